@@ -1,0 +1,27 @@
+# Warnings and floating-point options as INTERFACE targets; every target of
+# the project links them privately.
+include(CheckCXXCompilerFlag)
+
+add_library(cordic_warnings INTERFACE)
+target_compile_options(cordic_warnings INTERFACE -Wall -Wextra -Wpedantic -Wshadow)
+
+# The arithmetic must round exactly where the code says it does: no fused
+# multiply-add, no fast-math reassociation, no excess precision on doubles.
+add_library(cordic_fp INTERFACE)
+target_compile_options(cordic_fp INTERFACE -ffp-contract=off -fno-fast-math)
+check_cxx_compiler_flag(-fexcess-precision=standard CORDIC_HAS_EXCESS_PRECISION_STANDARD)
+if(CORDIC_HAS_EXCESS_PRECISION_STANDARD)
+    target_compile_options(cordic_fp INTERFACE -fexcess-precision=standard)
+endif()
+# (g++ 12 does not take -fexcess-precision=standard for C++; on x86-64 doubles
+# are evaluated in SSE registers anyway, which core/extended.h asserts.)
+
+add_library(cordic_sanitizers INTERFACE)
+if(CORDIC_SANITIZE)
+    target_compile_options(cordic_sanitizers INTERFACE
+        -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+    target_link_options(cordic_sanitizers INTERFACE -fsanitize=address,undefined)
+endif()
+
+add_library(cordic_options INTERFACE)
+target_link_libraries(cordic_options INTERFACE cordic_warnings cordic_fp cordic_sanitizers)

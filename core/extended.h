@@ -1,0 +1,21 @@
+#pragma once
+// The measurement and the number text compute in the x87 80-bit format and
+// round every stored value to a double. Both rely on these facts of the build.
+
+#include <cfloat>
+#include <limits>
+
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "long double must be the x87 extended format with a 64-bit significand");
+static_assert(std::numeric_limits<double>::digits == 53, "double must be IEEE binary64");
+static_assert(FLT_EVAL_METHOD == 0,
+              "doubles must be evaluated in double precision (SSE), not in x87 registers");
+
+namespace cordic {
+
+// ext(v): a long double expression is already rounded to a 64-bit significand
+// at every operation; this only names the rounding point where code reads it.
+// dbl(v): rounds an extended value to the nearest double, ties to even.
+inline double dbl(long double v) { return static_cast<double>(v); }
+
+} // namespace cordic

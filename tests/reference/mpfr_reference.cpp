@@ -1,0 +1,260 @@
+#include "mpfr_reference.h"
+
+#include <gmp.h>
+#include <mpfr.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace reference {
+namespace {
+
+constexpr mpfr_prec_t kExtended = 64;
+
+// RAII for one MPFR number.
+struct Real {
+    mpfr_t v;
+    explicit Real(mpfr_prec_t precision = kExtended) { mpfr_init2(v, precision); }
+    Real(const Real&) = delete;
+    Real& operator=(const Real&) = delete;
+    ~Real() { mpfr_clear(v); }
+};
+
+struct Integer {
+    mpz_t v;
+    Integer() { mpz_init(v); }
+    Integer(const Integer&) = delete;
+    Integer& operator=(const Integer&) = delete;
+    ~Integer() { mpz_clear(v); }
+};
+
+double toDouble(const Real& r) { return mpfr_get_d(r.v, MPFR_RNDN); }
+
+// The constants, from their decimal definitions rounded to 64 bits.
+void setGain(Real& r) { mpfr_set_str(r.v, "0.607252935", 10, MPFR_RNDN); }
+void setResidual(Real& r) { mpfr_set_str(r.v, "0.386589225", 10, MPFR_RNDN); }
+void setPi(Real& r) { mpfr_const_pi(r.v, MPFR_RNDN); }
+
+} // namespace
+
+Measurement cordicWinkel(double mx, double my, int n)
+{
+    double X, Y;
+    int Q;
+    if (mx > 0 && my >= 0) { Q = 0; X = mx; Y = my; }
+    else if (mx <= 0 && my > 0) { Q = 1; X = my; Y = -mx; }
+    else if (mx <= 0 && my <= 0) { Q = 2; X = -mx; Y = -my; }
+    else { Q = 3; X = -my; Y = mx; }
+
+    double Z = 0, P = 1;
+    Real a, b, t;
+    for (int k = 1; k <= n; ++k) {
+        const int D = Y < 0 ? 1 : -1;
+        // X - D*P*Y and D*P*X + Y, each one rounding to 64 bits.
+        mpfr_set_d(a.v, Y, MPFR_RNDN);
+        mpfr_mul_d(a.v, a.v, D * P, MPFR_RNDN);       // exact
+        mpfr_d_sub(a.v, X, a.v, MPFR_RNDN);
+        mpfr_set_d(b.v, X, MPFR_RNDN);
+        mpfr_mul_d(b.v, b.v, D * P, MPFR_RNDN);       // exact
+        mpfr_add_d(b.v, b.v, Y, MPFR_RNDN);
+        X = toDouble(a);
+        Y = toDouble(b);
+        mpfr_set_d(t.v, P, MPFR_RNDN);
+        mpfr_atan(t.v, t.v, MPFR_RNDN);
+        if (D > 0)
+            mpfr_d_sub(t.v, Z, t.v, MPFR_RNDN);
+        else
+            mpfr_add_d(t.v, t.v, Z, MPFR_RNDN);
+        Z = toDouble(t);
+        P /= 2;
+    }
+    Real pi;
+    setPi(pi);
+    mpfr_set_d(t.v, 2 * Z, MPFR_RNDN);
+    mpfr_div(t.v, t.v, pi.v, MPFR_RNDN);
+    Z = toDouble(t);
+
+    Measurement m{};
+    m.ew = Y;
+    Real gain;
+    setGain(gain);
+    mpfr_mul_d(t.v, gain.v, X, MPFR_RNDN);
+    m.er = toDouble(t);
+
+    Real residual, sum;
+    setResidual(residual);
+    mpfr_set_d(sum.v, Z, MPFR_RNDN);
+    mpfr_add_si(sum.v, sum.v, Q, MPFR_RNDN);
+    mpfr_mul_d(t.v, residual.v, Y, MPFR_RNDN);
+    mpfr_add(sum.v, sum.v, t.v, MPFR_RNDN);
+    mpfr_mul_ui(sum.v, sum.v, 90, MPFR_RNDN);
+    m.angle = toDouble(sum);
+    return m;
+}
+
+namespace {
+
+// The 18 (or 19) digits of round(|y| * 10^17) after the 80-bit decimal
+// scaling, and the decimal exponent of the first digit.
+struct DigitString {
+    std::string digits;
+    long e;
+};
+
+DigitString scaledDigits(double x, long& e0)
+{
+    Real y, power;
+    mpfr_set_d(y.v, x, MPFR_RNDN);
+    e0 = 0;
+    while (!mpfr_zero_p(y.v)) {
+        const long b = mpfr_get_exp(y.v) - 1;  // 2^b <= |y| < 2^(b+1)
+        const long h = static_cast<long>(std::floor(static_cast<double>(b) * 19728.0 / 65536.0));
+        if (h == 0)
+            break;
+        e0 += h;
+        const unsigned long k = static_cast<unsigned long>(std::labs(h));
+        const unsigned long parts[] = {k % 32, 32 * ((k / 32) % 16), 512 * (k / 512)};
+        for (int i = 0; i < 3; ++i) {
+            if (i > 0 && parts[i] == 0)
+                continue;
+            mpfr_ui_pow_ui(power.v, 10, parts[i], MPFR_RNDN);
+            if (h > 0)
+                mpfr_div(y.v, y.v, power.v, MPFR_RNDN);
+            else
+                mpfr_mul(y.v, y.v, power.v, MPFR_RNDN);
+        }
+    }
+    mpfr_abs(y.v, y.v, MPFR_RNDN);
+    mpfr_mul_ui(y.v, y.v, 100000000000000000UL, MPFR_RNDN);
+    mpfr_rint(y.v, y.v, MPFR_RNDN);
+    Integer m;
+    mpfr_get_z(m.v, y.v, MPFR_RNDN);
+    char* text = mpz_get_str(nullptr, 10, m.v);
+    std::string digits(text);
+    free(text);
+    DigitString s{digits, e0};
+    if (digits.size() < 18)
+        s.digits = std::string(18 - digits.size(), '0') + digits;
+    else if (digits.size() == 19)
+        s.e += 1;
+    return s;
+}
+
+// Rounds the decimal integer `digits` to its first R digits, half up;
+// returns the new digits and whether the carry added a digit.
+std::string roundToDigits(const std::string& digits, size_t R, long& e)
+{
+    if (digits.size() <= R)
+        return digits;
+    Integer n, unit, half;
+    mpz_set_str(n.v, digits.c_str(), 10);
+    mpz_ui_pow_ui(unit.v, 10, digits.size() - R);
+    mpz_tdiv_q_ui(half.v, unit.v, 2);
+    mpz_add(n.v, n.v, half.v);
+    mpz_tdiv_q(n.v, n.v, unit.v);
+    char* text = mpz_get_str(nullptr, 10, n.v);
+    std::string rounded(text);
+    free(text);
+    if (rounded.size() > R) {
+        ++e;
+        rounded.resize(R);
+    }
+    if (rounded.size() < R)  // only zero has leading zeros
+        rounded.insert(0, R - rounded.size(), '0');
+    return rounded;
+}
+
+std::string padLeft(const std::string& s, long width)
+{
+    return width > static_cast<long>(s.size()) ? std::string(width - s.size(), ' ') + s : s;
+}
+
+} // namespace
+
+std::string festkommaText(double x, int W, int D)
+{
+    const long width = std::min<long>(W, 255);
+    if (std::isnan(x))
+        return padLeft("Nan", width);
+    if (std::isinf(x))
+        return padLeft(x > 0 ? "+Inf" : "-Inf", width);
+
+    long e0;
+    DigitString s = scaledDigits(x, e0);
+
+    // |x| <= (2^64 - 13) * 2^55, compared exactly.
+    Real limit;
+    mpfr_set_ui(limit.v, 0, MPFR_RNDN);
+    mpfr_set_str(limit.v, "FFFFFFFFFFFFFFF3", 16, MPFR_RNDN);
+    mpfr_mul_2ui(limit.v, limit.v, 55, MPFR_RNDN);
+    const bool small = std::fabs(x) <= mpfr_get_ld(limit.v, MPFR_RNDN);
+
+    if (D >= 0 && small && e0 >= -35 && e0 <= 35) {
+        // Fixed form: T = the 18 digits as an integer, x ~ T * 10^(e-17).
+        long e = s.e;
+        const std::string t = roundToDigits(s.digits, 18, e);
+        const long decimals = std::min(D, 216);
+        const long shift = e - 17 + decimals;  // x * 10^decimals ~ T * 10^shift
+        Integer T, U, unit;
+        mpz_set_str(T.v, t.c_str(), 10);
+        if (shift >= 0) {
+            mpz_ui_pow_ui(unit.v, 10, static_cast<unsigned long>(shift));
+            mpz_mul(U.v, T.v, unit.v);
+        } else {
+            // Round half up at the last decimal, from the 18 digits alone.
+            mpz_ui_pow_ui(unit.v, 10, static_cast<unsigned long>(-shift));
+            Integer half;
+            mpz_tdiv_q_ui(half.v, unit.v, 2);
+            mpz_add(U.v, T.v, half.v);
+            mpz_tdiv_q(U.v, U.v, unit.v);
+        }
+        char* text = mpz_get_str(nullptr, 10, U.v);
+        std::string number(text);
+        free(text);
+        if (static_cast<long>(number.size()) < decimals + 1)
+            number = std::string(decimals + 1 - number.size(), '0') + number;
+        if (decimals > 0)
+            number.insert(number.size() - decimals, ".");
+        if (x < 0)
+            number = "-" + number;
+        return padLeft(number, width);
+    }
+
+    // Exponent form.
+    const long full = std::max(width, 10L);
+    long e = s.e;
+    std::string digits;
+    if (full <= 26)
+        digits = roundToDigits(s.digits, static_cast<size_t>(full - 8), e);
+    else
+        digits = s.digits.substr(0, 18);
+    std::string text = full > 26 ? std::string(full - 26, ' ') : std::string();
+    text += x < 0 ? "-" : " ";
+    text += digits.substr(0, 1) + "." + digits.substr(1, std::min(full - 9, 17L));
+    text += e < 0 ? "E-" : "E+";
+    std::string exponent = std::to_string(std::labs(e));
+    text += std::string(4 - exponent.size(), '0') + exponent;
+    return text;
+}
+
+double eighteenDigitError(double x)
+{
+    long e0;
+    DigitString s = scaledDigits(x, e0);
+    long e = s.e;
+    const std::string t = roundToDigits(s.digits, 18, e);
+    // |T * 10^(e-17) - |x|| / 10^(e-17), in a precision that holds both.
+    Real exact(4096), digits(4096), unit(4096);
+    mpfr_set_d(exact.v, std::fabs(x), MPFR_RNDN);
+    mpfr_set_str(digits.v, t.c_str(), 10, MPFR_RNDN);
+    mpfr_ui_pow_ui(unit.v, 10, static_cast<unsigned long>(std::labs(e - 17)), MPFR_RNDN);
+    if (e - 17 >= 0)
+        mpfr_div(exact.v, exact.v, unit.v, MPFR_RNDN);
+    else
+        mpfr_mul(exact.v, exact.v, unit.v, MPFR_RNDN);
+    mpfr_sub(digits.v, digits.v, exact.v, MPFR_RNDN);
+    return std::fabs(mpfr_get_d(digits.v, MPFR_RNDN));
+}
+
+} // namespace reference

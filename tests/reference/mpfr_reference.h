@@ -1,0 +1,29 @@
+#pragma once
+// Independent references for the tests and the fuzzer, built on MPFR: every
+// 80-bit operation is an MPFR operation at precision 64, every stored double
+// an MPFR value rounded to a double. They share no code with the core.
+
+#include <string>
+
+namespace reference {
+
+struct Measurement {
+    double angle;
+    double er;
+    double ew;
+};
+
+// CORDIC vectoring measurement of (mx, my) with n steps, rounded as the
+// program's arithmetic model prescribes.
+Measurement cordicWinkel(double mx, double my, int n);
+
+// Fixed-point / exponent text of x, built with big integers from an MPFR
+// emulation of the 80-bit decimal scaling.
+std::string festkommaText(double x, int W, int D);
+
+// The 18 significant digits the text is built from, with their exponent,
+// and the exact decimal value of x: tells how far the two lie apart, in
+// units of the 18th digit.
+double eighteenDigitError(double x);
+
+} // namespace reference
