@@ -14,8 +14,6 @@ constexpr long double K = 0x9B74EDA8399A8074p-64L;
 // Residual factor R: the 80-bit value nearest 0.386589225 = (2/pi)*K to nine
 // decimals; turns the left-over Y into quarter turns.
 constexpr long double R = 0xC5EF05DCB8D31AC5p-65L;
-// The 80-bit value nearest pi.
-constexpr long double Pi = 0xC90FDAA22168C235p-62L;
 
 static_assert(K > 0.607252934L && K < 0.607252936L);
 static_assert(R > 0.386589224L && R < 0.386589226L);
@@ -64,7 +62,7 @@ double CordicWinkel(Messwerte& record, double x, double y, int n)
     } while (k <= n);
 
     // 4. Radians to quarter turns; 2*Z is exact.
-    Z = dbl(2 * static_cast<long double>(Z) / Pi);
+    Z = dbl(2 * static_cast<long double>(Z) / kPi);
 
     // 5. Residual, then length.
     record.ew = Y;

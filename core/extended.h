@@ -18,4 +18,7 @@ namespace cordic {
 // dbl(v): rounds an extended value to the nearest double, ties to even.
 inline double dbl(long double v) { return static_cast<double>(v); }
 
+// The 80-bit value nearest pi.
+inline constexpr long double kPi = 0xC90FDAA22168C235p-62L;
+
 } // namespace cordic

@@ -1,0 +1,55 @@
+#include "canvas.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace cordic::ui {
+
+Canvas::Canvas(QPainter& painter, const QFont& font, const QColor& textColor, const QColor& brushColor)
+    : painter_(painter), font_(font), text_(textColor), brush_(brushColor)
+{
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    painter_.setRenderHint(QPainter::TextAntialiasing, true);
+}
+
+void Canvas::setFontSize(int points) { font_.setPointSize(points); }
+
+void Canvas::fillRect(int left, int top, int right, int bottom)
+{
+    if (right > left && bottom > top)
+        painter_.fillRect(QRect(left, top, right - left, bottom - top), brush_);
+}
+
+void Canvas::ellipse(int left, int top, int right, int bottom)
+{
+    if (right - left < 1 || bottom - top < 1)
+        return;  // nothing inside the rectangle to draw
+    // An aliased 1-pixel outline of QRect(l, t, w, h) covers l..l+w.
+    painter_.setPen(QPen(pen_, 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    painter_.setBrush(brush_);
+    painter_.drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
+}
+
+void Canvas::lineTo(int x, int y)
+{
+    const QPoint to(x, y);
+    if (to != position_) {
+        // A flat cap ends the line before its last pixel.
+        painter_.setPen(QPen(pen_, 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        painter_.drawLine(position_, to);
+    }
+    position_ = to;
+}
+
+void Canvas::textOut(int x, int y, const QString& text)
+{
+    painter_.setFont(font_);
+    painter_.setPen(text_);
+    painter_.setBackgroundMode(Qt::OpaqueMode);
+    painter_.setBackground(brush_);
+    // drawText takes the baseline; the cell's top is one ascent above it.
+    painter_.drawText(QPoint(x, y + QFontMetrics(font_, painter_.device()).ascent()), text);
+    painter_.setBackgroundMode(Qt::TransparentMode);
+}
+
+} // namespace cordic::ui

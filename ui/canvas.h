@@ -1,0 +1,39 @@
+#pragma once
+#include <QColor>
+#include <QFont>
+#include <QPoint>
+#include <QString>
+
+class QPainter;
+
+namespace cordic::ui {
+
+// Drawing with the rules the circle view is written for: a fill covers its
+// left and top edge but not its right and bottom one; an ellipse inscribed in
+// (l, t, r, b) reaches up to but not into r and b; a line leaves out its end
+// pixel; text is drawn with the top-left corner of its cell at the given
+// point, on an opaque background in the brush colour. Pen width 1, aliased.
+class Canvas {
+public:
+    Canvas(QPainter& painter, const QFont& font, const QColor& textColor, const QColor& brushColor);
+
+    void setBrushColor(const QColor& color) { brush_ = color; }
+    void setPenColor(const QColor& color) { pen_ = color; }
+    void setFontSize(int points);
+
+    void fillRect(int left, int top, int right, int bottom);
+    void ellipse(int left, int top, int right, int bottom);
+    void moveTo(int x, int y) { position_ = QPoint(x, y); }
+    void lineTo(int x, int y);
+    void textOut(int x, int y, const QString& text);
+
+private:
+    QPainter& painter_;
+    QFont font_;
+    QColor text_;
+    QColor brush_;
+    QColor pen_ = Qt::black;
+    QPoint position_;
+};
+
+} // namespace cordic::ui

@@ -1,0 +1,42 @@
+#include "error_box.h"
+
+#include "error_message.h"
+#include "message_box.h"
+
+#include <QCoreApplication>
+#include <QWidget>
+#include <exception>
+
+namespace cordic::ui {
+
+QString programTitle(const QString& executablePath)
+{
+    QString name = executablePath.mid(executablePath.lastIndexOf(QLatin1Char('/')) + 1);
+    const qsizetype dot = name.indexOf(QLatin1Char('.'));
+    if (dot >= 0)
+        name.truncate(dot);
+    return name.left(1) + name.mid(1).toLower();
+}
+
+void runEvent(QWidget* where, const std::function<void()>& handler,
+              const std::function<void()>& onError)
+{
+    QString message;
+    try {
+        handler();
+        return;
+    } catch (const std::exception& e) {
+        message = QString::fromStdString(withClosingFullStop(e.what()));
+    }
+    if (QWidget* grabber = QWidget::mouseGrabber())
+        grabber->releaseMouse();
+    if (onError)
+        onError();
+    MessageBoxRequest request;
+    request.title = programTitle(QCoreApplication::applicationFilePath());
+    request.text = message;
+    request.buttonText = QStringLiteral("OK");
+    showMessageBox(where ? where->window() : nullptr, request);
+}
+
+} // namespace cordic::ui

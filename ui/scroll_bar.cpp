@@ -1,0 +1,55 @@
+#include "scroll_bar.h"
+
+#include "error_box.h"
+
+#include <QKeyEvent>
+#include <algorithm>
+
+namespace cordic::ui {
+
+ScrollBar::ScrollBar(int minimum, int maximum, int position, QWidget* parent)
+    : QScrollBar(Qt::Vertical, parent)
+{
+    setRange(minimum, maximum);
+    setSingleStep(1);
+    setPageStep(1);
+    setValue(position);  // before any OnChange exists: nothing runs at start
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void ScrollBar::SetPosition(int position)
+{
+    position = std::clamp(position, minimum(), maximum());
+    if (position == value())
+        return;
+    settingFromCode_ = true;
+    setValue(position);
+    settingFromCode_ = false;
+    if (OnChange)
+        OnChange();
+}
+
+void ScrollBar::sliderChange(SliderChange change)
+{
+    QScrollBar::sliderChange(change);
+    if (change == SliderValueChange && !settingFromCode_ && OnChange)
+        runEvent(this, OnChange);
+}
+
+void ScrollBar::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left: triggerAction(SliderSingleStepSub); break;
+    case Qt::Key_Down:
+    case Qt::Key_Right: triggerAction(SliderSingleStepAdd); break;
+    case Qt::Key_PageUp: triggerAction(SliderPageStepSub); break;
+    case Qt::Key_PageDown: triggerAction(SliderPageStepAdd); break;
+    case Qt::Key_Home: triggerAction(SliderToMinimum); break;
+    case Qt::Key_End: triggerAction(SliderToMaximum); break;
+    default: QScrollBar::keyPressEvent(event); return;
+    }
+    event->accept();
+}
+
+} // namespace cordic::ui

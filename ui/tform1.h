@@ -1,0 +1,67 @@
+#pragma once
+#include "messwerte.h"
+
+#include <QWidget>
+#include <functional>
+#include <string_view>
+
+class QGroupBox;
+class QLabel;
+
+namespace cordic::ui {
+
+class AnchorLayout;
+class Button;
+class Canvas;
+class PaintBox;
+class SaveDialog;
+class ScrollBar;
+
+// The program's one window: the drawing area on the left, the iteration
+// count n in its group on the right, the button that writes the table file
+// below it. It owns its controls, the measurement record and the drag flag.
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // Controls.
+    PaintBox* PBox;
+    Button* TafelButton;
+    QGroupBox* GroupBox1;
+    ScrollBar* NSCroll;
+    QLabel* NLbl;
+    SaveDialog* TafelSaveDialog;
+
+    const Messwerte& record() const { return messwerte_; }
+    bool dragging() const { return mdrauf_; }
+
+    // Sees the name of every handler as it starts (tests); set it before the
+    // window is created to see FormCreate too.
+    static std::function<void(std::string_view handler)>& handlerTrace();
+
+    static constexpr int kDesignClientWidth = 686;
+    static constexpr int kDesignClientHeight = 596;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void FormCreate();
+    void PBoxPaint(Canvas& canvas);
+    void PBoxMouseDown(Qt::MouseButton button, int X, int Y);
+    void PBoxMouseMove(int X, int Y);
+    void PBoxMouseUp(Qt::MouseButton button, int X, int Y);
+    void NSCrollChange();
+    void TafelButtonClick();
+
+    double CordicWinkel(double x, double y);
+    void PunktSetzen(int X, int Y);
+
+    Messwerte messwerte_;  // mx, my, er, ew, winkelwert
+    bool mdrauf_ = false;  // drag flag: a pointer button went down on PBox
+    AnchorLayout* layout_;
+};
+
+} // namespace cordic::ui
