@@ -1,0 +1,331 @@
+#include "in_out_error.h"
+#include "tafel.h"
+#include "temp_folder.h"
+#include "text_file_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <functional>
+#include <pty.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <thread>
+#include <unistd.h>
+
+using namespace cordic;
+
+namespace {
+
+constexpr size_t kFileSize = 490215;
+constexpr size_t kFirstBlock = 30 + 360 * 68;  // bytes up to the header of n = 6
+
+// The code of the EInOutError the action throws, 0 if none.
+int failureCode(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const EInOutError& e) {
+        return e.code();
+    }
+    return 0;
+}
+
+// Writes the table, recording n at each block; gives the failure code.
+int writeTable(const std::string& name, std::vector<int>* counts = nullptr)
+{
+    Messwerte record;
+    return failureCode([&] {
+        TafelSchreiben(name, record, [&](int n) {
+            if (counts)
+                counts->push_back(n);
+        });
+    });
+}
+
+// Runs `child` in a forked process (for limits and users that must not leak
+// into this one) and gives its result.
+int inChildProcess(const std::function<int()>& child)
+{
+    const pid_t pid = fork();
+    if (pid == 0)
+        _exit(child());
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(InOutError, Messages)
+{
+    struct Row {
+        int code;
+        const char* message;
+    };
+    const Row rows[] = {
+        {2, "Die angegebene Datei wurde nicht gefunden"},
+        {3, "Ungültiger Dateiname - der Ordner existiert nicht oder der Name ist zu lang"},
+        {4, "Zu viele geöffnete Dateien"},
+        {5, "Dateizugriff verweigert"},
+        {105, "E/A-Fehler 105"},
+        {112, "E/A-Fehler 112"},
+    };
+    for (const Row& row : rows)
+        EXPECT_STREQ(EInOutError(row.code).what(), row.message);
+}
+
+TEST(TextFileWriter, FailuresOnOpen)
+{
+    TempFolder folder;
+    // Parts the system would take, but over 259 characters in all.
+    const std::string longFolder = folder.file(std::string(200, 'd'));
+    std::filesystem::create_directory(longFolder);
+    const std::string longName = longFolder + "/" + std::string(100, 'x');
+    struct Row {
+        const char* what;
+        std::string name;
+        int code;
+    };
+    const Row rows[] = {
+        {"a missing folder", folder.file("missing/tafel"), 3},
+        {"a folder", folder.path().string(), 5},
+        {"a name over 259 characters", longName, 3},
+        {"an empty name", "", 3},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        std::vector<int> counts;
+        EXPECT_EQ(writeTable(row.name, &counts), row.code);
+        EXPECT_TRUE(counts.empty()) << "the open comes before the first block";
+    }
+    EXPECT_FALSE(std::filesystem::exists(longName));
+}
+
+TEST(TextFileWriter, NameLengthLimitCountsCharacters)
+{
+    TempFolder folder;
+    const std::string base = folder.file("");
+    // 259 characters in all is allowed, 260 is not; "ä" is one character.
+    const auto nameOf = [&](size_t length) {
+        std::string name = base + "ä";
+        while (name.size() - 1 < length)  // one byte more than characters
+            name += 'n';
+        return name;
+    };
+    EXPECT_EQ(failureCode([&] { TextFileWriter(nameOf(259)).close(); }), 0);
+    EXPECT_EQ(failureCode([&] { TextFileWriter(nameOf(260)).close(); }), 3);
+}
+
+TEST(TextFileWriter, ReplacesALongerFileWithNoRest)
+{
+    TempFolder folder;
+    const std::string name = folder.file("tafel");
+    writeFile(name, std::string(2 * kFileSize, 'x'));
+    EXPECT_EQ(writeTable(name), 0);
+    const std::string bytes = readFile(name);
+    EXPECT_EQ(bytes.size(), kFileSize);
+    EXPECT_EQ(bytes.find('x'), std::string::npos);
+}
+
+TEST(TextFileWriter, NewFileHasNormalPermissions)
+{
+    TempFolder folder;
+    const std::string name = folder.file("tafel");
+    const mode_t previous = umask(022);
+    EXPECT_EQ(failureCode([&] { TextFileWriter(name).close(); }), 0);
+    umask(previous);
+    EXPECT_EQ(std::filesystem::status(name).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                  std::filesystem::perms::group_read | std::filesystem::perms::others_read);
+}
+
+TEST(TextFileWriter, ReadOnlyFileIsAccessDeniedAndKeepsItsContent)
+{
+    TempFolder folder;
+    const std::string name = folder.file("read-only");
+    writeFile(name, "old content");
+    chmod(name.c_str(), 0444);
+    chmod(folder.path().c_str(), 0755);
+    // As an ordinary user: root may write anything.
+    const int code = inChildProcess([&] {
+        if (geteuid() == 0 && setresuid(65534, 65534, 65534) != 0)
+            return 99;
+        return writeTable(name);
+    });
+    EXPECT_EQ(code, 5);
+    EXPECT_EQ(readFile(name), "old content");
+}
+
+TEST(TextFileWriter, TooManyOpenFiles)
+{
+    TempFolder folder;
+    const std::string name = folder.file("tafel");
+    const int code = inChildProcess([&] {
+        // Use up every descriptor but none for the file.
+        rlimit limit{16, 16};
+        setrlimit(RLIMIT_NOFILE, &limit);
+        while (open("/dev/null", O_RDONLY) >= 0) {
+        }
+        return writeTable(name);
+    });
+    EXPECT_EQ(code, 4);
+}
+
+TEST(TextFileWriter, FullDiskIsReportedAtTheLineAndEndsTheSweep)
+{
+    // /dev/full is a character device: each line is handed over at its end,
+    // so the very first line fails, in the block of n = 5.
+    std::vector<int> counts;
+    EXPECT_EQ(writeTable("/dev/full", &counts), 112);
+    EXPECT_EQ(counts, std::vector<int>{5});
+}
+
+TEST(TextFileWriter, FileSizeLimitMidSweepKeepsWhatWasAccepted)
+{
+    TempFolder folder;
+    const std::string name = folder.file("tafel");
+    constexpr rlim_t kLimit = 30000;  // in the second block
+    const int code = inChildProcess([&] {
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{kLimit, kLimit};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::vector<int> counts;
+        const int failure = writeTable(name, &counts);
+        return failure == 223 && counts.back() == 6 ? 0 : 1;
+    });
+    EXPECT_EQ(code, 0);
+    // Every accepted byte is the start of the real table.
+    TempFolder reference;
+    ASSERT_EQ(writeTable(reference.file("tafel")), 0);
+    const std::string kept = readFile(name);
+    EXPECT_EQ(kept.size(), kLimit);
+    EXPECT_EQ(kept, readFile(reference.file("tafel")).substr(0, kLimit));
+}
+
+TEST(TextFileWriter, RegularFileGetsWholeChunksOnly)
+{
+    TempFolder folder;
+    const std::string name = folder.file("tafel");
+    std::vector<size_t> sizes;
+    Messwerte record;
+    TafelSchreiben(name, record, [&](int) { sizes.push_back(std::filesystem::file_size(name)); });
+    EXPECT_EQ(sizes[0], 0u);
+    EXPECT_EQ(sizes[1], kFirstBlock / 128 * 128);
+    EXPECT_EQ(std::filesystem::file_size(name), kFileSize);
+}
+
+// Collects what arrives at the reading end of a pipe or terminal.
+class Collector {
+public:
+    explicit Collector(int fd) : fd_(fd), thread_([this] { run(); }) {}
+    ~Collector()
+    {
+        thread_.join();
+        close(fd_);
+    }
+    // Waits until `size` bytes arrived or a second passed; gives the count.
+    size_t waitFor(size_t size) const
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+        while (received_ < size && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));  // nothing more may come
+        return received_;
+    }
+    std::string bytes() const { return bytes_; }
+
+private:
+    void run()
+    {
+        char chunk[4096];
+        ssize_t got;
+        while ((got = read(fd_, chunk, sizeof chunk)) > 0) {
+            bytes_.append(chunk, static_cast<size_t>(got));
+            received_ += static_cast<size_t>(got);
+        }
+    }
+    int fd_;
+    std::string bytes_;
+    std::atomic<size_t> received_{0};
+    std::thread thread_;
+};
+
+TEST(TextFileWriter, CharacterDeviceGetsEveryLineAtItsEnd)
+{
+    int master = -1, slave = -1;
+    char slaveName[256];
+    ASSERT_EQ(openpty(&master, &slave, slaveName, nullptr, nullptr), 0);
+    termios raw{};
+    tcgetattr(slave, &raw);
+    cfmakeraw(&raw);
+    tcsetattr(slave, TCSANOW, &raw);
+    size_t atSecondBlock = 0;
+    {
+        Collector terminal(master);
+        Messwerte record;
+        const int code = failureCode([&] {
+            TafelSchreiben(slaveName, record, [&](int n) {
+                if (n == 6)
+                    atSecondBlock = terminal.waitFor(kFirstBlock);
+            });
+        });
+        EXPECT_EQ(code, 0);
+        EXPECT_EQ(terminal.waitFor(kFileSize), kFileSize);
+        close(slave);  // the reader sees the end
+    }
+    EXPECT_EQ(atSecondBlock, kFirstBlock);
+    EXPECT_EQ(writeTable("/dev/null"), 0);
+}
+
+TEST(TextFileWriter, PipeIsWrittenInChunks)
+{
+    TempFolder folder;
+    const std::string fifo = folder.file("pipe");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    // Nobody reading: fails at once instead of waiting for a reader.
+    EXPECT_EQ(writeTable(fifo), 233);
+
+    const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    fcntl(reader, F_SETFL, fcntl(reader, F_GETFL) & ~O_NONBLOCK);
+    size_t atSecondBlock = 0;
+    std::string received;
+    {
+        Collector pipe(reader);
+        Messwerte record;
+        EXPECT_EQ(failureCode([&] {
+                      TafelSchreiben(fifo, record, [&](int n) {
+                          if (n == 6)
+                              atSecondBlock = pipe.waitFor(kFirstBlock / 128 * 128);
+                      });
+                  }),
+                  0);
+        // The writer has closed: the collector's read ends.
+        pipe.waitFor(kFileSize);
+        received = pipe.bytes();
+    }
+    EXPECT_EQ(atSecondBlock, kFirstBlock / 128 * 128);
+    EXPECT_EQ(received.size(), kFileSize);
+}
+
+TEST(TextFileWriter, PipeWhoseReaderLeavesIsABrokenPipe)
+{
+    TempFolder folder;
+    const std::string fifo = folder.file("pipe");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    Messwerte record;
+    const int code = failureCode([&] {
+        TafelSchreiben(fifo, record, [&](int n) {
+            if (n == 6)
+                close(reader);
+        });
+    });
+    EXPECT_EQ(code, 109);  // and the program is still here: no SIGPIPE
+}
+
+} // namespace
