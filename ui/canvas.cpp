@@ -2,6 +2,8 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPolygon>
+#include <cstdlib>
 
 namespace cordic::ui {
 
@@ -30,13 +32,36 @@ void Canvas::ellipse(int left, int top, int right, int bottom)
     painter_.drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
 }
 
+QPolygon linePixels(QPoint from, QPoint to)
+{
+    // Bresenham, stepping from `from` towards `to`, without `to` itself.
+    QPolygon pixels;
+    const int dx = std::abs(to.x() - from.x()), sx = from.x() < to.x() ? 1 : -1;
+    const int dy = -std::abs(to.y() - from.y()), sy = from.y() < to.y() ? 1 : -1;
+    int error = dx + dy;
+    QPoint p = from;
+    while (p != to) {
+        pixels << p;
+        const int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            p.rx() += sx;
+        }
+        if (twice <= dx) {
+            error += dx;
+            p.ry() += sy;
+        }
+    }
+    return pixels;
+}
+
 void Canvas::lineTo(int x, int y)
 {
     const QPoint to(x, y);
-    if (to != position_) {
-        // A flat cap ends the line before its last pixel.
-        painter_.setPen(QPen(pen_, 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-        painter_.drawLine(position_, to);
+    const QPolygon pixels = linePixels(position_, to);
+    if (!pixels.isEmpty()) {
+        painter_.setPen(QPen(pen_, 1));
+        painter_.drawPoints(pixels);
     }
     position_ = to;
 }

@@ -5,8 +5,12 @@
 #include <QString>
 
 class QPainter;
+class QPolygon;
 
 namespace cordic::ui {
+
+// The pixels of a line from `from` to `to`, the end pixel left out.
+QPolygon linePixels(QPoint from, QPoint to);
 
 // Drawing with the rules the circle view is written for: a fill covers its
 // left and top edge but not its right and bottom one; an ellipse inscribed in

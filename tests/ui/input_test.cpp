@@ -1,0 +1,268 @@
+// Pointer and scroll-bar input: the pixel-to-point mapping, dragging with
+// any button, the scroll bar's change rule and keys, and the failures of a
+// drawing area too low to divide by.
+
+#include "window_fixture.h"
+
+#include <QStyle>
+#include <QStyleOptionSlider>
+
+class InputTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { fixture.open(); }
+
+    void pixelToPoint_data();
+    void pixelToPoint();
+    void anyButtonPressesAndDrags_data();
+    void anyButtonPressesAndDrags();
+    void movesWithoutPressChangeNothing();
+    void releasingOneOfTwoButtonsEndsTheDrag();
+    void dragBeyondTheArea();
+
+    void lowerArrowRaisesTheCount();
+    void atTheMaximumNothingRuns();
+    void positionFromCode_data();
+    void positionFromCode();
+    void keys_data();
+    void keys();
+
+    void lowAreaFailures_data();
+    void lowAreaFailures();
+    void failedPressEndsTheDrag();
+
+private:
+    TForm1& w() { return *fixture.window; }
+    WindowFixture fixture;
+};
+
+void InputTest::pixelToPoint_data()
+{
+    QTest::addColumn<QPoint>("pixel");
+    QTest::addColumn<double>("mx");
+    QTest::addColumn<double>("my");
+    QTest::newRow("(433, 298) -> (1, 0)") << QPoint(433, 298) << 1.0 << 0.0;
+    QTest::newRow("(145, 447) -> (-1, -1)") << QPoint(145, 447) << -1.0 << -1.0;
+    QTest::newRow("(289, 149) -> (0, 1)") << QPoint(289, 149) << 0.0 << 1.0;
+    QTest::newRow("(289, 298) -> (0, 0)") << QPoint(289, 298) << 0.0 << 0.0;
+    QTest::newRow("(0, 0) -> (-289/144, 2)") << QPoint(0, 0) << -2.0069444444444446 << 2.0;
+}
+
+void InputTest::pixelToPoint()
+{
+    QFETCH(QPoint, pixel);
+    QFETCH(double, mx);
+    QFETCH(double, my);
+    fixture.clearSeen();
+    fixture.press(Qt::LeftButton, pixel);
+    QCOMPARE(w().record().mx, mx);
+    QCOMPARE(w().record().my, my);
+    QVERIFY(w().dragging());
+    // Measured with the scroll bar's 16 steps, then painted at once.
+    cordic::Messwerte expected;
+    expected.mx = mx;
+    expected.my = my;
+    QCOMPARE(w().record().winkelwert, cordic::CordicWinkel(expected, mx, my, 16));
+    QCOMPARE(w().record().er, expected.er);
+    QCOMPARE(fixture.handlers, (std::vector<std::string>{"PBoxMouseDown", "PBoxPaint"}));
+}
+
+void InputTest::anyButtonPressesAndDrags_data()
+{
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::newRow("left") << Qt::LeftButton;
+    QTest::newRow("right") << Qt::RightButton;
+    QTest::newRow("middle") << Qt::MiddleButton;
+}
+
+void InputTest::anyButtonPressesAndDrags()
+{
+    QFETCH(Qt::MouseButton, button);
+    fixture.press(button, QPoint(433, 298));
+    QCOMPARE(w().record().mx, 1.0);
+    fixture.move(QPoint(289, 149), button);
+    QCOMPARE(w().record().mx, 0.0);
+    QCOMPARE(w().record().my, 1.0);
+    fixture.release(button, QPoint(289, 149));
+    QVERIFY(!w().dragging());
+    fixture.move(QPoint(433, 298), {});
+    QCOMPARE(w().record().my, 1.0);
+}
+
+void InputTest::movesWithoutPressChangeNothing()
+{
+    fixture.clearSeen();
+    fixture.move(QPoint(400, 100), {});
+    fixture.move(QPoint(100, 400), Qt::LeftButton);  // a button held since outside
+    QCOMPARE(w().record().mx, 0.0);
+    QCOMPARE(w().record().my, 0.0);
+    QCOMPARE(fixture.seen("PBoxPaint"), 0);
+    QCOMPARE(fixture.seen("PBoxMouseMove"), 2);
+}
+
+void InputTest::releasingOneOfTwoButtonsEndsTheDrag()
+{
+    fixture.press(Qt::LeftButton, QPoint(433, 298));
+    fixture.press(Qt::RightButton, QPoint(289, 149), Qt::LeftButton);
+    QCOMPARE(w().record().my, 1.0);  // the second press sets the point too
+    fixture.release(Qt::LeftButton, QPoint(289, 149), Qt::RightButton);
+    QVERIFY(!w().dragging());
+    fixture.move(QPoint(433, 298), Qt::RightButton);
+    QCOMPARE(w().record().mx, 0.0);
+}
+
+void InputTest::dragBeyondTheArea()
+{
+    fixture.press(Qt::LeftButton, QPoint(0, 0));
+    fixture.move(QPoint(-1, 0), Qt::LeftButton);
+    QCOMPARE(w().record().mx, -2.013888888888889);
+    fixture.move(QPoint(-300, -500), Qt::LeftButton);
+    QCOMPARE(w().record().my, (298.0 + 500.0) / 149.0);
+    fixture.release(Qt::LeftButton, QPoint(-300, -500));
+}
+
+namespace {
+
+QPoint lowerArrow(cordic::ui::ScrollBar* bar)
+{
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = Qt::Vertical;
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->value();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    return bar->style()
+        ->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarAddLine, bar)
+        .center();
+}
+
+} // namespace
+
+void InputTest::lowerArrowRaisesTheCount()
+{
+    fixture.press(Qt::LeftButton, QPoint(433, 298));
+    fixture.release(Qt::LeftButton, QPoint(433, 298));
+    fixture.clearSeen();
+    QTest::mouseClick(w().NSCroll, Qt::LeftButton, {}, lowerArrow(w().NSCroll));
+    QCOMPARE(w().NSCroll->Position(), 17);
+    QCOMPARE(w().NLbl->text(), QStringLiteral("17"));
+    cordic::Messwerte expected;
+    expected.mx = 1;
+    QCOMPARE(w().record().winkelwert, cordic::CordicWinkel(expected, 1, 0, 17));
+    QCOMPARE(fixture.handlers, (std::vector<std::string>{"NSCrollChange", "PBoxPaint"}));
+}
+
+void InputTest::atTheMaximumNothingRuns()
+{
+    w().NSCroll->SetPosition(25);
+    fixture.clearSeen();
+    QTest::mouseClick(w().NSCroll, Qt::LeftButton, {}, lowerArrow(w().NSCroll));
+    QTest::keyClick(w().NSCroll, Qt::Key_End);
+    QTest::keyClick(w().NSCroll, Qt::Key_Down);
+    QCOMPARE(w().NSCroll->Position(), 25);
+    QVERIFY(fixture.handlers.empty());
+}
+
+void InputTest::positionFromCode_data()
+{
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("assigned");
+    QTest::addColumn<int>("after");
+    QTest::addColumn<int>("changes");
+    QTest::newRow("5 := 5 runs nothing") << 5 << 5 << 5 << 0;
+    QTest::newRow("16 := 30 clamps to 25") << 16 << 30 << 25 << 1;
+    QTest::newRow("25 := 30 runs nothing") << 25 << 30 << 25 << 0;
+    QTest::newRow("16 := -4 clamps to 3") << 16 << -4 << 3 << 1;
+    QTest::newRow("16 := 9") << 16 << 9 << 9 << 1;
+}
+
+void InputTest::positionFromCode()
+{
+    QFETCH(int, before);
+    QFETCH(int, assigned);
+    QFETCH(int, after);
+    QFETCH(int, changes);
+    w().NSCroll->SetPosition(before);
+    fixture.clearSeen();
+    w().NSCroll->SetPosition(assigned);
+    QCOMPARE(w().NSCroll->Position(), after);
+    QCOMPARE(fixture.seen("NSCrollChange"), changes);
+    QCOMPARE(w().NLbl->text(), QString::number(after));
+}
+
+void InputTest::keys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("position");  // from 16
+    QTest::newRow("Up") << int(Qt::Key_Up) << 15;
+    QTest::newRow("Left") << int(Qt::Key_Left) << 15;
+    QTest::newRow("Down") << int(Qt::Key_Down) << 17;
+    QTest::newRow("Right") << int(Qt::Key_Right) << 17;
+    QTest::newRow("PageUp") << int(Qt::Key_PageUp) << 15;
+    QTest::newRow("PageDown") << int(Qt::Key_PageDown) << 17;
+    QTest::newRow("Home") << int(Qt::Key_Home) << 3;
+    QTest::newRow("End") << int(Qt::Key_End) << 25;
+}
+
+void InputTest::keys()
+{
+    QFETCH(int, key);
+    QFETCH(int, position);
+    fixture.clearSeen();
+    QTest::keyClick(w().NSCroll, Qt::Key(key));
+    QCOMPARE(w().NSCroll->Position(), position);
+    QCOMPARE(w().NLbl->text(), QString::number(position));
+    QCOMPARE(fixture.seen("NSCrollChange"), 1);
+}
+
+void InputTest::lowAreaFailures_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("message");
+    // Three pixels high: H2 = 1, Uy = 0.
+    QTest::newRow("middle row: 0/0") << 1 << QStringLiteral("Ungültige Gleitkommaoperation.");
+    QTest::newRow("top row: 1/0") << 0 << QStringLiteral("Gleitkommadivision durch Null.");
+    QTest::newRow("bottom row: -1/0") << 2 << QStringLiteral("Gleitkommadivision durch Null.");
+}
+
+void InputTest::lowAreaFailures()
+{
+    QFETCH(int, row);
+    QFETCH(QString, message);
+    fixture.press(Qt::LeftButton, QPoint(433, 298));
+    fixture.release(Qt::LeftButton, QPoint(433, 298));
+    const cordic::Messwerte before = w().record();
+    w().resize(686, 3);
+    fixture.clearSeen();
+    fixture.press(Qt::LeftButton, QPoint(145, row));
+    QCOMPARE(fixture.boxes.size(), size_t(1));
+    QCOMPARE(fixture.boxes[0].text, message);
+    QCOMPARE(fixture.boxes[0].buttonText, QStringLiteral("OK"));
+    QVERIFY(!fixture.boxes[0].title.isEmpty());
+    // x was divided and stored; y failed: nothing else changed, no repaint.
+    QCOMPARE(w().record().mx, -1.0);
+    QCOMPARE(w().record().my, before.my);
+    QCOMPARE(w().record().er, before.er);
+    QCOMPARE(w().record().ew, before.ew);
+    QCOMPARE(w().record().winkelwert, before.winkelwert);
+    QCOMPARE(fixture.seen("PBoxPaint"), 0);
+}
+
+void InputTest::failedPressEndsTheDrag()
+{
+    w().resize(686, 3);
+    fixture.press(Qt::LeftButton, QPoint(145, 1));
+    QCOMPARE(fixture.boxes.size(), size_t(1));
+    // The release went to the error box; the drag is over all the same.
+    QVERIFY(!w().dragging());
+    fixture.clearSeen();
+    fixture.move(QPoint(300, 0), {});
+    QCOMPARE(w().record().mx, -1.0);
+    QVERIFY(fixture.boxes.empty());
+}
+
+QTEST_MAIN(InputTest)
+#include "input_test.moc"

@@ -1,0 +1,136 @@
+// Start-up: what the first screen shows and what has run, focus and keys of
+// the button, the style and its missing-style box, the program title.
+
+#include "error_box.h"
+#include "style_manager.h"
+#include "window_fixture.h"
+
+#include <QPalette>
+
+class StartupTest : public QObject {
+    Q_OBJECT
+private slots:
+    void firstScreen();
+    void focusStartsOnTheButtonAndTabsToTheScrollBar();
+    void enterAndSpacePressTheButton_data();
+    void enterAndSpacePressTheButton();
+    void styleIsFoundWithoutRegardToCase_data();
+    void styleIsFoundWithoutRegardToCase();
+    void missingStyleSaysSoAndGoesOn();
+    void programTitle_data();
+    void programTitle();
+
+private:
+    WindowFixture fixture;
+};
+
+void StartupTest::firstScreen()
+{
+    TForm1& w = fixture.open();
+    QCOMPARE(w.windowTitle(), QStringLiteral("Form1"));
+    QCOMPARE(w.NLbl->text(), QStringLiteral("16"));
+    QCOMPARE(w.NSCroll->Position(), 16);
+    QCOMPARE(w.NSCroll->minimum(), 3);
+    QCOMPARE(w.NSCroll->maximum(), 25);
+    QCOMPARE(w.TafelButton->text(), QStringLiteral("mache Tafel"));
+    QCOMPARE(w.GroupBox1->title(), QStringLiteral("n x CORDIC"));
+    // The record is the reset one: no measurement has run.
+    QCOMPARE(w.record().mx, 0.0);
+    QCOMPARE(w.record().winkelwert, 0.0);
+    QCOMPARE(w.record().er, 0.0);
+    QVERIFY(!w.dragging());
+    // Only the create handler and, once shown, the paint handler ran.
+    QVERIFY(!fixture.handlers.empty());
+    QCOMPARE(fixture.handlers.front(), std::string("FormCreate"));
+    QCOMPARE(fixture.seen("FormCreate"), 1);
+    QCOMPARE(fixture.seen("FormCreate") + fixture.seen("PBoxPaint"), int(fixture.handlers.size()));
+}
+
+void StartupTest::focusStartsOnTheButtonAndTabsToTheScrollBar()
+{
+    TForm1& w = fixture.open();
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.TafelButton));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.NSCroll));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.TafelButton));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.NSCroll));
+}
+
+void StartupTest::enterAndSpacePressTheButton_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("clicks");
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier) << 1;
+    QTest::newRow("Enter on the keypad") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 1;
+    QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier) << 1;
+    QTest::newRow("Ctrl+Return does nothing") << int(Qt::Key_Return) << int(Qt::ControlModifier) << 0;
+}
+
+void StartupTest::enterAndSpacePressTheButton()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, clicks);
+    TForm1& w = fixture.open();
+    fixture.chosenName.reset();  // cancel the dialog
+    fixture.clearSeen();
+    QTest::keyClick(w.TafelButton, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(fixture.seen("TafelButtonClick"), clicks);
+}
+
+void StartupTest::styleIsFoundWithoutRegardToCase_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Iceberg Classico") << QStringLiteral("Iceberg Classico");
+    QTest::newRow("ICEBERG CLASSICO") << QStringLiteral("ICEBERG CLASSICO");
+    QTest::newRow("iceberg classico") << QStringLiteral("iceberg classico");
+}
+
+void StartupTest::styleIsFoundWithoutRegardToCase()
+{
+    QFETCH(QString, name);
+    fixture.boxes.clear();
+    QVERIFY(cordic::ui::trySetStyle(name));
+    QVERIFY(fixture.boxes.empty());
+    QCOMPARE(QApplication::palette().color(QPalette::Window), QColor(QStringLiteral("#dfe7ef")));
+}
+
+void StartupTest::missingStyleSaysSoAndGoesOn()
+{
+    fixture.boxes.clear();
+    QVERIFY(!cordic::ui::trySetStyle(QStringLiteral("Iceberg Classico"), QStringLiteral(":/no-styles")));
+    QCOMPARE(fixture.boxes.size(), size_t(1));
+    QCOMPARE(fixture.boxes[0].title, QStringLiteral("Fehler"));
+    QCOMPARE(fixture.boxes[0].text, QStringLiteral("Stil 'Iceberg Classico' nicht gefunden"));
+    QCOMPARE(fixture.boxes[0].buttonText, QStringLiteral("S&chließen"));
+    // The window comes up and works in the look there is.
+    TForm1& w = fixture.open();
+    fixture.press(Qt::LeftButton, QPoint(433, 298));
+    QCOMPARE(w.record().mx, 1.0);
+}
+
+void StartupTest::programTitle_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("/usr/bin/cordic") << QStringLiteral("/usr/bin/cordic") << QStringLiteral("cordic");
+    QTest::newRow("/usr/bin/CORDIC.bin") << QStringLiteral("/usr/bin/CORDIC.bin") << QStringLiteral("Cordic");
+    QTest::newRow("ABC.def.EXE") << QStringLiteral("/x/ABC.def.EXE") << QStringLiteral("Abc");
+    QTest::newRow("Cordic-Tafel") << QStringLiteral("Cordic-Tafel") << QStringLiteral("Cordic-tafel");
+    QTest::newRow("/opt/.hidden") << QStringLiteral("/opt/.hidden") << QString();
+}
+
+void StartupTest::programTitle()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, title);
+    QCOMPARE(cordic::ui::programTitle(path), title);
+}
+
+QTEST_MAIN(StartupTest)
+#include "startup_test.moc"
