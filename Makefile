@@ -29,7 +29,8 @@ e2e: build
 	cd $(BUILD) && ctest --output-on-failure -L e2e
 
 bench: build
-	$(BUILD)/bench/cordic_bench --benchmark_counters_tabular=true
+	$(BUILD)/bench/cordic_bench
+	$(BUILD)/bench/cordic_window_bench
 
 sanitize: deps
 	cmake -S . -B build-sanitize -DCORDIC_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug $(CMAKE_FLAGS)
@@ -43,7 +44,8 @@ fuzz:
 	    -DCORDIC_BUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build build-fuzz -j $(JOBS) --target zahlentext_fuzz
 	mkdir -p build-fuzz/corpus
-	build-fuzz/tests/fuzz/zahlentext_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	build-fuzz/tests/fuzz/zahlentext_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=16 -print_final_stats=1 \
+	    -artifact_prefix=build-fuzz/ \
 	    build-fuzz/corpus tests/fuzz/corpus
 
 package: build

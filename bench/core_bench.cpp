@@ -1,0 +1,134 @@
+// The measurement and the number text, each beside the library's own way to
+// the same numbers.
+
+#include "cordic_winkel.h"
+#include "zahlentext.h"
+
+#include <benchmark/benchmark.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <random>
+#include <vector>
+
+namespace {
+
+struct Point {
+    double x, y;
+};
+
+const std::vector<Point>& points()
+{
+    static const std::vector<Point> all = [] {
+        std::mt19937_64 random(1);
+        std::uniform_real_distribution<double> c(-1.5, 1.5);
+        std::vector<Point> p(1024);
+        for (Point& q : p)
+            q = {c(random), c(random)};
+        return p;
+    }();
+    return all;
+}
+
+void BM_CordicWinkel(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const auto& p = points();
+    size_t i = 0;
+    cordic::Messwerte record;
+    for (auto _ : state) {
+        record.mx = p[i].x;
+        record.my = p[i].y;
+        double angle = cordic::CordicWinkel(record, record.mx, record.my, n);
+        benchmark::DoNotOptimize(angle);
+        benchmark::DoNotOptimize(record.er);
+        i = (i + 1) % p.size();
+    }
+    // The result is a measurement, not noise: (1, 0) at 16 steps.
+    record.mx = 1;
+    record.my = 0;
+    if (n == 16 && std::fabs(cordic::CordicWinkel(record, 1, 0, 16)) > 1e-12)
+        state.SkipWithError("wrong angle");
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
+}
+BENCHMARK(BM_CordicWinkel)->Arg(3)->Arg(16)->Arg(25);
+
+// Baseline: the C library's angle and length of the same points.
+void BM_Atan2Hypot(benchmark::State& state)
+{
+    const auto& p = points();
+    size_t i = 0;
+    for (auto _ : state) {
+        double angle = std::atan2(p[i].y, p[i].x) * 57.29577951308232;
+        double length = std::hypot(p[i].x, p[i].y);
+        benchmark::DoNotOptimize(angle);
+        benchmark::DoNotOptimize(length);
+        i = (i + 1) % p.size();
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
+}
+BENCHMARK(BM_Atan2Hypot);
+
+// Table-file values: angle errors and lengths.
+const std::vector<double>& textValues()
+{
+    static const std::vector<double> all = [] {
+        std::mt19937_64 random(2);
+        std::uniform_real_distribution<double> error(-0.004, 0.004), length(0.99, 1.0);
+        std::vector<double> v(1024);
+        for (size_t i = 0; i < v.size(); ++i)
+            v[i] = i % 2 ? error(random) : length(random);
+        return v;
+    }();
+    return all;
+}
+
+void BM_FestkommaText(benchmark::State& state)
+{
+    const auto& v = textValues();
+    size_t i = 0, bytes = 0;
+    for (auto _ : state) {
+        std::string text = cordic::FestkommaText(v[i], 19, 16);
+        bytes += text.size();
+        benchmark::DoNotOptimize(text);
+        i = (i + 1) % v.size();
+    }
+    if (cordic::FestkommaText(0.5, 19, 16) != " 0.5000000000000000")
+        state.SkipWithError("wrong text");
+    benchmark::DoNotOptimize(bytes);
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
+}
+BENCHMARK(BM_FestkommaText);
+
+void BM_Snprintf(benchmark::State& state)
+{
+    const auto& v = textValues();
+    size_t i = 0;
+    char buffer[64];
+    for (auto _ : state) {
+        int length = std::snprintf(buffer, sizeof buffer, "%19.16f", v[i]);
+        benchmark::DoNotOptimize(length);
+        benchmark::DoNotOptimize(buffer);
+        i = (i + 1) % v.size();
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
+}
+BENCHMARK(BM_Snprintf);
+
+void BM_ToChars(benchmark::State& state)
+{
+    const auto& v = textValues();
+    size_t i = 0;
+    char buffer[64];
+    for (auto _ : state) {
+        auto result = std::to_chars(buffer, buffer + sizeof buffer, v[i], std::chars_format::fixed, 16);
+        benchmark::DoNotOptimize(result.ptr);
+        benchmark::DoNotOptimize(buffer);
+        i = (i + 1) % v.size();
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
+}
+BENCHMARK(BM_ToChars);
+
+} // namespace

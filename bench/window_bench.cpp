@@ -1,0 +1,142 @@
+// The window on Qt's offscreen platform: the export with its 20 repaints,
+// one press from pointer event to finished repaint, and start-up to the
+// first paint; each beside a baseline measured in the same run.
+
+#include "button.h"
+#include "message_box.h"
+#include "paint_box.h"
+#include "save_dialog.h"
+#include "scroll_bar.h"
+#include "tafel.h"
+#include "tform1.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QtTest/QTest>
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+using cordic::ui::TForm1;
+
+namespace {
+
+std::string target()
+{
+    return (std::filesystem::temp_directory_path() / "cordic-bench-window-tafel").string();
+}
+
+int paints = 0;
+
+std::unique_ptr<TForm1> shownWindow()
+{
+    auto window = std::make_unique<TForm1>();
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get()))
+        qFatal("window not shown");
+    return window;
+}
+
+void BM_WindowExport(benchmark::State& state)
+{
+    auto window = shownWindow();
+    cordic::ui::SaveDialog::setChooser([](const QString&) { return QString::fromStdString(target()); });
+    for (auto _ : state) {
+        window->NSCroll->SetPosition(16);
+        paints = 0;
+        window->TafelButton->click();
+    }
+    if (paints != 20 || std::filesystem::file_size(target()) != 490215)
+        state.SkipWithError("export did not repaint 20 times or wrote the wrong size");
+}
+BENCHMARK(BM_WindowExport)->Unit(benchmark::kMillisecond);
+
+// Baseline: the same export without a window.
+void BM_HeadlessExport(benchmark::State& state)
+{
+    cordic::Messwerte record;
+    for (auto _ : state)
+        cordic::TafelSchreiben(target(), record, [](int) {});
+}
+BENCHMARK(BM_HeadlessExport)->Unit(benchmark::kMillisecond);
+
+void sendPress(QWidget* box, QPoint p)
+{
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(p), box->mapToGlobal(QPointF(p)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(p), box->mapToGlobal(QPointF(p)),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &release);
+}
+
+void BM_PressToRepaint(benchmark::State& state)
+{
+    auto window = shownWindow();
+    int i = 0;
+    paints = 0;
+    for (auto _ : state)
+        sendPress(window->PBox, QPoint(300 + (i++ % 200), 100));
+    if (paints != static_cast<int>(state.iterations()))
+        state.SkipWithError("a press did not repaint exactly once");
+}
+BENCHMARK(BM_PressToRepaint)->Unit(benchmark::kMicrosecond);
+
+// Baseline: repainting the same view without a measurement.
+void BM_BareRepaint(benchmark::State& state)
+{
+    auto window = shownWindow();
+    sendPress(window->PBox, QPoint(400, 100));
+    for (auto _ : state)
+        window->PBox->Repaint();
+}
+BENCHMARK(BM_BareRepaint)->Unit(benchmark::kMicrosecond);
+
+void BM_StartupToFirstPaint(benchmark::State& state)
+{
+    for (auto _ : state) {
+        paints = 0;
+        auto window = std::make_unique<TForm1>();
+        window->show();
+        while (paints == 0)
+            QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_StartupToFirstPaint)->Unit(benchmark::kMillisecond);
+
+// Baseline: an empty widget of the same size, shown and painted once.
+class Empty : public QWidget {
+public:
+    bool painted = false;
+
+protected:
+    void paintEvent(QPaintEvent*) override { painted = true; }
+};
+
+void BM_EmptyWidgetToFirstPaint(benchmark::State& state)
+{
+    for (auto _ : state) {
+        Empty widget;
+        widget.resize(686, 596);
+        widget.show();
+        while (!widget.painted)
+            QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_EmptyWidgetToFirstPaint)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    TForm1::handlerTrace() = [](std::string_view name) {
+        if (name == "PBoxPaint")
+            ++paints;
+    };
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
