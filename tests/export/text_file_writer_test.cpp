@@ -224,8 +224,15 @@ public:
     explicit Collector(int fd) : fd_(fd), thread_([this] { run(); }) {}
     ~Collector()
     {
-        thread_.join();
+        if (thread_.joinable())
+            thread_.join();
         close(fd_);
+    }
+    // Waits for the end of the input and gives all that arrived.
+    std::string finish()
+    {
+        thread_.join();
+        return bytes_;
     }
     // Waits until `size` bytes arrived or a second passed; gives the count.
     size_t waitFor(size_t size) const
@@ -236,7 +243,6 @@ public:
         std::this_thread::sleep_for(std::chrono::milliseconds(20));  // nothing more may come
         return received_;
     }
-    std::string bytes() const { return bytes_; }
 
 private:
     void run()
@@ -292,6 +298,10 @@ TEST(TextFileWriter, PipeIsWrittenInChunks)
     const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
     ASSERT_GE(reader, 0);
     fcntl(reader, F_SETFL, fcntl(reader, F_GETFL) & ~O_NONBLOCK);
+    // A writer of our own keeps the reader from seeing the end before the
+    // table's writer has opened the pipe.
+    const int keepOpen = open(fifo.c_str(), O_WRONLY);
+    ASSERT_GE(keepOpen, 0);
     size_t atSecondBlock = 0;
     std::string received;
     {
@@ -304,9 +314,8 @@ TEST(TextFileWriter, PipeIsWrittenInChunks)
                       });
                   }),
                   0);
-        // The writer has closed: the collector's read ends.
-        pipe.waitFor(kFileSize);
-        received = pipe.bytes();
+        close(keepOpen);  // now the collector's read ends
+        received = pipe.finish();
     }
     EXPECT_EQ(atSecondBlock, kFirstBlock / 128 * 128);
     EXPECT_EQ(received.size(), kFileSize);
