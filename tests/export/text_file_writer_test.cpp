@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
@@ -76,6 +77,22 @@ TEST(InOutError, Messages)
     };
     for (const Row& row : rows)
         EXPECT_STREQ(EInOutError(row.code).what(), row.message);
+}
+
+TEST(InOutError, WindowsCodesForSystemErrors)
+{
+    struct Row {
+        int errnoValue;
+        int code;
+    };
+    const Row rows[] = {
+        {ENOENT, 3}, {ENOTDIR, 3}, {ENAMETOOLONG, 3}, {EMFILE, 4},  {ENFILE, 4},
+        {EACCES, 5}, {EPERM, 5},   {EROFS, 5},        {EISDIR, 5},  {ETXTBSY, 32},
+        {ENOSPC, 112}, {EDQUOT, 112}, {EPIPE, 109},   {EFBIG, 223}, {ENXIO, 233},
+        {EIO, 29},   {EINVAL, 123}, {ELOOP, 1921},    {EXDEV, 31},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(windowsErrorCode(row.errnoValue), row.code) << "errno " << row.errnoValue;
 }
 
 TEST(TextFileWriter, FailuresOnOpen)
@@ -162,6 +179,11 @@ TEST(TextFileWriter, ReadOnlyFileIsAccessDeniedAndKeepsItsContent)
 
 TEST(TextFileWriter, TooManyOpenFiles)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizers' own checks need free descriptors (they probe memory
+    // through a pipe), so they misreport once every descriptor is taken.
+    GTEST_SKIP() << "needs every descriptor taken, which the sanitizers cannot run with";
+#endif
     TempFolder folder;
     const std::string name = folder.file("tafel");
     const int code = inChildProcess([&] {
