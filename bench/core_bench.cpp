@@ -101,33 +101,35 @@ void BM_FestkommaText(benchmark::State& state)
 }
 BENCHMARK(BM_FestkommaText);
 
-void BM_Snprintf(benchmark::State& state)
+// Baselines: the standard library's fixed-point texts of the same values.
+template <typename Format>
+void runTextBaseline(benchmark::State& state, Format format)
 {
     const auto& v = textValues();
     size_t i = 0;
     char buffer[64];
     for (auto _ : state) {
-        int length = std::snprintf(buffer, sizeof buffer, "%19.16f", v[i]);
-        benchmark::DoNotOptimize(length);
+        char* end = format(buffer, buffer + sizeof buffer, v[i]);
+        benchmark::DoNotOptimize(end);
         benchmark::DoNotOptimize(buffer);
         i = (i + 1) % v.size();
     }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
 }
+
+void BM_Snprintf(benchmark::State& state)
+{
+    runTextBaseline(state, [](char* first, char* last, double x) {
+        return first + std::snprintf(first, static_cast<size_t>(last - first), "%19.16f", x);
+    });
+}
 BENCHMARK(BM_Snprintf);
 
 void BM_ToChars(benchmark::State& state)
 {
-    const auto& v = textValues();
-    size_t i = 0;
-    char buffer[64];
-    for (auto _ : state) {
-        auto result = std::to_chars(buffer, buffer + sizeof buffer, v[i], std::chars_format::fixed, 16);
-        benchmark::DoNotOptimize(result.ptr);
-        benchmark::DoNotOptimize(buffer);
-        i = (i + 1) % v.size();
-    }
-    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
+    runTextBaseline(state, [](char* first, char* last, double x) {
+        return std::to_chars(first, last, x, std::chars_format::fixed, 16).ptr;
+    });
 }
 BENCHMARK(BM_ToChars);
 

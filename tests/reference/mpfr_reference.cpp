@@ -29,6 +29,14 @@ struct Integer {
     ~Integer() { mpz_clear(v); }
 };
 
+std::string decimalText(const Integer& n)
+{
+    char* text = mpz_get_str(nullptr, 10, n.v);
+    std::string decimal(text);
+    free(text);
+    return decimal;
+}
+
 double toDouble(const Real& r) { return mpfr_get_d(r.v, MPFR_RNDN); }
 
 // The constants, from their decimal definitions rounded to 64 bits.
@@ -130,9 +138,7 @@ DigitString scaledDigits(double x, long& e0)
     mpfr_rint(y.v, y.v, MPFR_RNDN);
     Integer m;
     mpfr_get_z(m.v, y.v, MPFR_RNDN);
-    char* text = mpz_get_str(nullptr, 10, m.v);
-    std::string digits(text);
-    free(text);
+    const std::string digits = decimalText(m);
     DigitString s{digits, e0};
     if (digits.size() < 18)
         s.digits = std::string(18 - digits.size(), '0') + digits;
@@ -141,21 +147,26 @@ DigitString scaledDigits(double x, long& e0)
     return s;
 }
 
-// Rounds the decimal integer `digits` to its first R digits, half up;
-// returns the new digits and whether the carry added a digit.
+// n / 10^k rounded half up, as decimal text.
+std::string roundHalfUp(const Integer& n, unsigned long k)
+{
+    Integer unit, half, sum;
+    mpz_ui_pow_ui(unit.v, 10, k);
+    mpz_tdiv_q_ui(half.v, unit.v, 2);
+    mpz_add(sum.v, n.v, half.v);
+    mpz_tdiv_q(sum.v, sum.v, unit.v);
+    return decimalText(sum);
+}
+
+// Rounds the decimal integer `digits` to its first R digits, half up; a
+// carry that adds a digit raises e.
 std::string roundToDigits(const std::string& digits, size_t R, long& e)
 {
     if (digits.size() <= R)
         return digits;
-    Integer n, unit, half;
+    Integer n;
     mpz_set_str(n.v, digits.c_str(), 10);
-    mpz_ui_pow_ui(unit.v, 10, digits.size() - R);
-    mpz_tdiv_q_ui(half.v, unit.v, 2);
-    mpz_add(n.v, n.v, half.v);
-    mpz_tdiv_q(n.v, n.v, unit.v);
-    char* text = mpz_get_str(nullptr, 10, n.v);
-    std::string rounded(text);
-    free(text);
+    std::string rounded = roundHalfUp(n, digits.size() - R);
     if (rounded.size() > R) {
         ++e;
         rounded.resize(R);
@@ -196,22 +207,18 @@ std::string festkommaText(double x, int W, int D)
         const std::string t = roundToDigits(s.digits, 18, e);
         const long decimals = std::min(D, 216);
         const long shift = e - 17 + decimals;  // x * 10^decimals ~ T * 10^shift
-        Integer T, U, unit;
+        Integer T;
         mpz_set_str(T.v, t.c_str(), 10);
+        std::string number;
         if (shift >= 0) {
+            Integer unit;
             mpz_ui_pow_ui(unit.v, 10, static_cast<unsigned long>(shift));
-            mpz_mul(U.v, T.v, unit.v);
+            mpz_mul(T.v, T.v, unit.v);
+            number = decimalText(T);
         } else {
             // Round half up at the last decimal, from the 18 digits alone.
-            mpz_ui_pow_ui(unit.v, 10, static_cast<unsigned long>(-shift));
-            Integer half;
-            mpz_tdiv_q_ui(half.v, unit.v, 2);
-            mpz_add(U.v, T.v, half.v);
-            mpz_tdiv_q(U.v, U.v, unit.v);
+            number = roundHalfUp(T, static_cast<unsigned long>(-shift));
         }
-        char* text = mpz_get_str(nullptr, 10, U.v);
-        std::string number(text);
-        free(text);
         if (static_cast<long>(number.size()) < decimals + 1)
             number = std::string(decimals + 1 - number.size(), '0') + number;
         if (decimals > 0)
