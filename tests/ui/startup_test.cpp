@@ -28,6 +28,7 @@ void StartupTest::firstScreen()
 {
     TForm1& w = fixture.open();
     QCOMPARE(w.windowTitle(), QStringLiteral("Form1"));
+    QVERIFY(!w.windowIcon().isNull());  // carried among the resources
     QCOMPARE(w.NLbl->text(), QStringLiteral("16"));
     QCOMPARE(w.NSCroll->Position(), 16);
     QCOMPARE(w.NSCroll->minimum(), 3);
