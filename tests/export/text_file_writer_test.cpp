@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -120,6 +123,27 @@ TEST(TextFileWriter, FailuresOnOpen)
         EXPECT_TRUE(counts.empty()) << "the open comes before the first block";
     }
     EXPECT_FALSE(std::filesystem::exists(longName));
+}
+
+TEST(TextFileWriter, BlockDeviceIsNoFile)
+{
+    // A loop device over a file of zeros: a name that is neither a file, a
+    // character device nor a pipe. Needs root and loop devices.
+    TempFolder folder;
+    const std::string backing = folder.file("disk");
+    writeFile(backing, std::string(65536, '\0'));
+    std::string device;
+    if (FILE* losetup = popen(("losetup --find --show '" + backing + "' 2>/dev/null").c_str(), "r")) {
+        char line[256] = {};
+        if (fgets(line, sizeof line, losetup))
+            device = std::string(line, strcspn(line, "\n"));
+        pclose(losetup);
+    }
+    if (device.empty())
+        GTEST_SKIP() << "no loop device to be had here";
+    EXPECT_EQ(writeTable(device), 105);
+    std::system(("losetup -d '" + device + "'").c_str());
+    EXPECT_EQ(readFile(backing), std::string(65536, '\0'));
 }
 
 TEST(TextFileWriter, NameLengthLimitCountsCharacters)

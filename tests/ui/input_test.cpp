@@ -21,6 +21,8 @@ private slots:
     void dragBeyondTheArea();
 
     void lowerArrowRaisesTheCount();
+    void clicksOnArrowsAndTrack_data();
+    void clicksOnArrowsAndTrack();
     void atTheMaximumNothingRuns();
     void positionFromCode_data();
     void positionFromCode();
@@ -123,7 +125,7 @@ void InputTest::dragBeyondTheArea()
 
 namespace {
 
-QPoint lowerArrow(cordic::ui::ScrollBar* bar)
+QPoint centreOf(cordic::ui::ScrollBar* bar, QStyle::SubControl part)
 {
     QStyleOptionSlider option;
     option.initFrom(bar);
@@ -135,9 +137,11 @@ QPoint lowerArrow(cordic::ui::ScrollBar* bar)
     option.singleStep = bar->singleStep();
     option.pageStep = bar->pageStep();
     return bar->style()
-        ->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarAddLine, bar)
+        ->subControlRect(QStyle::CC_ScrollBar, &option, part, bar)
         .center();
 }
+
+QPoint lowerArrow(cordic::ui::ScrollBar* bar) { return centreOf(bar, QStyle::SC_ScrollBarAddLine); }
 
 } // namespace
 
@@ -153,6 +157,26 @@ void InputTest::lowerArrowRaisesTheCount()
     expected.mx = 1;
     QCOMPARE(w().record().winkelwert, cordic::CordicWinkel(expected, 1, 0, 17));
     QCOMPARE(fixture.handlers, (std::vector<std::string>{"NSCrollChange", "PBoxPaint"}));
+}
+
+void InputTest::clicksOnArrowsAndTrack_data()
+{
+    QTest::addColumn<int>("part");
+    QTest::addColumn<int>("position");  // from 16
+    QTest::newRow("upper arrow") << int(QStyle::SC_ScrollBarSubLine) << 15;
+    QTest::newRow("lower arrow") << int(QStyle::SC_ScrollBarAddLine) << 17;
+    QTest::newRow("track above the thumb") << int(QStyle::SC_ScrollBarSubPage) << 15;
+    QTest::newRow("track below the thumb") << int(QStyle::SC_ScrollBarAddPage) << 17;
+}
+
+void InputTest::clicksOnArrowsAndTrack()
+{
+    QFETCH(int, part);
+    QFETCH(int, position);
+    fixture.clearSeen();
+    QTest::mouseClick(w().NSCroll, Qt::LeftButton, {}, centreOf(w().NSCroll, QStyle::SubControl(part)));
+    QCOMPARE(w().NSCroll->Position(), position);
+    QCOMPARE(fixture.seen("NSCrollChange"), 1);
 }
 
 void InputTest::atTheMaximumNothingRuns()
