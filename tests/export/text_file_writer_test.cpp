@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <pty.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -228,6 +229,26 @@ TEST(TextFileWriter, FullDiskIsReportedAtTheLineAndEndsTheSweep)
     std::vector<int> counts;
     EXPECT_EQ(writeTable("/dev/full", &counts), 112);
     EXPECT_EQ(counts, std::vector<int>{5});
+}
+
+TEST(TextFileWriter, FullDiskMidSweepKeepsWhatWasAccepted)
+{
+    // A 32 KiB file system fills up in the block of n = 6. Needs root.
+    TempFolder folder;
+    const std::string disk = folder.file("disk");
+    std::filesystem::create_directory(disk);
+    if (mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=32k") != 0)
+        GTEST_SKIP() << "cannot mount a small file system here";
+    const std::string name = disk + "/tafel";
+    std::vector<int> counts;
+    EXPECT_EQ(writeTable(name, &counts), 112);
+    EXPECT_EQ(counts.back(), 6);
+    const std::string kept = readFile(name);
+    umount(disk.c_str());
+    TempFolder reference;
+    ASSERT_EQ(writeTable(reference.file("tafel")), 0);
+    EXPECT_EQ(kept.size(), 32768u);
+    EXPECT_EQ(kept, readFile(reference.file("tafel")).substr(0, kept.size()));
 }
 
 TEST(TextFileWriter, FileSizeLimitMidSweepKeepsWhatWasAccepted)
