@@ -52,8 +52,8 @@ TForm1::TForm1(QWidget* parent)
       GroupBox1(new QGroupBox(QStringLiteral("n x CORDIC"), this)),
       NSCroll(new ScrollBar(kMinIterations, kMaxIterations, 16, GroupBox1)),
       NLbl(new QLabel(QStringLiteral("16"), GroupBox1)),
-      TafelSaveDialog(new SaveDialog),
-      layout_(new AnchorLayout(QSize(kDesignClientWidth, kDesignClientHeight)))
+      TafelSaveDialog(std::make_unique<SaveDialog>()),
+      layout_(std::make_unique<AnchorLayout>(QSize(kDesignClientWidth, kDesignClientHeight)))
 {
     setWindowTitle(QStringLiteral("Form1"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/cordic.png")));
@@ -102,11 +102,7 @@ TForm1::TForm1(QWidget* parent)
     FormCreate();
 }
 
-TForm1::~TForm1()
-{
-    delete layout_;
-    delete TafelSaveDialog;
-}
+TForm1::~TForm1() = default;
 
 void TForm1::resizeEvent(QResizeEvent* event)
 {

@@ -3,6 +3,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <string_view>
 
 class QGroupBox;
@@ -32,7 +33,7 @@ public:
     QGroupBox* GroupBox1;
     ScrollBar* NSCroll;
     QLabel* NLbl;
-    SaveDialog* TafelSaveDialog;
+    std::unique_ptr<SaveDialog> TafelSaveDialog;
 
     const Messwerte& record() const { return messwerte_; }
     bool dragging() const { return mdrauf_; }
@@ -61,7 +62,7 @@ private:
 
     Messwerte messwerte_;  // mx, my, er, ew, winkelwert
     bool mdrauf_ = false;  // drag flag: a pointer button went down on PBox
-    AnchorLayout* layout_;
+    std::unique_ptr<AnchorLayout> layout_;
 };
 
 } // namespace cordic::ui
