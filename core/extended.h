@@ -13,9 +13,9 @@ static_assert(FLT_EVAL_METHOD == 0,
 
 namespace cordic {
 
-// ext(v): a long double expression is already rounded to a 64-bit significand
-// at every operation; this only names the rounding point where code reads it.
-// dbl(v): rounds an extended value to the nearest double, ties to even.
+// Every operation on long double operands rounds to a 64-bit significand
+// (x87 extended precision, to nearest, ties to even). dbl(v) is the second
+// rounding: the extended value to the nearest double, wherever one is stored.
 inline double dbl(long double v) { return static_cast<double>(v); }
 
 // The 80-bit value nearest pi.

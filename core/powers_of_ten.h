@@ -4,7 +4,7 @@ namespace cordic::detail {
 
 // The 80-bit value nearest 10^k for k = 0..31, and nearest 10^(32*i) for
 // i = 1..15. Derived with MPFR at 64-bit precision, rounding to nearest
-// (mpfr_ui_pow_ui(10, k)); tests/powers_of_ten_test.cpp checks them the same
+// (mpfr_ui_pow_ui(10, k)); tests/core/powers_of_ten_test.cpp checks them the same
 // way. 10^0 to 10^27 are exact in 80 bits; the rest are rounded.
 inline constexpr long double kSmallPowers[32] = {
     1e0L, 1e1L, 1e2L, 1e3L, 1e4L, 1e5L, 1e6L, 1e7L, 1e8L, 1e9L,
