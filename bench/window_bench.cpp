@@ -3,7 +3,6 @@
 // first paint; each beside a baseline measured in the same run.
 
 #include "button.h"
-#include "message_box.h"
 #include "paint_box.h"
 #include "save_dialog.h"
 #include "scroll_bar.h"

@@ -18,25 +18,27 @@ QString programTitle(const QString& executablePath)
     return name.left(1) + name.mid(1).toLower();
 }
 
-void runEvent(QWidget* where, const std::function<void()>& handler,
-              const std::function<void()>& onError)
+void showErrorBox(QWidget* where, const std::string& message)
 {
-    QString message;
+    if (QWidget* grabber = QWidget::mouseGrabber())
+        grabber->releaseMouse();
+    MessageBoxRequest request;
+    request.title = programTitle(QCoreApplication::applicationFilePath());
+    request.text = QString::fromStdString(withClosingFullStop(message));
+    request.buttonText = QStringLiteral("OK");
+    showMessageBox(where ? where->window() : nullptr, request);
+}
+
+void runEvent(QWidget* where, const std::function<void()>& handler)
+{
+    std::string message;
     try {
         handler();
         return;
     } catch (const std::exception& e) {
-        message = QString::fromStdString(withClosingFullStop(e.what()));
+        message = e.what();
     }
-    if (QWidget* grabber = QWidget::mouseGrabber())
-        grabber->releaseMouse();
-    if (onError)
-        onError();
-    MessageBoxRequest request;
-    request.title = programTitle(QCoreApplication::applicationFilePath());
-    request.text = message;
-    request.buttonText = QStringLiteral("OK");
-    showMessageBox(where ? where->window() : nullptr, request);
+    showErrorBox(where, message);
 }
 
 } // namespace cordic::ui

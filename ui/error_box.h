@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <functional>
+#include <string>
 
 class QWidget;
 
@@ -11,11 +12,13 @@ namespace cordic::ui {
 // ("/usr/bin/CORDIC.bin" gives "Cordic").
 QString programTitle(const QString& executablePath);
 
-// Runs one event's handler. An exception that escapes it ends the event: any
-// pointer grab is released, onError runs, and the message is shown in a
-// modal error box titled with the program title, with the closing "." rule.
-// The program then goes on.
-void runEvent(QWidget* where, const std::function<void()>& handler,
-              const std::function<void()>& onError = {});
+// The modal error box for a failure's message: any pointer grab is
+// released, the box is titled with the program title and shows the message
+// with the closing "." rule.
+void showErrorBox(QWidget* where, const std::string& message);
+
+// Runs one event's handler. An exception that escapes it ends the event and
+// its message goes to the error box; the program then goes on.
+void runEvent(QWidget* where, const std::function<void()>& handler);
 
 } // namespace cordic::ui

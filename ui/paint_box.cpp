@@ -33,22 +33,20 @@ void PaintBox::paintEvent(QPaintEvent*)
 {
     if (!OnPaint)
         return;
-    QString failure;
+    std::string failure;
     {
         QPainter painter(this);
         Canvas canvas(painter, font(), palette().color(QPalette::WindowText), Qt::white);
         try {
             OnPaint(canvas);
         } catch (const std::exception& e) {
-            failure = QString::fromUtf8(e.what());
+            failure = e.what();
         }
     }
     // A box opened inside a paint would paint again underneath itself: show
     // it once this paint is over.
-    if (!failure.isNull())
-        QTimer::singleShot(0, this, [this, failure] {
-            runEvent(this, [&] { throw std::runtime_error(failure.toStdString()); });
-        });
+    if (!failure.empty())
+        QTimer::singleShot(0, this, [this, failure] { showErrorBox(this, failure); });
 }
 
 void PaintBox::mousePressEvent(QMouseEvent* event)
