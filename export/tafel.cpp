@@ -1,6 +1,7 @@
 #include "tafel.h"
 
 #include "cordic_winkel.h"
+#include "einheitsvektor.h"
 #include "extended.h"
 #include "text_file_writer.h"
 #include "zahlentext.h"
@@ -32,9 +33,9 @@ void TafelSchreiben(const std::string& fileName, Messwerte& record,
         for (int j = 0; j < 360; ++j) {
             // 1. The unit vector at j degrees: w = pi*j/180 in 80 bits, stored
             //    as a double; its cosine and sine in 80 bits, stored as doubles.
-            const double w = dbl(kPi * j / 180);
-            record.mx = dbl(std::cos(static_cast<long double>(w)));
-            record.my = dbl(std::sin(static_cast<long double>(w)));
+            const Punkt unit = Einheitsvektor(j, 180);
+            record.mx = unit.x;
+            record.my = unit.y;
             // 2. Measure with n steps.
             record.winkelwert = CordicWinkel(record, record.mx, record.my, n);
             // 3. The angle error in degrees.
