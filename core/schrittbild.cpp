@@ -64,8 +64,8 @@ SchrittZeile SchrittText(const CordicSchritt& s)
     z.k = GanzzahlText(s.k, 0);
     z.richtung = s.d > 0 ? "↺ +1" : "↻ -1";
     z.schrittwinkel = FestkommaText(s.agrad, 0, 10);
-    z.x = FestkommaText(s.x, 0, 10);
-    z.y = FestkommaText(s.y, 0, 10);
+    z.x = FestkommaText(s.x, 0, 8);
+    z.y = FestkommaText(s.y, 0, 8);
     z.winkel = FestkommaText(s.grad, 0, 10);
     z.fehler = FestkommaText(s.fehler, 0, 12);
     z.laenge = FestkommaText(s.laenge, 0, 10);

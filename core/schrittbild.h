@@ -44,7 +44,7 @@ const std::array<std::string, 8>& SchrittUeberschriften();
 
 // The step's line: the direction as an arrow and a sign ("↺ +1" turns
 // counter-clockwise), angles in degrees with 10 decimals, the error with 12,
-// X, Y and the length with 10.
+// X and Y with 8, the length with 10.
 SchrittZeile SchrittText(const CordicSchritt& schritt);
 
 // The closing line: the returned angle with the first-order correction, its

@@ -76,6 +76,9 @@ void Faecherbild::paintEvent(QPaintEvent*)
     painter.drawLine(toPixels(0, -kHalfHeight), toPixels(0, kHalfHeight));
     painter.setPen(QPen(kCircle, 1));
     painter.drawArc(QRectF(origin.x() - s, origin.y() - s, 2 * s, 2 * s), -90 * 16, 180 * 16);
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(6, 4, width() - 12, 40), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                     QStringLiteral("Zeiger nach jedem Schritt, ohne den Längenzuwachs"));
     if (points_.empty())
         return;
 

@@ -36,8 +36,8 @@ QFont fixedPitch()
 QString text(const std::string& s) { return QString::fromStdString(s); }
 
 // The widest text each column shows for points the window can set.
-const char* const kWidest[8] = {"Ende", "↻ -1", "Schrittwinkel/°", "-000.0000000000", "-000.0000000000",
-                                "-000.0000000000", "-000.000000000000", "000.0000000000"};
+const char* const kWidest[8] = {"Ende", "↻ -1", "45.0000000000", "-00.00000000", "-00.00000000",
+                                "-000.0000000000", "-00.000000000000", "00.0000000000"};
 
 } // namespace
 
@@ -77,7 +77,9 @@ Schrittfenster::Schrittfenster(const TForm1& form, QWidget* parent)
     const QFontMetrics metrics(fixedPitch());
     int tableWidth = 2 * Tabelle->frameWidth() + Tabelle->verticalScrollBar()->sizeHint().width();
     for (int c = 0; c < 8; ++c) {
-        const int w = metrics.horizontalAdvance(QString::fromUtf8(kWidest[c])) + 14;
+        const int w = std::max(metrics.horizontalAdvance(QString::fromUtf8(kWidest[c])),
+                               Tabelle->horizontalHeader()->fontMetrics().horizontalAdvance(headings[c])) +
+                      10;
         Tabelle->setColumnWidth(c, w);
         tableWidth += w;
     }
@@ -86,10 +88,10 @@ Schrittfenster::Schrittfenster(const TForm1& form, QWidget* parent)
                               Tabelle->horizontalHeader()->sizeHint().height() + 2 * Tabelle->frameWidth());
 
     // The plot: errors on a logarithmic axis over the step k or the count n.
-    FehlerJeSchritt->setName(QStringLiteral("nach Schritt k (ohne Korrektur)"));
-    FehlerJeN->setName(QStringLiteral("Messung mit n Schritten"));
-    AktuellesN->setName(QStringLiteral("aktuelles n"));
-    Schranke->setName(QStringLiteral("Schranke arctan(2^(1−n))"));
+    FehlerJeSchritt->setName(QStringLiteral("je Schritt k"));
+    FehlerJeN->setName(QStringLiteral("je Anzahl n"));
+    AktuellesN->setName(QStringLiteral("jetzt"));
+    Schranke->setName(QStringLiteral("Schranke"));
     FehlerJeSchritt->setPen(QPen(QColor(0, 0, 255), 1.5));
     FehlerJeN->setPen(QPen(QColor(0, 140, 0), 1.5));
     Schranke->setPen(QPen(QColor(200, 0, 0), 1, Qt::DashLine));
@@ -103,7 +105,9 @@ Schrittfenster::Schrittfenster(const TForm1& form, QWidget* parent)
     axisK_->setTickCount(7);
     axisK_->setLabelFormat(QStringLiteral("%d"));
     axisK_->setTitleText(QStringLiteral("Schritt k bzw. Anzahl n"));
-    axisError_->setBase(10);
+    // A label every second decade: the errors span up to 18 of them.
+    axisError_->setBase(100);
+    axisError_->setMinorTickCount(1);
     axisError_->setLabelFormat(QStringLiteral("%.0e"));
     axisError_->setTitleText(QStringLiteral("|Fehler| in Grad"));
     chart_->addAxis(axisK_, Qt::AlignBottom);
@@ -114,14 +118,15 @@ Schrittfenster::Schrittfenster(const TForm1& form, QWidget* parent)
     }
     chart_->setAnimationOptions(QChart::NoAnimation);
     chart_->legend()->setAlignment(Qt::AlignBottom);
+    chart_->setTitle(QStringLiteral("Winkelfehler"));
     chart_->setMargins(QMargins(4, 4, 4, 4));
     Diagramm = new QChartView(chart_, this);
     Diagramm->setRenderHint(QPainter::Antialiasing);
     Diagramm->setMinimumSize(360, 300);
 
     auto* right = new QVBoxLayout;
-    right->addWidget(Bild, 1);
-    right->addWidget(Diagramm, 1);
+    right->addWidget(Bild, 2);
+    right->addWidget(Diagramm, 3);
     auto* left = new QVBoxLayout;
     left->addWidget(Kopf);
     left->addWidget(Tabelle, 1);
@@ -140,7 +145,7 @@ Schrittfenster::Schrittfenster(const TForm1& form, QWidget* parent)
     });
     connect(Bild, &Faecherbild::hovered, this, [this](int k) { Tabelle->selectRow(k - 1); });
 
-    resize(sizeHint().width() + 120, sizeHint().height());
+    resize(tableWidth + 440, 700);
     Aktualisieren();
 }
 
@@ -220,8 +225,9 @@ void Schrittfenster::fillPlot(bool point)
         return;
     }
     const std::array<double, kAnzahlen> jeN = FehlerJeAnzahl(verlauf_.x, verlauf_.y);
-    // A logarithmic axis has no 0: the axis starts a decade below the
-    // smallest error that is not 0, and an error of 0 is drawn there.
+    // A logarithmic axis has no 0: the axis starts at an even power of ten
+    // at least a decade below the smallest error that is not 0, and an error
+    // of 0 is drawn there.
     double smallest = 1e-3;
     const auto take = [&](double e) {
         if (e != 0)
@@ -231,7 +237,7 @@ void Schrittfenster::fillPlot(bool point)
         take(s.fehler);
     for (double e : jeN)
         take(e);
-    const double floor = std::pow(10.0, std::floor(std::log10(smallest)) - 1);
+    const double floor = std::pow(100.0, std::floor(std::log10(smallest) / 2) - 1);
     const auto shown = [&](double e) { return std::max(std::abs(e), floor); };
 
     QList<QPointF> steps, counts, bound;

@@ -96,8 +96,8 @@ TEST(SchrittText, TheStepsOfTheUnitVectorOnTheXAxis)
     EXPECT_EQ(s1.k, "1");
     EXPECT_EQ(s1.richtung, "↻ -1");
     EXPECT_EQ(s1.schrittwinkel, "45.0000000000");
-    EXPECT_EQ(s1.x, "1.0000000000");
-    EXPECT_EQ(s1.y, "-1.0000000000");
+    EXPECT_EQ(s1.x, "1.00000000");
+    EXPECT_EQ(s1.y, "-1.00000000");
     EXPECT_EQ(s1.winkel, "45.0000000000");  // the angle it has turned away
     EXPECT_EQ(s1.fehler, "45.000000000000");
     EXPECT_EQ(s1.laenge, "0.6072529350");  // the gain factor times X = 1
@@ -105,8 +105,8 @@ TEST(SchrittText, TheStepsOfTheUnitVectorOnTheXAxis)
     EXPECT_EQ(s2.k, "2");
     EXPECT_EQ(s2.richtung, "↺ +1");
     EXPECT_EQ(s2.schrittwinkel, "26.5650511771");
-    EXPECT_EQ(s2.x, "1.5000000000");
-    EXPECT_EQ(s2.y, "-0.5000000000");
+    EXPECT_EQ(s2.x, "1.50000000");
+    EXPECT_EQ(s2.y, "-0.50000000");
     EXPECT_EQ(s2.winkel, "18.4349488229");
 
     const cordic::SchrittZeile end = cordic::Schlusszeile(v);

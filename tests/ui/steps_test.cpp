@@ -227,8 +227,8 @@ void StepsTest::pressAndDragUpdateTableAndPlot()
     QCOMPARE(cell(0, 0), QStringLiteral("1"));
     QCOMPARE(cell(0, 1), QStringLiteral("↻ -1"));
     QCOMPARE(cell(0, 2), QStringLiteral("45.0000000000"));
-    QCOMPARE(cell(0, 3), QStringLiteral("1.0000000000"));
-    QCOMPARE(cell(0, 4), QStringLiteral("-1.0000000000"));
+    QCOMPARE(cell(0, 3), QStringLiteral("1.00000000"));
+    QCOMPARE(cell(0, 4), QStringLiteral("-1.00000000"));
     QCOMPARE(cell(1, 1), QStringLiteral("↺ +1"));
     QCOMPARE(cell(16, 0), QStringLiteral("Ende"));
     const cordic::CordicVerlauf v = cordic::CordicSchritte(1, 0, 16);
