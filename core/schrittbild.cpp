@@ -44,13 +44,6 @@ std::array<double, kAnzahlen> FehlerJeAnzahl(double x, double y)
     return fehler;
 }
 
-double Fehlerschranke(int n)
-{
-    // 2^(1-n) is exact; arctan in 80 bits, to degrees in 80 bits, once to double.
-    const long double p = std::ldexp(1.0L, 1 - n);
-    return dbl(std::atan(p) * 180 / kPi);
-}
-
 const std::array<std::string, 8>& SchrittUeberschriften()
 {
     static const std::array<std::string, 8> ueberschriften{

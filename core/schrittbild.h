@@ -1,7 +1,8 @@
 #pragma once
 // What the step window and cordic-schritte show besides the trace itself:
 // the fan of unit vectors, the error of the full measurement for every
-// count, the classical error bound, and the step table's texts.
+// count, and the step table's texts. (The bound arctan(2^(1-n)) is the
+// atlas's FehlerSchranke.)
 
 #include "cordic_schritte.h"
 #include "cordic_winkel.h"
@@ -29,10 +30,6 @@ constexpr int kAnzahlen = kMaxIterations - kMinIterations + 1;
 // fehler) of the full measurement of the point (x, y) for every count
 // n = 3..25, at index n - 3. Pure.
 std::array<double, kAnzahlen> FehlerJeAnzahl(double x, double y);
-
-// The classical bound of the angle left after n steps, arctan(2^(1-n)), in
-// degrees. Pure.
-double Fehlerschranke(int n);
 
 // One line of the step table as text, fixed decimals, no padding.
 struct SchrittZeile {

@@ -1,6 +1,7 @@
 #include "schrittfenster.h"
 
 #include "faecherbild.h"
+#include "fehleratlas.h"
 #include "schrittbild.h"
 #include "scroll_bar.h"
 #include "tform1.h"
@@ -246,7 +247,7 @@ void Schrittfenster::fillPlot(bool point)
     for (int n = kMinIterations; n <= kMaxIterations; ++n)
         counts.append(QPointF(n, shown(jeN[static_cast<size_t>(n - kMinIterations)])));
     for (int n = 1; n <= kMaxIterations; ++n)
-        bound.append(QPointF(n, Fehlerschranke(n)));
+        bound.append(QPointF(n, FehlerSchranke(n)));
     axisError_->setRange(floor, 100);
     FehlerJeSchritt->replace(steps);
     FehlerJeN->replace(counts);

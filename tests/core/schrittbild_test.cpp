@@ -1,6 +1,7 @@
 // What the step window and cordic-schritte show besides the trace: the fan
 // of unit vectors, the error for every count, the error bound, the texts.
 
+#include "fehleratlas.h"
 #include "schrittbild.h"
 #include "zahlentext.h"
 
@@ -66,16 +67,9 @@ TEST(FehlerJeAnzahl, EqualsTheTracesErrorForEveryCount)
     }
 }
 
-TEST(Fehlerschranke, ArctanOfTheLastStepSize)
-{
-    EXPECT_NEAR(cordic::Fehlerschranke(3), 14.036243467926479, 1e-13);
-    EXPECT_NEAR(cordic::Fehlerschranke(16), std::atan(std::ldexp(1.0, -15)) * 180 / M_PI, 1e-17);
-    EXPECT_NEAR(cordic::Fehlerschranke(25), std::atan(std::ldexp(1.0, -24)) * 180 / M_PI, 1e-20);
-}
-
 // Without the first-order correction the angle after n steps is off by no
 // more than the bound: the line the plot draws is a real bound.
-TEST(Fehlerschranke, BoundsTheAngleAfterTheLastStep)
+TEST(FehlerSchranke, BoundsTheAngleAfterTheLastStep)
 {
     std::mt19937_64 random(3);
     std::uniform_real_distribution<double> coordinate(-2, 2);
@@ -83,7 +77,7 @@ TEST(Fehlerschranke, BoundsTheAngleAfterTheLastStep)
         const double x = coordinate(random), y = coordinate(random);
         const int n = 3 + i % 23;
         const cordic::CordicVerlauf v = cordic::CordicSchritte(x, y, n);
-        EXPECT_LE(std::abs(v.schritte.back().fehler), cordic::Fehlerschranke(n) + 1e-12)
+        EXPECT_LE(std::abs(v.schritte.back().fehler), cordic::FehlerSchranke(n) + 1e-12)
             << x << ", " << y << " n=" << n;
     }
 }

@@ -3,6 +3,7 @@
 
 #include "../export/temp_folder.h"
 #include "faecherbild.h"
+#include "fehleratlas.h"
 #include "hauptfenster.h"
 #include "schrittbild.h"
 #include "schrittfenster.h"
@@ -245,7 +246,7 @@ void StepsTest::pressAndDragUpdateTableAndPlot()
     QCOMPARE(steps.FehlerJeN->at(0).x(), 3.0);
     QCOMPARE(steps.AktuellesN->count(), 1);
     QCOMPARE(steps.AktuellesN->at(0).x(), 16.0);
-    QCOMPARE(steps.Schranke->at(2), QPointF(3, cordic::Fehlerschranke(3)));
+    QCOMPARE(steps.Schranke->at(2), QPointF(3, cordic::FehlerSchranke(3)));
     QCOMPARE(steps.Bild->chosen(), 0);
 
     // A drag moves the point: the table follows every move.
