@@ -147,8 +147,8 @@ Schrittfenster::Schrittfenster(const TForm1& form, QWidget* parent)
     FehlerJeN->setName(QStringLiteral("je Anzahl n"));
     AktuellesN->setName(QStringLiteral("jetzt"));
     Schranke->setName(QStringLiteral("Schranke"));
-    FehlerJeSchritt->setPen(QPen(QColor(0, 0, 255), 1));
-    FehlerJeN->setPen(QPen(QColor(0, 140, 0), 1));
+    FehlerJeSchritt->setPen(QPen(QColor(0, 0, 255), 2));
+    FehlerJeN->setPen(QPen(QColor(0, 140, 0), 2));
     Schranke->setPen(QPen(QColor(220, 60, 60), 1));
     AktuellesN->setColor(QColor(230, 120, 0));
     AktuellesN->setMarkerSize(11);
@@ -165,15 +165,12 @@ Schrittfenster::Schrittfenster(const TForm1& form, QWidget* parent)
     axisError_->setLabelFormat(QStringLiteral("%.0e"));
     axisError_->setTitleText(QStringLiteral("|Fehler| in Grad"));
     axisError_->setRange(kFloor, kCeiling);
-    // Grid lines one pixel wide whatever the transformation: the fast path.
-    for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(axisK_), static_cast<QAbstractAxis*>(axisError_)}) {
-        QPen grid = axis->gridLinePen();
-        grid.setCosmetic(true);
-        grid.setWidth(0);
-        axis->setGridLinePen(grid);
-    }
     chart_->addAxis(axisK_, Qt::AlignBottom);
     chart_->addAxis(axisError_, Qt::AlignLeft);
+    // Grid lines one pixel wide whatever the transformation: the fast path.
+    // (Set after addAxis, which applies the chart's theme.)
+    for (QAbstractAxis* axis : chart_->axes())
+        axis->setGridLinePen(QPen(QColor(215, 215, 215), 0));
     for (QAbstractSeries* s : chart_->series()) {
         s->attachAxis(axisK_);
         s->attachAxis(axisError_);
