@@ -74,8 +74,14 @@ void FehlerbildTest::computesOnFirstShowInSlices()
     QCOMPARE(window.atlas().fertigeZeilen(), 0);  // nothing before the first show
     QSignalSpy finished(&window, &Fehlerbild::fertigGerechnet);
     window.show();
+    // Other events get their turn between the rows: one posted now runs
+    // long before the last row.
+    int rowsWhenOthersRan = -1;
+    QTimer::singleShot(0, [&] { rowsWhenOthersRan = window.atlas().fertigeZeilen(); });
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    // The event loop turns between the rows; progress shows meanwhile.
+    QTRY_VERIFY(rowsWhenOthersRan >= 0);
+    QVERIFY(rowsWhenOthersRan < cordic::kAtlasCounts / 2);
+    // Progress shows meanwhile.
     QVERIFY(!window.fertig());
     QVERIFY(window.Fortschritt->isVisible());
     QVERIFY(!window.BildButton->isEnabled());
