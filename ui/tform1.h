@@ -38,8 +38,9 @@ public:
     const Messwerte& record() const { return messwerte_; }
 
     // Sets the point to (x, y) and n through the scroll bar, so that the
-    // label and the drawing follow as for a user's change; when n already is
-    // the position, measures and repaints all the same. For the error atlas.
+    // label, the drawing and the step window follow as for a user's change;
+    // when n already is the position, measures, repaints and announces all
+    // the same. For the error atlas.
     void PunktUndZahlSetzen(double x, double y, int n);
     bool dragging() const { return mdrauf_; }
 
@@ -49,6 +50,11 @@ public:
 
     static constexpr int kDesignClientWidth = 686;
     static constexpr int kDesignClientHeight = 596;
+
+signals:
+    // A new measurement is in the record: after every press, drag move and
+    // count change, and once when a table export ends (also with an error).
+    void measured();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -67,6 +73,7 @@ private:
 
     Messwerte messwerte_;  // mx, my, er, ew, winkelwert
     bool mdrauf_ = false;  // drag flag: a pointer button went down on PBox
+    bool exportiert_ = false;  // a table export runs: its measurements are not announced
     std::unique_ptr<AnchorLayout> layout_;
 };
 

@@ -8,6 +8,8 @@
 #include "einheitsvektor.h"
 #include "fehlerbild.h"
 #include "fehlerkarte.h"
+#include "hauptfenster.h"
+#include "schrittfenster.h"
 #include "in_out_error.h"
 #include "zahlentext.h"
 
@@ -19,10 +21,12 @@
 
 using cordic::ui::Fehlerbild;
 using cordic::ui::Fehlerkarte;
+using cordic::ui::Hauptfenster;
 
 class FehlerbildTest : public QObject {
     Q_OBJECT
 private slots:
+    void f3ShowsAndHidesTheAtlas();
     void computesOnFirstShowInSlices();
     void hoverShowsTheCellInNumberText();
     void clickSetsPointAndCountThroughTheScrollBar();
@@ -34,7 +38,24 @@ private slots:
     void saveFailureIsReportedAsForTheTableFile();
 
 private:
-    // The atlas window, shown and computed, with the main window listening.
+    // The main window with its menu bar, active, and the atlas it opens on
+    // F3, computed.
+    Fehlerbild& openFromMainWindow()
+    {
+        main = std::make_unique<Hauptfenster>(nullptr, [](QWidget*, const QString&, const QString&) {});
+        main->show();
+        QApplication::setActiveWindow(main.get());
+        if (!QTest::qWaitForWindowActive(main.get()))
+            qFatal("main window not active");
+        QTest::keyClick(main.get(), Qt::Key_F3);
+        Fehlerbild* shown = main->Atlas();
+        if (!shown || !QTest::qWaitForWindowExposed(shown) ||
+            !QTest::qWaitFor([&] { return shown->fertig(); }, 20000))
+            qFatal("atlas not shown");
+        return *shown;
+    }
+    // The atlas window alone, shown and computed, its dialogs and error
+    // boxes caught.
     Fehlerbild& openAtlas()
     {
         atlas = std::make_unique<Fehlerbild>(
@@ -64,6 +85,7 @@ private:
     WindowFixture fixture;
     TempFolder folder;
     std::unique_ptr<Fehlerbild> atlas;
+    std::unique_ptr<Hauptfenster> main;
     std::optional<QString> chosen;
     std::vector<std::string> errors;
 };
@@ -123,42 +145,65 @@ void FehlerbildTest::hoverShowsTheCellInNumberText()
     QCOMPARE(window.WinkelKarte->zelleBei(QPointF(r.right() + 0.99, r.top()))->t, 3599);
 }
 
+void FehlerbildTest::f3ShowsAndHidesTheAtlas()
+{
+    Fehlerbild& window = openFromMainWindow();
+    QCOMPARE(window.windowTitle(), QStringLiteral("Fehlerbild"));
+    QVERIFY(window.isWindow());
+    QVERIFY(main->FehlerbildAction->isChecked());
+    QApplication::setActiveWindow(main.get());
+    QVERIFY(QTest::qWaitForWindowActive(main.get()));
+    QTest::keyClick(main.get(), Qt::Key_F3);
+    QVERIFY(!window.isVisible());
+    QVERIFY(!main->FehlerbildAction->isChecked());
+    QTest::keyClick(main.get(), Qt::Key_F3);
+    QVERIFY(window.isVisible());
+    QCOMPARE(main->Atlas(), &window);  // the same window, its data kept
+    QVERIFY(window.fertig());
+    // Closing it unchecks the entry; the main window is as it was.
+    QVERIFY(window.close());
+    QVERIFY(!main->FehlerbildAction->isChecked());
+    QCOMPARE(main->Form1()->NSCroll->Position(), 16);
+    QCOMPARE(main->Form1()->record().mx, 0.0);
+}
+
 void FehlerbildTest::clickSetsPointAndCountThroughTheScrollBar()
 {
-    TForm1& main = fixture.open();
-    Fehlerbild& window = openAtlas();
-    connect(&window, &Fehlerbild::punktGewaehlt, &main, &TForm1::PunktUndZahlSetzen);
-    fixture.clearSeen();
+    Fehlerbild& window = openFromMainWindow();
+    TForm1& form = *main->Form1();
+    main->SchritteAction->setChecked(true);  // the step window follows too
+    QSignalSpy measured(&form, &TForm1::measured);
     click(window.WinkelKarte, 8, 300);
 
     const cordic::Punkt unit = cordic::Einheitsvektor(300, 1800);
-    QCOMPARE(main.NSCroll->Position(), 8);
-    QCOMPARE(main.NLbl->text(), QStringLiteral("8"));
-    QCOMPARE(main.record().mx, unit.x);
-    QCOMPARE(main.record().my, unit.y);
+    QCOMPARE(form.NSCroll->Position(), 8);
+    QCOMPARE(form.NLbl->text(), QStringLiteral("8"));
+    QCOMPARE(form.record().mx, unit.x);
+    QCOMPARE(form.record().my, unit.y);
     cordic::Messwerte record;
     const double diff = cordic::EinheitsvektorMessen(record, 300, 1800, 8);
-    QCOMPARE(main.record().winkelwert, record.winkelwert);
-    QCOMPARE(main.record().er, record.er);
+    QCOMPARE(form.record().winkelwert, record.winkelwert);
+    QCOMPARE(form.record().er, record.er);
     QCOMPARE(window.atlas().zelle(8, 300).diff, diff);
-    QCOMPARE(fixture.seen("NSCrollChange"), 1);  // the user's road: the scroll bar's handler
-    QCOMPARE(fixture.seen("PBoxPaint"), 1);
+    QCOMPARE(measured.count(), 1);  // the scroll bar's change, announced once
+    QCOMPARE(main->Schritte()->verlauf().n, 8);
+    QCOMPARE(main->Schritte()->verlauf().x, unit.x);
 }
 
 void FehlerbildTest::clickAtTheCurrentCountMeasuresAgain()
 {
-    TForm1& main = fixture.open();
-    Fehlerbild& window = openAtlas();
-    connect(&window, &Fehlerbild::punktGewaehlt, &main, &TForm1::PunktUndZahlSetzen);
-    fixture.clearSeen();
+    Fehlerbild& window = openFromMainWindow();
+    TForm1& form = *main->Form1();
+    QSignalSpy measured(&form, &TForm1::measured);
     click(window.LaengenKarte, 16, 1234);  // 16 is the start position
-    QCOMPARE(main.NSCroll->Position(), 16);
-    QCOMPARE(fixture.seen("NSCrollChange"), 0);
-    QCOMPARE(fixture.seen("PBoxPaint"), 1);
+    QCOMPARE(form.NSCroll->Position(), 16);
+    QCOMPARE(measured.count(), 1);
     cordic::Messwerte record;
     cordic::EinheitsvektorMessen(record, 1234, 1800, 16);
-    QCOMPARE(main.record().mx, record.mx);
-    QCOMPARE(main.record().winkelwert, record.winkelwert);
+    QCOMPARE(form.record().mx, record.mx);
+    QCOMPARE(form.record().my, record.my);
+    QCOMPARE(form.record().winkelwert, record.winkelwert);
+    QCOMPARE(form.NLbl->text(), QStringLiteral("16"));
 }
 
 void FehlerbildTest::accuracyFiguresBesideThePlot()
