@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSvgGenerator>
 #include <QTabWidget>
 #include <QTimer>
@@ -51,12 +52,20 @@ QString grad(int t)
 // er - 1 is exact in doubles: er lies within a factor 2 of 1.
 double laengenFehler(const Fehlerzelle& cell) { return cell.er - 1.0; }
 
+// The save dialog; a name typed without an ending gets the chosen filter's.
 std::optional<QString> realDialog(QWidget* parent, const QString& caption, const QString& filter)
 {
-    const QString name = QFileDialog::getSaveFileName(parent, caption, QString(), filter);
-    if (name.isEmpty())
+    QFileDialog dialog(parent, caption, QString(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    const auto suffixOf = [](const QString& oneFilter) {
+        return QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(oneFilter).captured(1);
+    };
+    dialog.setDefaultSuffix(suffixOf(filter));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&](const QString& chosen) { dialog.setDefaultSuffix(suffixOf(chosen)); });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return name;
+    return dialog.selectedFiles().constFirst();
 }
 
 void writeBytes(const QString& fileName, const QByteArray& bytes)
