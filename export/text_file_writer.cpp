@@ -52,7 +52,7 @@ int writeAll(int fd, const char* data, size_t size)
 
 } // namespace
 
-TextFileWriter::TextFileWriter(const std::string& fileName)
+TextFileWriter::TextFileWriter(const std::string& fileName, LineEnd lineEnd) : lineEnd_(lineEnd)
 {
     if (characterCount(fileName) > kMaxNameLength)
         throw EInOutError(3);
@@ -107,7 +107,7 @@ void TextFileWriter::write(std::string_view bytes)
 
 void TextFileWriter::endLine()
 {
-    write("\r\n");
+    write(lineEnd_ == LineEnd::CrLf ? "\r\n" : "\n");
     if (characterDevice_)
         handOver();
 }
