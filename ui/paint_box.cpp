@@ -1,12 +1,12 @@
 #include "paint_box.h"
 
 #include "canvas.h"
-#include "error_box.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
 #include <cmath>
+#include <utility>
 
 namespace cordic::ui {
 namespace {
@@ -19,7 +19,7 @@ QPoint pixelOf(const QMouseEvent* event)
 
 } // namespace
 
-PaintBox::PaintBox(QWidget* parent) : QWidget(parent)
+PaintBox::PaintBox(ErrorBox errorBox, QWidget* parent) : QWidget(parent), errorBox_(std::move(errorBox))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
@@ -46,28 +46,28 @@ void PaintBox::paintEvent(QPaintEvent*)
     // A box opened inside a paint would paint again underneath itself: show
     // it once this paint is over.
     if (!failure.empty())
-        QTimer::singleShot(0, this, [this, failure] { showErrorBox(this, failure); });
+        QTimer::singleShot(0, this, [this, failure] { errorBox_.show(this, failure); });
 }
 
 void PaintBox::mousePressEvent(QMouseEvent* event)
 {
     const QPoint p = pixelOf(event);
     if (OnMouseDown)
-        runEvent(this, [&] { OnMouseDown(event->button(), p.x(), p.y()); });
+        errorBox_.runEvent(this, [&] { OnMouseDown(event->button(), p.x(), p.y()); });
 }
 
 void PaintBox::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint p = pixelOf(event);
     if (OnMouseMove)
-        runEvent(this, [&] { OnMouseMove(p.x(), p.y()); });
+        errorBox_.runEvent(this, [&] { OnMouseMove(p.x(), p.y()); });
 }
 
 void PaintBox::mouseReleaseEvent(QMouseEvent* event)
 {
     const QPoint p = pixelOf(event);
     if (OnMouseUp)
-        runEvent(this, [&] { OnMouseUp(event->button(), p.x(), p.y()); });
+        errorBox_.runEvent(this, [&] { OnMouseUp(event->button(), p.x(), p.y()); });
 }
 
 } // namespace cordic::ui
