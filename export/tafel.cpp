@@ -23,6 +23,11 @@ void TafelSchreiben(const std::string& fileName, Messwerte& record,
                     const std::function<void(int n)>& setCount)
 {
     TextFileWriter file(fileName);
+    TafelSchreiben(file, record, setCount);
+}
+
+void TafelSchreiben(TextFileWriter& file, Messwerte& record, const std::function<void(int n)>& setCount)
+{
     for (int n = kTafelFirstCount; n <= kTafelLastCount; ++n) {
         setCount(n);
         file.write(kHeader);

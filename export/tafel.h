@@ -17,4 +17,9 @@ constexpr int kTafelLastCount = 24;
 void TafelSchreiben(const std::string& fileName, Messwerte& record,
                     const std::function<void(int n)>& setCount);
 
+class TextFileWriter;
+
+// The same into a file already open (standard output, for example); closes it.
+void TafelSchreiben(TextFileWriter& file, Messwerte& record, const std::function<void(int n)>& setCount);
+
 } // namespace cordic

@@ -125,39 +125,101 @@ TEST_F(TafelFile, CommandLineToolWritesTheSameBytes)
     EXPECT_TRUE(readFile(name) == *bytes_);
 }
 
-// Runs the tool and gives its exit status and standard error.
-std::pair<int, std::string> runTool(const std::string& arguments)
+// What one run of the tool left behind.
+struct ToolRun {
+    int status;          // exit status as a shell reports it: 128 + n for signal n
+    std::string output;  // standard output
+    std::string errors;  // standard error
+};
+
+// Runs a bash script in a fresh folder, with $TOOL the tool; the script's exit
+// status is the result's.
+ToolRun runScript(const std::string& script)
 {
     TempFolder folder;
-    const std::string errors = folder.file("stderr");
-    const std::string command =
-        std::string("'") + CORDIC_TAFEL_PROGRAM + "' " + arguments + " >/dev/null 2>'" + errors + "'";
+    writeFile(folder.file("script"), "cd '" + folder.path().string() + "' || exit 99\nTOOL='" +
+                                         CORDIC_TAFEL_PROGRAM + "'\n" + script + "\n");
+    const std::string command = "bash '" + folder.file("script") + "' >'" + folder.file("stdout") +
+                                "' 2>'" + folder.file("stderr") + "' </dev/null";
     const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(errors)};
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(folder.file("stdout")),
+            readFile(folder.file("stderr"))};
 }
 
 TEST(CordicTafelTool, FailuresAndUsage)
 {
     struct Row {
-        const char* arguments;
+        const char* what;
+        const char* script;
         int status;
-        const char* message;  // part of standard error
+        const char* errors;  // all of standard error
     };
+    const char* const kMore = "Mehr dazu: cordic-tafel --help\n";
     const Row rows[] = {
-        {"/dev/full", 1, "E/A-Fehler 112"},
-        {"/nonexistent-folder/tafel", 1, "Ungültiger Dateiname - "},
-        {"/", 1, "Dateizugriff verweigert."},
-        {"", 2, "Aufruf: cordic-tafel DATEI"},
-        {"a b", 2, "Aufruf: cordic-tafel DATEI"},
-        {"--bogus", 2, "Aufruf: cordic-tafel DATEI"},
+        {"full disk", "\"$TOOL\" /dev/full", 1, "cordic-tafel: '/dev/full': E/A-Fehler 112.\n"},
+        {"missing folder", "\"$TOOL\" /nonexistent-folder/tafel",
+         1, "cordic-tafel: '/nonexistent-folder/tafel': Ungültiger Dateiname - der Ordner existiert nicht "
+            "oder der Name ist zu lang.\n"},
+        {"a folder", "\"$TOOL\" /", 1, "cordic-tafel: '/': Dateizugriff verweigert.\n"},
+        {"a name with a newline, quoted",
+         "\"$TOOL\" $'/nonexistent-folder/a\\nb'", 1,
+         "cordic-tafel: '/nonexistent-folder/a'$'\\n''b': Ungültiger Dateiname - der Ordner existiert nicht "
+         "oder der Name ist zu lang.\n"},
+        {"a name with a quote and spaces", "\"$TOOL\" \"/nonexistent-folder/it's here\"",
+         1, "cordic-tafel: '/nonexistent-folder/it'\\''s here': Ungültiger Dateiname - der Ordner existiert "
+            "nicht oder der Name ist zu lang.\n"},
+        {"a file-size limit is a full file, not a killed tool", "ulimit -f 40; \"$TOOL\" tafel",
+         1, "cordic-tafel: 'tafel': E/A-Fehler 223.\n"},
+        {"no argument", "\"$TOOL\"", 2, "cordic-tafel: Dateiname fehlt\n"},
+        {"only the end of options", "\"$TOOL\" --", 2, "cordic-tafel: Dateiname fehlt\n"},
+        {"two names", "\"$TOOL\" a b", 2, "cordic-tafel: zu viele Argumente\n"},
+        {"unknown option", "\"$TOOL\" --x", 2, "cordic-tafel: unbekannte Option '--x'\n"},
+        {"unknown option after a name", "\"$TOOL\" a -q", 2, "cordic-tafel: unbekannte Option '-q'\n"},
+        {"help that cannot be written", "\"$TOOL\" --help >/dev/full", 1,
+         "cordic-tafel: Standardausgabe: E/A-Fehler 112.\n"},
+        {"the reader of - leaves", "\"$TOOL\" - | head -c 1 >/dev/null; exit ${PIPESTATUS[0]}", 141, ""},
+        {"the reader of /dev/stdout leaves", "\"$TOOL\" /dev/stdout | true; exit ${PIPESTATUS[0]}", 141, ""},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.arguments);
-        const auto [status, errors] = runTool(row.arguments);
-        EXPECT_EQ(status, row.status);
-        EXPECT_NE(errors.find(row.message), std::string::npos) << errors;
+        SCOPED_TRACE(row.what);
+        const ToolRun run = runScript(row.script);
+        EXPECT_EQ(run.status, row.status);
+        EXPECT_EQ(run.errors, row.status == 2 ? row.errors + std::string(kMore) : row.errors);
     }
-    EXPECT_EQ(runTool("--help").first, 0);
+}
+
+TEST_F(TafelFile, ToolWritesToStandardOutputAndNamesAfterTheEndOfOptions)
+{
+    struct Row {
+        const char* what;
+        const char* script;
+        bool toOutput;        // the table goes to standard output
+        const char* written;  // else the file that gets it
+    };
+    const Row rows[] = {
+        {"- is standard output", "\"$TOOL\" -", true, nullptr},
+        {"-- - is standard output too", "\"$TOOL\" -- -", true, nullptr},
+        {"a file named - as ./-", "\"$TOOL\" ./-", false, "-"},
+        {"a name after -- that looks like an option", "\"$TOOL\" -- -name", false, "-name"},
+        {"standard output into a pipe", "\"$TOOL\" - | cat", true, nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const std::string script =
+            std::string(row.script) + " && " + (row.written ? "cat './" + std::string(row.written) + "'" : "true");
+        const ToolRun run = runScript(script);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.errors, "");
+        EXPECT_TRUE(run.output == *bytes_) << run.output.size() << " bytes";
+    }
+}
+
+TEST(CordicTafelTool, HelpGoesToStandardOutput)
+{
+    const ToolRun run = runScript("\"$TOOL\" --help");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.output.rfind("Aufruf: cordic-tafel [--] DATEI|-\n", 0), 0u);
+    EXPECT_EQ(run.errors, "");
 }
 
 } // namespace
