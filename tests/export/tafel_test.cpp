@@ -1,10 +1,14 @@
 #include "in_out_error.h"
+#include "mpfr_reference.h"
 #include "tafel.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
+#include <mpfr.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <vector>
@@ -82,6 +86,58 @@ TEST_F(TafelFile, SizeAndLineStructure)
             ASSERT_EQ(line.substr(9, 8), "; Diff: ");
             ASSERT_EQ(line.substr(36, 11), "; ; L\xE4nge: ");  // 0xE4 after "; L"
         }
+    }
+}
+
+// The whole table file as the MPFR reference makes it, sharing no code with
+// the program: every 80-bit operation an MPFR operation at 64 bits, every
+// stored value rounded to a double, the texts from the reference's own
+// fixed-point text and printf.
+std::string referenceTable()
+{
+    mpfr_t pi, w, x, value;
+    mpfr_inits2(64, pi, w, x, value, static_cast<mpfr_ptr>(nullptr));
+    mpfr_const_pi(pi, MPFR_RNDN);  // the 80-bit value nearest pi
+    std::string table;
+    for (int n = 5; n <= 24; ++n) {
+        table += "gerechnete CORDIC Zyklen = " + std::to_string(n) + "\r\n";
+        for (int j = 0; j < 360; ++j) {
+            // w = pi * j / 180 in 80 bits, stored as a double.
+            mpfr_mul_si(w, pi, j, MPFR_RNDN);
+            mpfr_div_ui(w, w, 180, MPFR_RNDN);
+            mpfr_set_d(x, mpfr_get_d(w, MPFR_RNDN), MPFR_RNDN);
+            // Its cosine and sine in 80 bits, stored as doubles.
+            mpfr_cos(value, x, MPFR_RNDN);
+            const double mx = mpfr_get_d(value, MPFR_RNDN);
+            mpfr_sin(value, x, MPFR_RNDN);
+            const double my = mpfr_get_d(value, MPFR_RNDN);
+            const reference::Measurement m = reference::cordicWinkel(mx, my, n);
+            // The angle error: the angle minus j in 80 bits, stored as a double.
+            mpfr_set_d(value, m.angle, MPFR_RNDN);
+            mpfr_sub_si(value, value, j, MPFR_RNDN);
+            const double diff = mpfr_get_d(value, MPFR_RNDN);
+            char degrees[8];
+            std::snprintf(degrees, sizeof degrees, "%3d", j);
+            table += std::string("Grad: ") + degrees + "; Diff: " + reference::festkommaText(diff, 19, 16) +
+                     "; ; L\xE4nge: " + reference::festkommaText(m.er, 19, 16) + "\r\n";
+        }
+    }
+    mpfr_clears(pi, w, x, value, static_cast<mpfr_ptr>(nullptr));
+    return table;
+}
+
+TEST_F(TafelFile, SameAsTheReferenceTable)
+{
+    const std::string expected = referenceTable();
+    ASSERT_EQ(expected.size(), 490215u);
+    if (*bytes_ != expected) {
+        const auto [mine, theirs] = std::mismatch(bytes_->begin(), bytes_->end(), expected.begin());
+        const size_t at = static_cast<size_t>(mine - bytes_->begin());
+        const size_t lineStart = bytes_->rfind('\n', at) + 1;
+        FAIL() << "first difference at byte " << at << ", line "
+               << std::count(bytes_->begin(), bytes_->begin() + static_cast<std::ptrdiff_t>(at), '\n') + 1
+               << ":\n  file:      " << bytes_->substr(lineStart, 66)
+               << "\n  reference: " << expected.substr(lineStart, 66);
     }
 }
 
