@@ -1,6 +1,7 @@
 // Start-up: what the first screen shows and what has run, focus and keys of
 // the button, the style and its missing-style box, the program title.
 
+#include "display_check.h"
 #include "error_box.h"
 #include "style_manager.h"
 #include "window_fixture.h"
@@ -23,6 +24,8 @@ private slots:
     void styleIsFoundWithoutRegardToCase_data();
     void styleIsFoundWithoutRegardToCase();
     void missingStyleSaysSoAndGoesOn();
+    void noDisplayOnlyWhereWindowsNeedOne_data();
+    void noDisplayOnlyWhereWindowsNeedOne();
     void programTitle_data();
     void programTitle();
 
@@ -202,6 +205,34 @@ void StartupTest::missingStyleSaysSoAndGoesOn()
     TForm1& w = fixture.open();
     fixture.press(Qt::LeftButton, QPoint(433, 298));
     QCOMPARE(w.record().mx, 1.0);
+}
+
+void StartupTest::noDisplayOnlyWhereWindowsNeedOne_data()
+{
+    QTest::addColumn<bool>("x11OrWayland");
+    QTest::addColumn<QString>("setVariable");  // the one variable set, if any
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("X11/Wayland host, nothing set") << true << QString() << true;
+    QTest::newRow("X11/Wayland host, DISPLAY") << true << QStringLiteral("DISPLAY") << false;
+    QTest::newRow("X11/Wayland host, WAYLAND_DISPLAY") << true << QStringLiteral("WAYLAND_DISPLAY") << false;
+    QTest::newRow("X11/Wayland host, QT_QPA_PLATFORM") << true << QStringLiteral("QT_QPA_PLATFORM") << false;
+    QTest::newRow("Windows or macOS, nothing set: Qt decides") << false << QString() << false;
+}
+
+void StartupTest::noDisplayOnlyWhereWindowsNeedOne()
+{
+    QFETCH(bool, x11OrWayland);
+    QFETCH(QString, setVariable);
+    QFETCH(bool, refused);
+    const std::string message = cordic::ui::noDisplayMessage(x11OrWayland, [&](const char* name) {
+        return setVariable == QLatin1String(name) ? std::string(":0") : std::string();
+    });
+    QCOMPARE(!message.empty(), refused);
+    if (refused)
+        QVERIFY(message.find("xvfb-run") != std::string::npos);
+#if defined(Q_OS_LINUX)
+    QVERIFY(cordic::ui::kX11OrWaylandHost);
+#endif
 }
 
 void StartupTest::programTitle_data()
