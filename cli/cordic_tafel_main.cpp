@@ -1,10 +1,10 @@
-// cordic-tafel DATEI|-: writes the CORDIC table file without a window.
+// cordic-tafel [--csv] DATEI|-: writes the CORDIC table file, or its values
+// as CSV, without a window.
 
 #include "error_message.h"
 #include "in_out_error.h"
 #include "messwerte.h"
 #include "tafel.h"
-#include "text_file_writer.h"
 
 #include <cerrno>
 #include <csignal>
@@ -22,7 +22,7 @@ namespace {
 constexpr const char* kProgram = "cordic-tafel";
 
 const char kUsage[] =
-    "Aufruf: cordic-tafel [--] DATEI|-\n"
+    "Aufruf: cordic-tafel [--csv] [--] DATEI|-\n"
     "\n"
     "Schreibt die CORDIC-Tafel in DATEI, bei - auf die Standardausgabe: für\n"
     "n = 5 bis 24 Iterationen und jeden ganzen Grad von 0 bis 359 den\n"
@@ -30,8 +30,13 @@ const char kUsage[] =
     "wie \"mache Tafel\" im Programm cordic. Eine vorhandene Datei wird ohne\n"
     "Rückfrage ersetzt. Die Datei ist 8-Bit-Text (Codepage 1252) mit CR LF am\n"
     "Zeilenende, 7220 Zeilen, 490215 Bytes. Eine Datei namens \"-\" erreicht man\n"
-    "als ./-, einen Namen, der mit - beginnt, nach --.\n"
+    "als ./-, einen Namen, der mit - beginnt, nach --. Optionen stehen vor dem\n"
+    "Dateinamen.\n"
     "\n"
+    "  --csv        dieselben Werte als CSV: UTF-8, LF am Zeilenende, Kopfzeile\n"
+    "               n,grad,diff,laenge, 7200 Zeilen in der Reihenfolge der Tafel;\n"
+    "               diff und laenge als kürzeste Dezimalzahl, die genau denselben\n"
+    "               double ergibt\n"
     "  -h, --help   diese Hilfe\n"
     "  --           beendet die Optionen\n"
     "\n"
@@ -41,6 +46,7 @@ const char kUsage[] =
 
 // The command line, once read.
 struct Options {
+    bool csv = false;
     bool help = false;
     std::vector<std::string> operands;
 };
@@ -52,6 +58,7 @@ struct OptionSpec {
     bool Options::*flag;
 };
 constexpr OptionSpec kOptions[] = {
+    {"--csv", nullptr, &Options::csv},
     {"--help", "-h", &Options::help},
 };
 
@@ -80,6 +87,7 @@ std::string quoted(std::string_view name)
 }
 
 // Reads the command line into `options`; the usage error, empty when none.
+// Options come first: the first name, or "--", ends them.
 std::string parse(int argc, char** argv, Options& options)
 {
     bool optionsEnded = false;
@@ -87,6 +95,7 @@ std::string parse(int argc, char** argv, Options& options)
         const std::string_view argument = argv[i];
         if (optionsEnded || argument == "-" || argument.empty() || argument[0] != '-') {
             options.operands.emplace_back(argument);
+            optionsEnded = true;
             continue;
         }
         if (argument == "--") {
@@ -146,18 +155,21 @@ bool isStandardOutputPipe(const std::string& name)
            S_ISFIFO(output.st_mode) && named.st_dev == output.st_dev && named.st_ino == output.st_ino;
 }
 
-int writeTable(const std::string& name)
+int writeTable(const std::string& name, bool csv)
 {
     const bool toStandardOutput = name == "-";
     try {
         cordic::Messwerte record;
         const auto noWindow = [](int) {};
-        if (toStandardOutput) {
-            cordic::TextFileWriter file{cordic::TextFileWriter::StandardOutput{}};
-            cordic::TafelSchreiben(file, record, noWindow);
-        } else {
+        const cordic::TextFileWriter::StandardOutput standardOutput;
+        if (toStandardOutput && csv)
+            cordic::TafelCsvSchreiben(standardOutput, record, noWindow);
+        else if (toStandardOutput)
+            cordic::TafelSchreiben(standardOutput, record, noWindow);
+        else if (csv)
+            cordic::TafelCsvSchreiben(name, record, noWindow);
+        else
             cordic::TafelSchreiben(name, record, noWindow);
-        }
     } catch (const cordic::EInOutError& e) {
         // The reader of the pipe went away, or had gone before the open.
         if (e.code() == 109 || (e.code() == 233 && isStandardOutputPipe(name)))
@@ -178,7 +190,7 @@ int run(int argc, char** argv)
     }
     if (options.help)
         return showHelp();
-    return writeTable(options.operands.front());
+    return writeTable(options.operands.front(), options.csv);
 }
 
 } // namespace

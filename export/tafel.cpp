@@ -1,11 +1,9 @@
 #include "tafel.h"
 
-#include "cordic_winkel.h"
-#include "extended.h"
+#include "csv_zeile.h"
+#include "einheitsmessung.h"
 #include "text_file_writer.h"
 #include "zahlentext.h"
-
-#include <cmath>
 
 namespace cordic {
 namespace {
@@ -17,45 +15,110 @@ constexpr std::string_view kGrad = "Grad: ";
 constexpr std::string_view kDiff = "; Diff: ";
 constexpr std::string_view kLaenge = "; ; L\xE4nge: ";
 
+class TafelDatei : public TafelLeser {
+public:
+    // `where`: a file name or TextFileWriter::StandardOutput.
+    template <typename Where>
+    explicit TafelDatei(const Where& where) : file_(where, TextFileWriter::LineEnd::CrLf) {}
+
+    void block(int n) override
+    {
+        file_.write(kHeader);
+        file_.write(GanzzahlText(n, 0));
+        file_.endLine();
+        file_.checkLine();
+    }
+    void zeile(const Tafelzeile& z) override
+    {
+        file_.write(kGrad);
+        file_.write(GanzzahlText(z.j, 3));
+        file_.write(kDiff);
+        file_.write(FestkommaText(z.diff, 19, 16));
+        file_.write(kLaenge);
+        file_.write(FestkommaText(z.er, 19, 16));
+        file_.endLine();
+        file_.checkLine();
+    }
+    void close() { file_.close(); }
+
+private:
+    TextFileWriter file_;
+};
+
+class TafelCsv : public TafelLeser {
+public:
+    template <typename Where>
+    explicit TafelCsv(const Where& where) : file_(where, TextFileWriter::LineEnd::Lf)
+    {
+        file_.write(kCsvKopf);
+        file_.endLine();
+        file_.checkLine();
+    }
+
+    void block(int) override {}
+    void zeile(const Tafelzeile& z) override
+    {
+        file_.write(CsvZeile(z.n, GanzzahlText(z.j, 0), z.diff, z.er));
+        file_.endLine();
+        file_.checkLine();
+    }
+    void close() { file_.close(); }
+
+private:
+    TextFileWriter file_;
+};
+
+} // namespace
+
+void TafelDurchlauf(Messwerte& record, const std::function<void(int n)>& setCount, TafelLeser& leser)
+{
+    for (int n = kTafelFirstCount; n <= kTafelLastCount; ++n) {
+        setCount(n);
+        leser.block(n);
+        for (int j = 0; j < 360; ++j) {
+            // The unit vector at j degrees measured with n steps, and its
+            // angle error in degrees.
+            const double diff = EinheitsvektorMessen(record, j, 180, n);
+            leser.zeile({n, j, diff, record.er});
+        }
+    }
+}
+
+namespace {
+
+// One sweep into one file of the reader's format.
+template <typename Leser, typename Where>
+void schreiben(const Where& where, Messwerte& record, const std::function<void(int n)>& setCount)
+{
+    Leser file(where);
+    TafelDurchlauf(record, setCount, file);
+    file.close();
+}
+
 } // namespace
 
 void TafelSchreiben(const std::string& fileName, Messwerte& record,
                     const std::function<void(int n)>& setCount)
 {
-    TextFileWriter file(fileName);
-    TafelSchreiben(file, record, setCount);
+    schreiben<TafelDatei>(fileName, record, setCount);
 }
 
-void TafelSchreiben(TextFileWriter& file, Messwerte& record, const std::function<void(int n)>& setCount)
+void TafelSchreiben(TextFileWriter::StandardOutput where, Messwerte& record,
+                    const std::function<void(int n)>& setCount)
 {
-    for (int n = kTafelFirstCount; n <= kTafelLastCount; ++n) {
-        setCount(n);
-        file.write(kHeader);
-        file.write(GanzzahlText(n, 0));
-        file.endLine();
-        file.checkLine();
-        for (int j = 0; j < 360; ++j) {
-            // 1. The unit vector at j degrees: w = pi*j/180 in 80 bits, stored
-            //    as a double; its cosine and sine in 80 bits, stored as doubles.
-            const double w = dbl(kPi * j / 180);
-            record.mx = dbl(std::cos(static_cast<long double>(w)));
-            record.my = dbl(std::sin(static_cast<long double>(w)));
-            // 2. Measure with n steps.
-            record.winkelwert = CordicWinkel(record, record.mx, record.my, n);
-            // 3. The angle error in degrees.
-            const double diff = dbl(static_cast<long double>(record.winkelwert) - j);
-            // 4. The line.
-            file.write(kGrad);
-            file.write(GanzzahlText(j, 3));
-            file.write(kDiff);
-            file.write(FestkommaText(diff, 19, 16));
-            file.write(kLaenge);
-            file.write(FestkommaText(record.er, 19, 16));
-            file.endLine();
-            file.checkLine();
-        }
-    }
-    file.close();
+    schreiben<TafelDatei>(where, record, setCount);
+}
+
+void TafelCsvSchreiben(const std::string& fileName, Messwerte& record,
+                       const std::function<void(int n)>& setCount)
+{
+    schreiben<TafelCsv>(fileName, record, setCount);
+}
+
+void TafelCsvSchreiben(TextFileWriter::StandardOutput where, Messwerte& record,
+                       const std::function<void(int n)>& setCount)
+{
+    schreiben<TafelCsv>(where, record, setCount);
 }
 
 } // namespace cordic

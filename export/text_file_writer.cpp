@@ -58,7 +58,8 @@ bool isSocket(const std::string& fileName)
 
 WriterCalls systemWriterCalls() { return WriterCalls{::write, clearNonBlocking}; }
 
-TextFileWriter::TextFileWriter(const std::string& fileName, WriterCalls calls) : calls_(calls)
+TextFileWriter::TextFileWriter(const std::string& fileName, LineEnd lineEnd, WriterCalls calls)
+    : calls_(calls), lineEnd_(lineEnd)
 {
     if (characterCount(fileName) > kMaxNameLength)
         throw EInOutError(3);
@@ -86,8 +87,8 @@ TextFileWriter::TextFileWriter(const std::string& fileName, WriterCalls calls) :
     holdBackSignals();
 }
 
-TextFileWriter::TextFileWriter(StandardOutput, WriterCalls calls)
-    : calls_(calls), fd_(STDOUT_FILENO), ownsDescriptor_(false)
+TextFileWriter::TextFileWriter(StandardOutput, LineEnd lineEnd, WriterCalls calls)
+    : calls_(calls), lineEnd_(lineEnd), fd_(STDOUT_FILENO), ownsDescriptor_(false)
 {
     struct stat info {};
     if (::fstat(fd_, &info) != 0) {
@@ -168,7 +169,7 @@ void TextFileWriter::write(std::string_view bytes)
 
 void TextFileWriter::endLine()
 {
-    write("\r\n");
+    write(lineEnd_ == LineEnd::CrLf ? "\r\n" : "\n");
     if (characterDevice_)
         handOver();
 }

@@ -27,18 +27,23 @@ WriterCalls systemWriterCalls();
 // program; such a signal raised by the writes is dropped at the close.
 class TextFileWriter {
 public:
+    // The table file ends its lines with CR LF, the data files with LF.
+    enum class LineEnd { CrLf, Lf };
+
     static constexpr size_t kBufferSize = 128;
     static constexpr size_t kMaxNameLength = 259;  // characters
 
     // Opens or fails with EInOutError: 3 for a name over 259 characters, 105
     // for an object that is neither a file, a character device nor a pipe
     // (a socket, a block device), otherwise the code of the system's error.
-    explicit TextFileWriter(const std::string& fileName, WriterCalls calls = systemWriterCalls());
+    explicit TextFileWriter(const std::string& fileName, LineEnd lineEnd = LineEnd::CrLf,
+                            WriterCalls calls = systemWriterCalls());
 
     // Writes to the process's standard output, whatever it is; closing the
     // writer leaves the descriptor open.
     struct StandardOutput {};
-    explicit TextFileWriter(StandardOutput, WriterCalls calls = systemWriterCalls());
+    explicit TextFileWriter(StandardOutput, LineEnd lineEnd = LineEnd::CrLf,
+                            WriterCalls calls = systemWriterCalls());
 
     // Closes without reporting; the buffered rest is written only when no
     // failure is pending.
@@ -47,7 +52,7 @@ public:
     TextFileWriter& operator=(const TextFileWriter&) = delete;
 
     void write(std::string_view bytes);
-    void endLine();       // CR LF
+    void endLine();       // CR LF or LF
     void checkLine();     // throws EInOutError for a failure since the last check
     void close();         // writes the rest, closes, throws on failure
 
@@ -58,6 +63,7 @@ private:
     void closeDescriptor();
 
     WriterCalls calls_;
+    LineEnd lineEnd_;
     int fd_ = -1;
     bool ownsDescriptor_ = true;
     bool characterDevice_ = false;

@@ -1,7 +1,7 @@
 #include "display_check.h"
 #include "fonts.h"
 #include "style_manager.h"
-#include "tform1.h"
+#include "hauptfenster.h"
 #include "translations.h"
 
 #include <QApplication>
@@ -22,7 +22,7 @@ int main(int argc, char* argv[])
                    stderr);
     cordic::ui::installReplacementFonts();
     cordic::ui::trySetStyle(QStringLiteral("Iceberg Classico"));
-    cordic::ui::TForm1 form1;
-    form1.show();
+    cordic::ui::Hauptfenster hauptfenster;
+    hauptfenster.show();
     return app.exec();
 }

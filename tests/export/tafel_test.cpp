@@ -230,9 +230,12 @@ TEST(CordicTafelTool, FailuresAndUsage)
         {"only the end of options", "\"$TOOL\" --", 2, "cordic-tafel: Dateiname fehlt\n"},
         {"two names", "\"$TOOL\" a b", 2, "cordic-tafel: zu viele Argumente\n"},
         {"unknown option", "\"$TOOL\" --x", 2, "cordic-tafel: unbekannte Option '--x'\n"},
-        {"unknown option after a name", "\"$TOOL\" a -q", 2, "cordic-tafel: unbekannte Option '-q'\n"},
+        {"an option after the name is a second name", "\"$TOOL\" a --csv", 2,
+         "cordic-tafel: zu viele Argumente\n"},
         {"help that cannot be written", "\"$TOOL\" --help >/dev/full", 1,
          "cordic-tafel: Standardausgabe: E/A-Fehler 112.\n"},
+        {"--csv - gives the CSV file's bytes", "\"$TOOL\" --csv x.csv && \"$TOOL\" --csv - | cmp -s - x.csv",
+         0, ""},
         {"the reader of - leaves", "\"$TOOL\" - | head -c 1 >/dev/null; exit ${PIPESTATUS[0]}", 141, ""},
         {"the reader of /dev/stdout leaves", "\"$TOOL\" /dev/stdout | true; exit ${PIPESTATUS[0]}", 141, ""},
     };
@@ -274,7 +277,7 @@ TEST(CordicTafelTool, HelpGoesToStandardOutput)
 {
     const ToolRun run = runScript("\"$TOOL\" --help");
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.output.rfind("Aufruf: cordic-tafel [--] DATEI|-\n", 0), 0u);
+    EXPECT_EQ(run.output.rfind("Aufruf: cordic-tafel [--csv] [--] DATEI|-\n", 0), 0u);
     EXPECT_EQ(run.errors, "");
 }
 

@@ -486,7 +486,7 @@ TEST(TextFileWriter, MisbehavingSystemCalls)
         const std::string name = folder.file(row.what);
         int lines = 0;
         const int code = failureCode([&] {
-            TextFileWriter file(name, row.calls);
+            TextFileWriter file(name, TextFileWriter::LineEnd::CrLf, row.calls);
             for (; lines < 10; ++lines) {  // more than one chunk
                 file.write(std::string(100, 'x'));
                 file.endLine();
@@ -511,8 +511,7 @@ TEST(TextFileWriter, StandardOutputStaysOpen)
         if (fd < 0 || dup2(fd, STDOUT_FILENO) < 0)
             return 98;
         Messwerte record;
-        TextFileWriter file{TextFileWriter::StandardOutput{}};
-        TafelSchreiben(file, record, [](int) {});
+        TafelSchreiben(TextFileWriter::StandardOutput{}, record, [](int) {});
         return ::write(STDOUT_FILENO, "!", 1) == 1 ? 0 : 1;
     });
     EXPECT_EQ(code, 0);
