@@ -6,6 +6,7 @@
 #include "window_fixture.h"
 
 #include <QImage>
+#include <algorithm>
 
 namespace {
 
