@@ -200,9 +200,13 @@ int main(int argc, char** argv)
     try {
         return run(argc, argv);
     } catch (const std::bad_alloc&) {
-        fail("", "zu wenig Speicher");
+        std::fputs("cordic-tafel: zu wenig Speicher.\n", stderr);  // nothing to allocate here
     } catch (const std::exception& e) {
-        fail("", e.what());
+        try {
+            fail("", e.what());
+        } catch (...) {
+            std::fprintf(stderr, "%s: %s\n", kProgram, e.what());
+        }
     }
     return 1;
 }

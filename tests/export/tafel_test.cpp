@@ -273,6 +273,19 @@ TEST_F(TafelFile, ToolWritesToStandardOutputAndNamesAfterTheEndOfOptions)
     }
 }
 
+TEST(CordicTafelTool, OutOfMemoryIsAMessageNotAnAbort)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizers' runtime must come first, before the failing allocator";
+#endif
+    // Every allocation of 17 bytes or more fails: the first is the list of
+    // names on the command line.
+    const ToolRun run = runScript(std::string("CORDIC_FAIL_NEW_FROM=17 LD_PRELOAD='") + CORDIC_FAILING_NEW +
+                                  "' \"$TOOL\" tafel-mit-langem-namen");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.errors, "cordic-tafel: zu wenig Speicher.\n");
+}
+
 TEST(CordicTafelTool, HelpGoesToStandardOutput)
 {
     const ToolRun run = runScript("\"$TOOL\" --help");
