@@ -52,12 +52,12 @@ struct Options {
 };
 
 // The options there are; a new one is a row here and a field in Options.
-struct OptionSpec {
+struct KnownOption {
     const char* longName;
     const char* shortName;  // nullptr: none
     bool Options::*flag;
 };
-constexpr OptionSpec kOptions[] = {
+constexpr KnownOption kOptions[] = {
     {"--csv", nullptr, &Options::csv},
     {"--help", "-h", &Options::help},
 };
@@ -103,7 +103,7 @@ std::string parse(int argc, char** argv, Options& options)
             continue;
         }
         bool known = false;
-        for (const OptionSpec& option : kOptions) {
+        for (const KnownOption& option : kOptions) {
             if (argument == option.longName || (option.shortName && argument == option.shortName)) {
                 options.*option.flag = true;
                 known = true;
