@@ -5,8 +5,6 @@
 #include "text_file_writer.h"
 #include "zahlentext.h"
 
-#include <cmath>
-
 namespace cordic {
 namespace {
 
@@ -33,12 +31,12 @@ void TafelSchreiben(const std::string& fileName, Messwerte& record,
             // 1. The unit vector at j degrees: w = pi*j/180 in 80 bits, stored
             //    as a double; its cosine and sine in 80 bits, stored as doubles.
             const double w = dbl(kPi * j / 180);
-            record.mx = dbl(std::cos(static_cast<long double>(w)));
-            record.my = dbl(std::sin(static_cast<long double>(w)));
+            record.mx = dbl(cos(Extended(w)));
+            record.my = dbl(sin(Extended(w)));
             // 2. Measure with n steps.
             record.winkelwert = CordicWinkel(record, record.mx, record.my, n);
             // 3. The angle error in degrees.
-            const double diff = dbl(static_cast<long double>(record.winkelwert) - j);
+            const double diff = dbl(Extended(record.winkelwert) - j);
             // 4. The line.
             file.write(kGrad);
             file.write(GanzzahlText(j, 3));

@@ -1,3 +1,4 @@
+#include "extended.h"
 #include "in_out_error.h"
 #include "tafel.h"
 #include "temp_folder.h"
@@ -5,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <sstream>
 #include <vector>
@@ -12,6 +14,18 @@
 using namespace cordic;
 
 namespace {
+
+// The command-line tool, through the emulator where it is cross-built.
+std::string toolCommand() { return std::string(CORDIC_TAFEL_LAUNCHER) + "'" + CORDIC_TAFEL_PROGRAM + "'"; }
+
+// FNV-1a, 64 bits: a fingerprint of the file's bytes.
+uint64_t fingerprint(const std::string& bytes)
+{
+    uint64_t hash = 0xCBF29CE484222325;
+    for (const char c : bytes)
+        hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001B3;
+    return hash;
+}
 
 // One table file written once for all the content checks.
 class TafelFile : public ::testing::Test {
@@ -107,12 +121,18 @@ TEST_F(TafelFile, AxisDegreesAtSixteenSteps)
     }
 }
 
+TEST_F(TafelFile, SameBytesWithEitherArithmeticOnEveryHost)
+{
+    // The file of the x86-64 build with the native arithmetic; the mpfr
+    // build and the aarch64 build must write every byte the same.
+    EXPECT_EQ(fingerprint(*bytes_), 0xF1464EF0ECBD9304u);
+}
+
 TEST_F(TafelFile, SweepEndsOnTheLastMeasurement)
 {
     EXPECT_EQ(counts_, (std::vector<int>{5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
                                          22, 23, 24}));
-    EXPECT_EQ(finalRecord_.mx, static_cast<double>(std::cos(static_cast<long double>(
-                                   static_cast<double>(0xC90FDAA22168C235p-62L * 359 / 180)))));
+    EXPECT_EQ(finalRecord_.mx, dbl(cos(Extended(dbl(kPi * 359 / 180)))));
     EXPECT_NEAR(finalRecord_.winkelwert, 359, 1e-12);
     EXPECT_NEAR(finalRecord_.er, 1, 1e-9);
 }
@@ -120,7 +140,7 @@ TEST_F(TafelFile, SweepEndsOnTheLastMeasurement)
 TEST_F(TafelFile, CommandLineToolWritesTheSameBytes)
 {
     const std::string name = folder_->file("from the tool");
-    const std::string command = std::string("'") + CORDIC_TAFEL_PROGRAM + "' '" + name + "'";
+    const std::string command = toolCommand() + " '" + name + "'";
     ASSERT_EQ(std::system(command.c_str()), 0);
     EXPECT_TRUE(readFile(name) == *bytes_);
 }
@@ -131,7 +151,7 @@ std::pair<int, std::string> runTool(const std::string& arguments)
     TempFolder folder;
     const std::string errors = folder.file("stderr");
     const std::string command =
-        std::string("'") + CORDIC_TAFEL_PROGRAM + "' " + arguments + " >/dev/null 2>'" + errors + "'";
+        toolCommand() + " " + arguments + " >/dev/null 2>'" + errors + "'";
     const int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(errors)};
 }
