@@ -113,4 +113,9 @@ Extended cos(const Extended& a)
     return rounded([&](mpfr_ptr r) { return mpfr_cos(r, a.v_, MPFR_RNDN); });
 }
 
+Extended atan2(const Extended& y, const Extended& x)
+{
+    return rounded([&](mpfr_ptr r) { return mpfr_atan2(r, y.v_, x.v_, MPFR_RNDN); });
+}
+
 } // namespace cordic

@@ -64,6 +64,8 @@ public:
     friend Extended atan(const Extended& a);
     friend Extended sin(const Extended& a);
     friend Extended cos(const Extended& a);
+    // The angle of the point (x, y) in (-pi, pi].
+    friend Extended atan2(const Extended& y, const Extended& x);
 
 private:
     static constexpr mpfr_prec_t kPrecision = 64;

@@ -88,6 +88,9 @@ public:
     friend Extended atan(Extended a) { return {std::atan(a.v_), Raw{}}; }
     friend Extended sin(Extended a) { return {std::sin(a.v_), Raw{}}; }
     friend Extended cos(Extended a) { return {std::cos(a.v_), Raw{}}; }
+    // The angle of the point (x, y) in (-pi, pi]: the C library's 80-bit
+    // value, which may lie one unit in the last place from MPFR's.
+    friend Extended atan2(Extended y, Extended x) { return {std::atan2(y.v_, x.v_), Raw{}}; }
 
 private:
     struct Raw {};

@@ -1,6 +1,7 @@
 #include "tafel.h"
 
 #include "cordic_winkel.h"
+#include "einheitsvektor.h"
 #include "extended.h"
 #include "text_file_writer.h"
 #include "zahlentext.h"
@@ -30,9 +31,9 @@ void TafelSchreiben(const std::string& fileName, Messwerte& record,
         for (int j = 0; j < 360; ++j) {
             // 1. The unit vector at j degrees: w = pi*j/180 in 80 bits, stored
             //    as a double; its cosine and sine in 80 bits, stored as doubles.
-            const double w = dbl(kPi * j / 180);
-            record.mx = dbl(cos(Extended(w)));
-            record.my = dbl(sin(Extended(w)));
+            const Punkt unit = Einheitsvektor(j, 180);
+            record.mx = unit.x;
+            record.my = unit.y;
             // 2. Measure with n steps.
             record.winkelwert = CordicWinkel(record, record.mx, record.my, n);
             // 3. The angle error in degrees.

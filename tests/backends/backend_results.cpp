@@ -1,5 +1,6 @@
 #include "backend_results.h"
 
+#include "cordic_schritte.h"
 #include "cordic_winkel.h"
 #include "zahlentext.h"
 
@@ -57,6 +58,18 @@ std::string measurement(double x, double y, int n)
            " " + bits(record.er) + " " + bits(record.ew);
 }
 
+std::string trace(double x, double y, int n)
+{
+    const cordic::CordicVerlauf t = cordic::CordicSchritte(x, y, n);
+    std::string line = "CordicSchritte " + bits(x) + " " + bits(y) + " " + std::to_string(n) + " -> " +
+                       std::to_string(t.quadrant) + " " + bits(t.viertel) + " " + bits(t.winkel) + " " +
+                       bits(t.er) + " " + bits(t.ew) + " " + bits(t.referenz) + " " + bits(t.fehler);
+    for (const cordic::CordicSchritt& s : t.schritte)
+        line += " | " + bits(s.a) + " " + bits(s.x) + " " + bits(s.y) + " " + bits(s.z) + " " +
+                bits(s.grad) + " " + bits(s.fehler) + " " + bits(s.laenge);
+    return line;
+}
+
 std::string text(double x, int W, int D)
 {
     return "FestkommaText " + bits(x) + " " + std::to_string(W) + " " + std::to_string(D) + " -> \"" +
@@ -77,6 +90,8 @@ std::vector<std::string> backendResults()
         const double y = anySize ? inputs.anyFinite() : inputs.uniform(2.5);
         for (int n = cordic::kMinIterations; n <= cordic::kMaxIterations; ++n)
             lines.push_back(measurement(x, y, n));
+        if (!anySize)
+            lines.push_back(trace(x, y, cordic::kMinIterations + i % 23));
     }
     // Numbers of the table's kind and of any size, in the program's formats
     // and in random widths and decimal counts (negative: exponent form).

@@ -55,6 +55,8 @@ Measurement cordicWinkel(double mx, double my, int n)
     else if (mx <= 0 && my <= 0) { Q = 2; X = -mx; Y = -my; }
     else { Q = 3; X = -my; Y = mx; }
 
+    Measurement m{};
+    m.quadrant = Q;
     double Z = 0, P = 1;
     Real a, b, t;
     for (int k = 1; k <= n; ++k) {
@@ -75,6 +77,7 @@ Measurement cordicWinkel(double mx, double my, int n)
         else
             mpfr_add_d(t.v, t.v, Z, MPFR_RNDN);
         Z = toDouble(t);
+        m.steps.push_back({D, X, Y, Z});
         P /= 2;
     }
     Real pi;
@@ -83,7 +86,6 @@ Measurement cordicWinkel(double mx, double my, int n)
     mpfr_div(t.v, t.v, pi.v, MPFR_RNDN);
     Z = toDouble(t);
 
-    Measurement m{};
     m.ew = Y;
     Real gain;
     setGain(gain);

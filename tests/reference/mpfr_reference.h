@@ -4,17 +4,26 @@
 // an MPFR value rounded to a double. They share no code with the core.
 
 #include <string>
+#include <vector>
 
 namespace reference {
+
+// X, Y and the accumulated Z after one step, d the step's direction (+1/-1).
+struct Step {
+    int d;
+    double x, y, z;
+};
 
 struct Measurement {
     double angle;
     double er;
     double ew;
+    int quadrant;
+    std::vector<Step> steps;
 };
 
 // CORDIC vectoring measurement of (mx, my) with n steps, rounded as the
-// program's arithmetic model prescribes.
+// program's arithmetic model prescribes, with every step replayed.
 Measurement cordicWinkel(double mx, double my, int n);
 
 // Fixed-point / exponent text of x, built with big integers from an MPFR
