@@ -10,9 +10,13 @@
 //           Clang, MinGW): the hardware does each operation;
 //   mpfr    MPFR at precision 64 in the x87 exponent range, round to nearest
 //           even, every other host (ARM, Apple silicon, MSVC).
-// Both give the same bits for every operation. Conversions from double and
-// int are exact, so they are implicit; every operator and function below is
-// one rounding, and dbl() is the only way back to a double.
+// Both give the same bits for every arithmetic operation. MPFR's atan, sin,
+// cos and atan2 are correctly rounded, the C library's 80-bit ones nearly
+// so: the tests check that the step angles match in all 64 bits and the unit
+// vectors' sines and cosines in every stored double.
+// Conversions from double and int are exact, so they are implicit; every
+// operator and function of Extended is one rounding, and dbl() is the only
+// way back to a double.
 
 #include <cstdint>
 #include <limits>
