@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -67,18 +68,40 @@ constexpr std::array<char, 200> kDigitPairs = [] {
     return pairs;
 }();
 
-// The last `count` decimal digits of v, leading zeros included.
-void writeDigits(uint64_t v, int count, char* out)
+void writePair(uint32_t twoDigits, char* out)
 {
-    char* p = out + count;
-    for (; count >= 2; count -= 2) {
-        p -= 2;
-        std::memcpy(p, &kDigitPairs[static_cast<size_t>(2 * (v % 100))], 2);
-        v /= 100;
-    }
-    if (count == 1)
-        *--p = static_cast<char>('0' + v % 10);
+    std::memcpy(out, &kDigitPairs[2 * twoDigits], 2);
 }
+
+// Eight digits of v < 10^8 in three short chains of constant divisions.
+void writeEight(uint32_t v, char* out)
+{
+    const uint32_t high = v / 10000, low = v % 10000;
+    writePair(high / 100, out);
+    writePair(high % 100, out + 2);
+    writePair(low / 100, out + 4);
+    writePair(low % 100, out + 6);
+}
+
+// The twenty decimal digits of v, leading zeros included, from three
+// independent parts; the last `count` of them start at digits(count).
+class DecimalDigits {
+public:
+    explicit DecimalDigits(uint64_t v)
+    {
+        constexpr uint64_t kTenTo8 = 100000000, kTenTo16 = kTenTo8 * kTenTo8;
+        const auto top = static_cast<uint32_t>(v / kTenTo16);  // < 1845
+        const uint64_t rest = v % kTenTo16;
+        writePair(top / 100, all_);
+        writePair(top % 100, all_ + 2);
+        writeEight(static_cast<uint32_t>(rest / kTenTo8), all_ + 4);
+        writeEight(static_cast<uint32_t>(rest % kTenTo8), all_ + 12);
+    }
+    const char* last(int count) const { return all_ + 20 - count; }
+
+private:
+    char all_[20];
+};
 
 // y scaled into [1, 16) by powers of ten, with the decimal exponent taken out.
 struct Scaled {
@@ -101,18 +124,33 @@ Extended applyPowerOfTen(Extended y, int h)
     return y;
 }
 
-Scaled scale(const Extended& x)
+// The power-of-two exponent b of a finite double x != 0 (2^b <= |x| < 2^(b+1)),
+// from its exponent field; subnormals through Extended.
+int32_t exponentOf(double x)
 {
-    Scaled s{x, 0};
-    while (!(s.y == 0)) {
-        // Power-of-two exponent b with 2^b <= |y| < 2^(b+1); h = floor(b*log10(2))
-        // taken as the upper 16 bits of the 32-bit product b * 19728.
-        const int32_t b = ilogb(s.y);
+    const auto field = static_cast<int32_t>((std::bit_cast<uint64_t>(x) >> 52) & 0x7FF);
+    return field != 0 ? field - 1023 : ilogb(Extended(x));
+}
+
+Scaled scale(double x)
+{
+    Scaled s{x, 0};  // exact widening
+    if (x == 0)
+        return s;
+    // Power-of-two exponent b with 2^b <= |y| < 2^(b+1); h = floor(b*log10(2))
+    // taken as the upper 16 bits of the 32-bit product b * 19728.
+    int32_t b = exponentOf(x);
+    for (;;) {
         const int32_t h = (b * 19728) >> 16;
         if (h == 0)
             break;  // 1 <= |y| < 16
         s.e0 += h;
         s.y = applyPowerOfTen(s.y, h);
+        // h is 0 for b = 0..3 alone: two comparisons save taking b apart.
+        const Extended magnitude = abs(s.y);
+        if (magnitude >= 1 && magnitude < 16)
+            break;
+        b = ilogb(s.y);
     }
     return s;
 }
@@ -140,8 +178,9 @@ Digits digitString(const Scaled& s, int R)
     // 4. Cut to R digits, rounding half up on the digit after the cut; a
     //    carry past the first digit leaves 1 and zeros and raises e.
     if (R > 0 && d.count > R) {
-        uint64_t kept = m / kTenTo[static_cast<size_t>(d.count - R)];
-        if ((m / kTenTo[static_cast<size_t>(d.count - R - 1)]) % 10 >= 5)
+        const uint64_t withNext = m / kTenTo[static_cast<size_t>(d.count - R - 1)];
+        uint64_t kept = withNext / 10;
+        if (withNext % 10 >= 5)
             ++kept;
         if (kept == kTenTo[static_cast<size_t>(R)]) {
             kept = kTenTo[static_cast<size_t>(R - 1)];
@@ -156,13 +195,9 @@ Digits digitString(const Scaled& s, int R)
 // `count` digits in `digits`; positions outside them read as 0.
 char* writePositions(char* out, const char* digits, int count, int first, int last)
 {
-    const int length = last - first + 1;
-    std::memset(out, '0', static_cast<size_t>(length));
-    const int from = std::max(first, 0);
-    const int to = std::min(last, count - 1);
-    if (from <= to)
-        std::memcpy(out + (from - first), digits + from, static_cast<size_t>(to - from + 1));
-    return out + length;
+    for (int position = first; position <= last; ++position)
+        *out++ = position >= 0 && position < count ? digits[position] : '0';
+    return out;
 }
 
 // A text of `length` characters right-aligned in the width W (never cut):
@@ -191,9 +226,10 @@ std::string fixedForm(bool negative, const Scaled& s, int W, int D)
     if (p < -1) {
         keptCount = 0;
     } else if (p <= 16) {
-        kept = d.value / kTenTo[static_cast<size_t>(17 - p)];
+        const uint64_t withNext = d.value / kTenTo[static_cast<size_t>(16 - p)];
+        kept = withNext / 10;
         keptCount = p + 1;
-        if ((d.value / kTenTo[static_cast<size_t>(16 - p)]) % 10 >= 5) {
+        if (withNext % 10 >= 5) {
             ++kept;
             if (kept == kTenTo[static_cast<size_t>(keptCount)]) {
                 // Carry past the first digit: 1 and zeros, one place further up.
@@ -202,8 +238,8 @@ std::string fixedForm(bool negative, const Scaled& s, int W, int D)
             }
         }
     }
-    char digits[20];
-    writeDigits(kept, keptCount, digits);
+    const DecimalDigits decimal(kept);
+    const char* digits = decimal.last(keptCount);
 
     // 3. Sign, integer part, decimals; 4. right-aligned in the width.
     const int integerLength = e < 0 ? 1 : e + 1;
@@ -226,8 +262,8 @@ std::string exponentForm(bool negative, const Scaled& s, int W)
 {
     const int width = std::max(W, kExponentFormMinWidth);
     const Digits d = digitString(s, width <= kExponentFormFullWidth ? width - 8 : 0);
-    char digits[20];
-    writeDigits(d.value, d.count, digits);
+    const DecimalDigits decimal(d.value);
+    const char* digits = decimal.last(d.count);
     const int after = std::min(width - 9, kSignificantDigits - 1);
     // Sign, digit, point, `after` digits, E, sign and four exponent digits.
     return rightAligned(width, 9 + after, [&](char* out) {
@@ -238,7 +274,7 @@ std::string exponentForm(bool negative, const Scaled& s, int W)
         out += after;
         *out++ = 'E';
         *out++ = d.e < 0 ? '-' : '+';
-        writeDigits(static_cast<uint64_t>(d.e < 0 ? -d.e : d.e), 4, out);
+        std::memcpy(out, DecimalDigits(static_cast<uint64_t>(d.e < 0 ? -d.e : d.e)).last(4), 4);
     });
 }
 
@@ -255,10 +291,9 @@ std::string FestkommaText(double value, int W, int D)
     if (std::isinf(value))
         return rightAligned(W, 4, [&](char* out) { std::memcpy(out, value > 0 ? "+Inf" : "-Inf", 4); });
 
-    const Extended x = value;  // exact widening
-    const Scaled s = scale(x);
+    const Scaled s = scale(value);
     const bool negative = value < 0;
-    const bool fixed = D >= 0 && abs(x) <= fixedMax() && s.e0 >= -kMaxDecimalExponent &&
+    const bool fixed = D >= 0 && abs(Extended(value)) <= fixedMax() && s.e0 >= -kMaxDecimalExponent &&
                        s.e0 <= kMaxDecimalExponent;
     return fixed ? fixedForm(negative, s, W, D) : exponentForm(negative, s, W);
 }

@@ -23,13 +23,16 @@ size_t characterCount(std::string_view utf8)
 }
 
 // write(2) of the whole block. A pipe whose reader has gone must give EPIPE,
-// not end the program, so SIGPIPE is held back for this thread meanwhile.
-int writeAll(int fd, const char* data, size_t size)
+// not end the program, so for a pipe SIGPIPE is held back for this thread
+// meanwhile; files and character devices never raise it, and they are spared
+// the two extra system calls per block.
+int writeAll(int fd, const char* data, size_t size, bool pipe)
 {
     sigset_t pipeSignal, previous;
     sigemptyset(&pipeSignal);
     sigaddset(&pipeSignal, SIGPIPE);
-    pthread_sigmask(SIG_BLOCK, &pipeSignal, &previous);
+    if (pipe)
+        pthread_sigmask(SIG_BLOCK, &pipeSignal, &previous);
     int error = 0;
     while (size > 0) {
         const ssize_t written = ::write(fd, data, size);
@@ -42,11 +45,13 @@ int writeAll(int fd, const char* data, size_t size)
         data += written;
         size -= static_cast<size_t>(written);
     }
-    if (error == EPIPE) {
-        const timespec now{0, 0};
-        sigtimedwait(&pipeSignal, nullptr, &now);  // drop the signal it raised
+    if (pipe) {
+        if (error == EPIPE) {
+            const timespec now{0, 0};
+            sigtimedwait(&pipeSignal, nullptr, &now);  // drop the signal it raised
+        }
+        pthread_sigmask(SIG_SETMASK, &previous, nullptr);
     }
-    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
     return error;
 }
 
@@ -70,6 +75,7 @@ TextFileWriter::TextFileWriter(const std::string& fileName)
         throw EInOutError(105);
     }
     characterDevice_ = S_ISCHR(info.st_mode);
+    pipe_ = S_ISFIFO(info.st_mode);
     const int flags = ::fcntl(fd_, F_GETFL);
     ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK);
 }
@@ -87,7 +93,7 @@ void TextFileWriter::handOver()
 {
     if (used_ == 0)
         return;
-    const int error = writeAll(fd_, buffer_, used_);
+    const int error = writeAll(fd_, buffer_, used_, pipe_);
     used_ = 0;  // a chunk that failed is not offered again
     if (error != 0 && pendingError_ == 0)
         pendingError_ = windowsErrorCode(error);

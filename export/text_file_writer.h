@@ -34,6 +34,7 @@ private:
 
     int fd_ = -1;
     bool characterDevice_ = false;
+    bool pipe_ = false;  // the only kind that can raise SIGPIPE
     int pendingError_ = 0;  // Windows code, 0 for none
     size_t used_ = 0;
     char buffer_[kBufferSize];
