@@ -26,6 +26,7 @@ public:
         s.d = D > 0 ? 1 : -1;
         s.p = P;
         s.a = dbl(a);
+        s.agrad = dbl(a * 180 / kPi);
         s.x = X;
         s.y = Y;
         s.z = Z;

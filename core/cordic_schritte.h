@@ -10,6 +10,7 @@ struct CordicSchritt {
     int d = 0;          // +1: the vector turned counter-clockwise (Y was negative), -1: clockwise
     double p = 0;       // step size 2^(1-k)
     double a = 0;       // step angle arctan(p) in radians (the 80-bit value, rounded to double)
+    double agrad = 0;   // the same step angle in degrees
     double x = 0;       // X after the step
     double y = 0;       // Y after the step
     double z = 0;       // accumulated angle in radians after the step, as the routine stores it

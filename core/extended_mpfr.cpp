@@ -98,6 +98,11 @@ int64_t toInt64(const Extended& integral)
     return static_cast<int64_t>(mpfr_get_sj(integral.v_, MPFR_RNDN));
 }
 
+Extended sqrt(const Extended& a)
+{
+    return rounded([&](mpfr_ptr r) { return mpfr_sqrt(r, a.v_, MPFR_RNDN); });
+}
+
 Extended atan(const Extended& a)
 {
     return rounded([&](mpfr_ptr r) { return mpfr_atan(r, a.v_, MPFR_RNDN); });

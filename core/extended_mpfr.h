@@ -61,6 +61,7 @@ public:
     friend int64_t toInt64(const Extended& integral);
 
     // Correctly rounded.
+    friend Extended sqrt(const Extended& a);
     friend Extended atan(const Extended& a);
     friend Extended sin(const Extended& a);
     friend Extended cos(const Extended& a);

@@ -85,6 +85,9 @@ public:
     // The C library's 80-bit functions: for every argument this program
     // computes they give the bits the mpfr backend gives (checked by a test
     // against MPFR's correctly rounded results).
+    // IEEE square root: correctly rounded, like MPFR's.
+    friend Extended sqrt(Extended a) { return {std::sqrt(a.v_), Raw{}}; }
+
     friend Extended atan(Extended a) { return {std::atan(a.v_), Raw{}}; }
     friend Extended sin(Extended a) { return {std::sin(a.v_), Raw{}}; }
     friend Extended cos(Extended a) { return {std::cos(a.v_), Raw{}}; }

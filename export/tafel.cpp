@@ -1,8 +1,7 @@
 #include "tafel.h"
 
-#include "cordic_winkel.h"
-#include "einheitsvektor.h"
-#include "extended.h"
+#include "csv_zeile.h"
+#include "einheitsmessung.h"
 #include "text_file_writer.h"
 #include "zahlentext.h"
 
@@ -16,39 +15,85 @@ constexpr std::string_view kGrad = "Grad: ";
 constexpr std::string_view kDiff = "; Diff: ";
 constexpr std::string_view kLaenge = "; ; L\xE4nge: ";
 
+class TafelDatei : public TafelLeser {
+public:
+    explicit TafelDatei(const std::string& fileName) : file_(fileName, TextFileWriter::LineEnd::CrLf) {}
+
+    void block(int n) override
+    {
+        file_.write(kHeader);
+        file_.write(GanzzahlText(n, 0));
+        file_.endLine();
+        file_.checkLine();
+    }
+    void zeile(const Tafelzeile& z) override
+    {
+        file_.write(kGrad);
+        file_.write(GanzzahlText(z.j, 3));
+        file_.write(kDiff);
+        file_.write(FestkommaText(z.diff, 19, 16));
+        file_.write(kLaenge);
+        file_.write(FestkommaText(z.er, 19, 16));
+        file_.endLine();
+        file_.checkLine();
+    }
+    void close() { file_.close(); }
+
+private:
+    TextFileWriter file_;
+};
+
+class TafelCsv : public TafelLeser {
+public:
+    explicit TafelCsv(const std::string& fileName) : file_(fileName, TextFileWriter::LineEnd::Lf)
+    {
+        file_.write(kCsvKopf);
+        file_.endLine();
+        file_.checkLine();
+    }
+
+    void block(int) override {}
+    void zeile(const Tafelzeile& z) override
+    {
+        file_.write(CsvZeile(z.n, GanzzahlText(z.j, 0), z.diff, z.er));
+        file_.endLine();
+        file_.checkLine();
+    }
+    void close() { file_.close(); }
+
+private:
+    TextFileWriter file_;
+};
+
 } // namespace
+
+void TafelDurchlauf(Messwerte& record, const std::function<void(int n)>& setCount, TafelLeser& leser)
+{
+    for (int n = kTafelFirstCount; n <= kTafelLastCount; ++n) {
+        setCount(n);
+        leser.block(n);
+        for (int j = 0; j < 360; ++j) {
+            // The unit vector at j degrees measured with n steps, and its
+            // angle error in degrees.
+            const double diff = EinheitsvektorMessen(record, j, 180, n);
+            leser.zeile({n, j, diff, record.er});
+        }
+    }
+}
 
 void TafelSchreiben(const std::string& fileName, Messwerte& record,
                     const std::function<void(int n)>& setCount)
 {
-    TextFileWriter file(fileName);
-    for (int n = kTafelFirstCount; n <= kTafelLastCount; ++n) {
-        setCount(n);
-        file.write(kHeader);
-        file.write(GanzzahlText(n, 0));
-        file.endLine();
-        file.checkLine();
-        for (int j = 0; j < 360; ++j) {
-            // 1. The unit vector at j degrees: w = pi*j/180 in 80 bits, stored
-            //    as a double; its cosine and sine in 80 bits, stored as doubles.
-            const Punkt unit = Einheitsvektor(j, 180);
-            record.mx = unit.x;
-            record.my = unit.y;
-            // 2. Measure with n steps.
-            record.winkelwert = CordicWinkel(record, record.mx, record.my, n);
-            // 3. The angle error in degrees.
-            const double diff = dbl(Extended(record.winkelwert) - j);
-            // 4. The line.
-            file.write(kGrad);
-            file.write(GanzzahlText(j, 3));
-            file.write(kDiff);
-            file.write(FestkommaText(diff, 19, 16));
-            file.write(kLaenge);
-            file.write(FestkommaText(record.er, 19, 16));
-            file.endLine();
-            file.checkLine();
-        }
-    }
+    TafelDatei file(fileName);
+    TafelDurchlauf(record, setCount, file);
+    file.close();
+}
+
+void TafelCsvSchreiben(const std::string& fileName, Messwerte& record,
+                       const std::function<void(int n)>& setCount)
+{
+    TafelCsv file(fileName);
+    TafelDurchlauf(record, setCount, file);
     file.close();
 }
 

@@ -57,7 +57,7 @@ int writeAll(int fd, const char* data, size_t size, bool pipe)
 
 } // namespace
 
-TextFileWriter::TextFileWriter(const std::string& fileName)
+TextFileWriter::TextFileWriter(const std::string& fileName, LineEnd lineEnd) : lineEnd_(lineEnd)
 {
     if (characterCount(fileName) > kMaxNameLength)
         throw EInOutError(3);
@@ -113,7 +113,7 @@ void TextFileWriter::write(std::string_view bytes)
 
 void TextFileWriter::endLine()
 {
-    write("\r\n");
+    write(lineEnd_ == LineEnd::CrLf ? "\r\n" : "\n");
     if (characterDevice_)
         handOver();
 }

@@ -11,13 +11,16 @@ namespace cordic {
 // only by open(), checkLine() and close(), as EInOutError with a Windows code.
 class TextFileWriter {
 public:
+    // The table file ends its lines with CR LF, the data files with LF.
+    enum class LineEnd { CrLf, Lf };
+
     static constexpr size_t kBufferSize = 128;
     static constexpr size_t kMaxNameLength = 259;  // characters
 
     // Opens or fails with EInOutError: 3 for a name over 259 characters, 105
     // for an object that is neither a file, a character device nor a pipe,
     // otherwise the code of the system's error.
-    explicit TextFileWriter(const std::string& fileName);
+    explicit TextFileWriter(const std::string& fileName, LineEnd lineEnd = LineEnd::CrLf);
     // Closes without reporting; the buffered rest is written only when no
     // failure is pending.
     ~TextFileWriter();
@@ -25,7 +28,7 @@ public:
     TextFileWriter& operator=(const TextFileWriter&) = delete;
 
     void write(std::string_view bytes);
-    void endLine();       // CR LF
+    void endLine();       // CR LF or LF
     void checkLine();     // throws EInOutError for a failure since the last check
     void close();         // writes the rest, closes, throws on failure
 
@@ -35,6 +38,7 @@ private:
     int fd_ = -1;
     bool characterDevice_ = false;
     bool pipe_ = false;  // the only kind that can raise SIGPIPE
+    LineEnd lineEnd_;
     int pendingError_ = 0;  // Windows code, 0 for none
     size_t used_ = 0;
     char buffer_[kBufferSize];

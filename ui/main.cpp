@@ -1,6 +1,6 @@
 #include "fonts.h"
 #include "style_manager.h"
-#include "tform1.h"
+#include "hauptfenster.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -18,7 +18,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     cordic::ui::installReplacementFonts();
     cordic::ui::trySetStyle(QStringLiteral("Iceberg Classico"));
-    cordic::ui::TForm1 form1;
-    form1.show();
+    cordic::ui::Hauptfenster hauptfenster;
+    hauptfenster.show();
     return app.exec();
 }

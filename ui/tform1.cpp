@@ -9,6 +9,7 @@
 #include "floating_point_error.h"
 #include "paint_box.h"
 #include "save_dialog.h"
+#include "schrittbild.h"
 #include "scroll_bar.h"
 #include "tafel.h"
 #include "zahlentext.h"
@@ -153,13 +154,9 @@ void TForm1::PBoxPaint(Canvas& canvas)
     canvas.moveTo(W2, H2);
     canvas.lineTo(W2 + dx, H2 - dy);
 
-    const auto line = [&](int y, const char* literal, const std::string& number) {
-        canvas.textOut(10, y, QString::fromUtf8(literal) + QString::fromStdString(number));
-    };
-    line(10, "X = ", FestkommaText(m.mx, 2, 6));
-    line(30, "Y = ", FestkommaText(m.my, 2, 6));
-    line(50, "Länge = ", FestkommaText(m.er, 2, 16));
-    line(70, "Winkel= ", FestkommaText(m.winkelwert, 3, 16));
+    const std::array<std::string, 4> zeilen = Messzeilen(m);
+    for (size_t i = 0; i < zeilen.size(); ++i)
+        canvas.textOut(10, 10 + 20 * static_cast<int>(i), QString::fromStdString(zeilen[i]));
 }
 
 void TForm1::PunktSetzen(int X, int Y)
@@ -172,6 +169,7 @@ void TForm1::PunktSetzen(int X, int Y)
     messwerte_.my = checkedDivide(H2 - Y, Uy);
     messwerte_.winkelwert = CordicWinkel(messwerte_.mx, messwerte_.my);
     PBox->Repaint();
+    emit measured();
 }
 
 void TForm1::PBoxMouseDown(Qt::MouseButton, int X, int Y)
@@ -201,6 +199,8 @@ void TForm1::NSCrollChange()
     NLbl->adjustSize();
     messwerte_.winkelwert = CordicWinkel(messwerte_.mx, messwerte_.my);
     PBox->Repaint();
+    if (!exportiert_)
+        emit measured();
 }
 
 void TForm1::TafelButtonClick()
@@ -209,7 +209,18 @@ void TForm1::TafelButtonClick()
     if (!TafelSaveDialog->Execute(this))
         return;
     const std::string fileName = QFile::encodeName(TafelSaveDialog->FileName).toStdString();
-    TafelSchreiben(fileName, messwerte_, [this](int n) { NSCroll->SetPosition(n); });
+    // The export's 7,200 measurements are announced once, when it ends,
+    // whether it ends well or with an error.
+    exportiert_ = true;
+    try {
+        TafelSchreiben(fileName, messwerte_, [this](int n) { NSCroll->SetPosition(n); });
+    } catch (...) {
+        exportiert_ = false;
+        emit measured();
+        throw;
+    }
+    exportiert_ = false;
+    emit measured();
 }
 
 } // namespace cordic::ui

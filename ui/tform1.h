@@ -45,6 +45,11 @@ public:
     static constexpr int kDesignClientWidth = 686;
     static constexpr int kDesignClientHeight = 596;
 
+signals:
+    // A new measurement is in the record: after every press, drag move and
+    // count change, and once when a table export ends (also with an error).
+    void measured();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
@@ -62,6 +67,7 @@ private:
 
     Messwerte messwerte_;  // mx, my, er, ew, winkelwert
     bool mdrauf_ = false;  // drag flag: a pointer button went down on PBox
+    bool exportiert_ = false;  // a table export runs: its measurements are not announced
     std::unique_ptr<AnchorLayout> layout_;
 };
 

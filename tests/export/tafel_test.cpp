@@ -16,7 +16,7 @@ using namespace cordic;
 namespace {
 
 // The command-line tool, through the emulator where it is cross-built.
-std::string toolCommand() { return std::string(CORDIC_TAFEL_LAUNCHER) + "'" + CORDIC_TAFEL_PROGRAM + "'"; }
+std::string toolCommand() { return std::string(CORDIC_TOOL_LAUNCHER) + "'" + CORDIC_TAFEL_PROGRAM + "'"; }
 
 // FNV-1a, 64 bits: a fingerprint of the file's bytes.
 uint64_t fingerprint(const std::string& bytes)

@@ -1,0 +1,28 @@
+#include "fehlerbild_csv.h"
+
+#include "csv_zeile.h"
+#include "text_file_writer.h"
+#include "zahlentext.h"
+
+namespace cordic {
+
+void FehlerbildCsvSchreiben(const std::string& fileName, const Fehleratlas& atlas)
+{
+    TextFileWriter file(fileName, TextFileWriter::LineEnd::Lf);
+    file.write(kCsvKopf);
+    file.endLine();
+    file.checkLine();
+    for (int n = kAtlasFirstCount; n <= kAtlasLastCount; ++n) {
+        for (int t = 0; t < kAtlasTenths; ++t) {
+            // Tenths as text from the integer: no rounding on the way.
+            const std::string grad = GanzzahlText(t / 10, 0) + "." + GanzzahlText(t % 10, 0);
+            const Fehlerzelle& cell = atlas.zelle(n, t);
+            file.write(CsvZeile(n, grad, cell.diff, cell.er));
+            file.endLine();
+            file.checkLine();
+        }
+    }
+    file.close();
+}
+
+} // namespace cordic

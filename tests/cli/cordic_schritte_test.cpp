@@ -1,0 +1,247 @@
+// cordic-schritte: each output form against the trace for a point in every
+// quadrant and on the axes, and every kind of bad input.
+
+#include "cordic_schritte.h"
+#include "cordic_winkel.h"
+#include "kurztext.h"
+#include "schrittbild.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+uint64_t bits(double v) { return std::bit_cast<uint64_t>(v); }
+
+struct Outcome {
+    int status;
+    std::string out, err;
+};
+
+std::string slurp(const std::filesystem::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Runs the tool with the given words (each passed as one argument).
+Outcome run(const std::vector<std::string>& words, const std::string& redirect = "")
+{
+    const auto dir = std::filesystem::temp_directory_path();
+    const auto out = dir / ("cordic-schritte-test-out-" + std::to_string(::getpid()));
+    const auto err = dir / ("cordic-schritte-test-err-" + std::to_string(::getpid()));
+    std::string command = std::string(CORDIC_TOOL_LAUNCHER) + "'" + CORDIC_SCHRITTE_PROGRAM + "'";
+    for (const std::string& w : words)
+        command += " '" + w + "'";
+    command += redirect.empty() ? " >'" + out.string() + "'" : " " + redirect;
+    command += " 2>'" + err.string() + "'";
+    const int raw = std::system(command.c_str());
+    Outcome r{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
+    std::filesystem::remove(out);
+    std::filesystem::remove(err);
+    return r;
+}
+
+std::vector<std::string> lines(const std::string& text)
+{
+    std::vector<std::string> result;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        result.push_back(line);
+    return result;
+}
+
+double number(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
+
+// One point per quadrant and the four axes.
+struct Point {
+    const char* name;
+    const char* x;
+    const char* y;
+    int quadrant;
+};
+
+const Point kPoints[] = {
+    {"quadrant0", "0.6", "0.8", 0},  {"quadrant1", "-0.8", "0.6", 1}, {"quadrant2", "-0.6", "-0.8", 2},
+    {"quadrant3", "0.8", "-0.6", 3}, {"xAxis", "1", "0", 0},          {"yAxis", "0", "1", 1},
+    {"negativeXAxis", "-1", "0", 2}, {"negativeYAxis", "0", "-1", 2}, {"tinyBelowXAxis", "1.5", "-1e-300", 3},
+};
+
+class EveryForm : public testing::TestWithParam<Point> {};
+
+// The CSV holds every step's bits.
+TEST_P(EveryForm, Csv)
+{
+    const Point& p = GetParam();
+    const Outcome r = run({"--csv", p.x, p.y, "7"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    const cordic::CordicVerlauf v = cordic::CordicSchritte(number(p.x), number(p.y), 7);
+    const std::vector<std::string> rows = lines(r.out);
+    ASSERT_EQ(rows.size(), 8u);
+    EXPECT_EQ(rows[0], "k,d,p,x,y,z");
+    for (int k = 1; k <= 7; ++k) {
+        const cordic::CordicSchritt& s = v.schritte[static_cast<size_t>(k - 1)];
+        std::vector<std::string> f;
+        std::istringstream in(rows[static_cast<size_t>(k)]);
+        for (std::string field; std::getline(in, field, ',');)
+            f.push_back(field);
+        ASSERT_EQ(f.size(), 6u) << rows[static_cast<size_t>(k)];
+        EXPECT_EQ(f[0], std::to_string(k));
+        EXPECT_EQ(f[1], s.d > 0 ? "1" : "-1");
+        EXPECT_EQ(bits(number(f[2])), bits(s.p));
+        EXPECT_EQ(bits(number(f[3])), bits(s.x)) << "k=" << k;
+        EXPECT_EQ(bits(number(f[4])), bits(s.y)) << "k=" << k;
+        EXPECT_EQ(bits(number(f[5])), bits(s.z)) << "k=" << k;
+        EXPECT_EQ(f[5], cordic::KurzText(s.z));  // the shortest text, not just any
+    }
+}
+
+// The JSON's fields read back to the measurement's exact values.
+TEST_P(EveryForm, Json)
+{
+    const Point& p = GetParam();
+    const Outcome r = run({"--json", p.x, p.y});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const double x = number(p.x), y = number(p.y);
+    const cordic::CordicVerlauf v = cordic::CordicSchritte(x, y, 16);
+    cordic::Messwerte record;
+    record.mx = x;
+    record.my = y;
+    const double winkel = cordic::CordicWinkel(record, x, y, 16);
+
+    const auto field = [&](const std::string& key) {
+        std::smatch m;
+        const std::regex pattern("\"" + key + "\": ([-0-9.e+]+)");
+        EXPECT_TRUE(std::regex_search(r.out, m, pattern)) << key << " missing in " << r.out;
+        return m.size() > 1 ? m[1].str() : std::string("nan");
+    };
+    EXPECT_EQ(r.out.front(), '{');
+    EXPECT_EQ(bits(number(field("x"))), bits(x));
+    EXPECT_EQ(bits(number(field("y"))), bits(y));
+    EXPECT_EQ(field("n"), "16");
+    EXPECT_EQ(field("quadrant"), std::to_string(p.quadrant));
+    EXPECT_EQ(bits(number(field("x0"))), bits(v.x0));
+    EXPECT_EQ(bits(number(field("y0"))), bits(v.y0));
+    EXPECT_EQ(bits(number(field("winkel"))), bits(winkel));
+    EXPECT_EQ(bits(number(field("laenge"))), bits(record.er));
+    EXPECT_EQ(bits(number(field("rest"))), bits(record.ew));
+    // The steps in order: every z, and as many as n.
+    const std::regex z("\"z\": ([-0-9.e+]+)");
+    size_t k = 0;
+    for (auto it = std::sregex_iterator(r.out.begin(), r.out.end(), z); it != std::sregex_iterator(); ++it, ++k) {
+        ASSERT_LT(k, v.schritte.size());
+        EXPECT_EQ(bits(number((*it)[1].str())), bits(v.schritte[k].z)) << "k=" << k + 1;
+    }
+    EXPECT_EQ(k, 16u);
+}
+
+// The readable table: headings, one line a step and the closing line, then
+// the main window's four lines for the same measurement.
+TEST_P(EveryForm, Table)
+{
+    const Point& p = GetParam();
+    const Outcome r = run({p.x, p.y, "5"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const double x = number(p.x), y = number(p.y);
+    const cordic::CordicVerlauf v = cordic::CordicSchritte(x, y, 5);
+    const std::vector<std::string> out = lines(r.out);
+    ASSERT_EQ(out.size(), 2 + 1 + 1 + 5 + 1 + 1 + 4u) << r.out;
+    EXPECT_NE(out[0].find("n = 5"), std::string::npos);
+    EXPECT_NE(out[1].find("Quadrant " + std::to_string(p.quadrant)), std::string::npos);
+    EXPECT_NE(out[3].find("Schrittwinkel/°"), std::string::npos);
+    EXPECT_NE(out[3].find("Länge"), std::string::npos);
+    for (int k = 1; k <= 5; ++k) {
+        const cordic::SchrittZeile z = cordic::SchrittText(v.schritte[static_cast<size_t>(k - 1)]);
+        const std::string& line = out[static_cast<size_t>(3 + k)];
+        for (const std::string* cell : {&z.richtung, &z.x, &z.y, &z.fehler})
+            EXPECT_NE(line.find(" " + *cell), std::string::npos) << *cell << " not in " << line;
+    }
+    EXPECT_EQ(out[9].find("Ende"), out[3].find("k") - 3);  // right-aligned under "k"
+    cordic::Messwerte record;
+    record.mx = x;
+    record.my = y;
+    record.winkelwert = cordic::CordicWinkel(record, x, y, 5);
+    const auto zeilen = cordic::Messzeilen(record);
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(out[11 + i], zeilen[i]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, EveryForm, testing::ValuesIn(kPoints),
+                         [](const testing::TestParamInfo<Point>& row) { return row.param.name; });
+
+TEST(CordicSchritteTool, ArgumentForms)
+{
+    // A negative X is a number, not an option; "--" ends the options; the
+    // options may come after the numbers; N defaults to 16.
+    const Outcome plain = run({"--csv", "-0.5", "-0.25"});
+    EXPECT_EQ(plain.status, 0) << plain.err;
+    EXPECT_EQ(lines(plain.out).size(), 17u);
+    EXPECT_EQ(run({"-0.5", "-0.25", "--csv"}).out, plain.out);
+    EXPECT_EQ(run({"--csv", "--", "-0.5", "-0.25", "16"}).out, plain.out);
+    EXPECT_EQ(run({"--csv", "+-0.5", "-0.25"}).status, 2);
+    const Outcome help = run({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("Aufruf: cordic-schritte [--csv | --json] X Y [N]\n", 0), 0u);
+    EXPECT_EQ(help.err, "");
+}
+
+struct BadInput {
+    const char* name;
+    std::vector<std::string> words;
+    const char* message;
+};
+
+class BadInputs : public testing::TestWithParam<BadInput> {};
+
+TEST_P(BadInputs, NameTheProblemAndExit2)
+{
+    const BadInput& c = GetParam();
+    const Outcome r = run(c.words);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err.rfind(std::string("cordic-schritte: ") + c.message + "\n", 0), 0u) << r.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, BadInputs,
+    testing::Values(BadInput{"xNotANumber", {"abc", "0"}, "X: \"abc\" ist keine Zahl"},
+                    BadInput{"commaAsSeparator", {"0", "1,5"}, "Y: \"1,5\" ist keine Zahl"},
+                    BadInput{"trailingGarbage", {"1.5x", "0"}, "X: \"1.5x\" ist keine Zahl"},
+                    BadInput{"emptyWord", {"", "0"}, "X: \"\" ist keine Zahl"},
+                    BadInput{"infinity", {"inf", "0"}, "X: \"inf\" ist nicht endlich"},
+                    BadInput{"overflow", {"0", "-1e999"}, "Y: \"-1e999\" ist nicht endlich"},
+                    BadInput{"nan", {"0", "nan"}, "Y: \"nan\" ist nicht endlich"},
+                    BadInput{"countTooSmall", {"1", "1", "2"}, "N: \"2\" liegt nicht zwischen 3 und 25"},
+                    BadInput{"countTooLarge", {"1", "1", "26"}, "N: \"26\" liegt nicht zwischen 3 und 25"},
+                    BadInput{"countNotInteger", {"1", "1", "3.5"}, "N: \"3.5\" ist keine ganze Zahl"},
+                    BadInput{"countNotANumber", {"1", "1", "x"}, "N: \"x\" ist keine Zahl"},
+                    BadInput{"noArguments", {}, "X und Y fehlen"},
+                    BadInput{"onlyX", {"1"}, "Y fehlt"},
+                    BadInput{"tooMany", {"1", "2", "3", "4"}, "zu viele Argumente: \"4\" ist eines zu viel"},
+                    BadInput{"unknownOption", {"--xml", "1", "2"}, "unbekannte Option \"--xml\""},
+                    BadInput{"bothForms", {"--csv", "--json", "1", "2"}, "--csv und --json schließen einander aus"},
+                    BadInput{"optionAfterDashDash", {"--", "--csv", "1"}, "X: \"--csv\" ist keine Zahl"}),
+    [](const testing::TestParamInfo<BadInput>& row) { return row.param.name; });
+
+TEST(CordicSchritteTool, WriteErrorIsReported)
+{
+    const Outcome r = run({"1", "1"}, ">/dev/full");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("cordic-schritte: Schreibfehler"), std::string::npos) << r.err;
+}
+
+} // namespace

@@ -1,0 +1,245 @@
+// The table's values as CSV and the error atlas's map as CSV: the same
+// doubles as the table file prints, in a format tools read.
+
+#include "csv_zeile.h"
+#include "fehlerbild_csv.h"
+#include "in_out_error.h"
+#include "tafel.h"
+#include "temp_folder.h"
+#include "zahlentext.h"
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <filesystem>
+#include <sys/wait.h>
+#include <cstring>
+#include <functional>
+#include <sstream>
+#include <vector>
+
+using namespace cordic;
+
+namespace {
+
+std::vector<std::string> splitLines(const std::string& bytes, const std::string& end)
+{
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < bytes.size()) {
+        const size_t stop = bytes.find(end, start);
+        if (stop == std::string::npos) {
+            lines.push_back(bytes.substr(start) + "<no line end>");
+            break;
+        }
+        lines.push_back(bytes.substr(start, stop - start));
+        start = stop + end.size();
+    }
+    return lines;
+}
+
+std::vector<std::string> fields(const std::string& row)
+{
+    std::vector<std::string> result;
+    std::stringstream in(row);
+    for (std::string field; std::getline(in, field, ',');)
+        result.push_back(field);
+    return result;
+}
+
+double readDouble(const std::string& text)
+{
+    double value = 0;
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), value);
+    EXPECT_TRUE(r.ec == std::errc() && r.ptr == text.data() + text.size()) << text;
+    return value;
+}
+
+// The table file and its CSV, each written once.
+class TafelCsv : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        folder_ = new TempFolder;
+        Messwerte tableRecord, csvRecord;
+        TafelSchreiben(folder_->file("tafel"), tableRecord, [](int) {});
+        TafelCsvSchreiben(folder_->file("tafel.csv"), csvRecord, [](int n) { csvCounts_.push_back(n); });
+        table_ = new std::string(readFile(folder_->file("tafel")));
+        csv_ = new std::string(readFile(folder_->file("tafel.csv")));
+        recordsAgree_ = std::memcmp(&tableRecord, &csvRecord, sizeof(Messwerte)) == 0;
+    }
+    static void TearDownTestSuite()
+    {
+        delete table_;
+        delete csv_;
+        delete folder_;
+    }
+
+    static inline TempFolder* folder_ = nullptr;
+    static inline std::string* table_ = nullptr;
+    static inline std::string* csv_ = nullptr;
+    static inline std::vector<int> csvCounts_;
+    static inline bool recordsAgree_ = false;
+};
+
+TEST_F(TafelCsv, HeaderRowCountAndLineEnds)
+{
+    EXPECT_EQ(csv_->find('\r'), std::string::npos);
+    ASSERT_EQ(csv_->back(), '\n');
+    const auto rows = splitLines(*csv_, "\n");
+    ASSERT_EQ(rows.size(), 7201u);
+    EXPECT_EQ(rows[0], "n,grad,diff,laenge");
+    EXPECT_EQ(rows[1].substr(0, 4), "5,0,");
+    EXPECT_EQ(rows[7200].substr(0, 7), "24,359,");
+}
+
+TEST_F(TafelCsv, EveryRowFormattedWithTheTableNumberTextIsTheTableLine)
+{
+    const auto csvRows = splitLines(*csv_, "\n");
+    const auto tableLines = splitLines(*table_, "\r\n");
+    ASSERT_EQ(tableLines.size(), 7220u);
+    ASSERT_EQ(csvRows.size(), 7201u);
+    size_t row = 1;
+    for (int n = kTafelFirstCount; n <= kTafelLastCount; ++n) {
+        for (int j = 0; j < 360; ++j, ++row) {
+            const auto f = fields(csvRows[row]);
+            ASSERT_EQ(f.size(), 4u) << csvRows[row];
+            ASSERT_EQ(f[0], std::to_string(n));
+            ASSERT_EQ(f[1], std::to_string(j));
+            const std::string line = "Grad: " +
+                                     GanzzahlText(j, 3) + "; Diff: " +
+                                     FestkommaText(readDouble(f[2]), 19, 16) + "; ; L\xE4nge: " +
+                                     FestkommaText(readDouble(f[3]), 19, 16);
+            ASSERT_EQ(line, tableLines[static_cast<size_t>((n - 5) * 361 + 1 + j)]) << csvRows[row];
+        }
+    }
+}
+
+TEST_F(TafelCsv, SameSweepAsTheTableFile)
+{
+    // The window's scroll bar and record follow the CSV sweep as they follow
+    // the table's.
+    EXPECT_EQ(csvCounts_.size(), 20u);
+    EXPECT_EQ(csvCounts_.front(), 5);
+    EXPECT_EQ(csvCounts_.back(), 24);
+    EXPECT_TRUE(recordsAgree_);
+}
+
+TEST_F(TafelCsv, CommandLineToolWritesTheSameBytes)
+{
+    const std::string name = folder_->file("from the tool.csv");
+    const std::string command = std::string(CORDIC_TOOL_LAUNCHER) + "'" + CORDIC_TAFEL_PROGRAM + "' --csv '" + name + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_TRUE(readFile(name) == *csv_);
+}
+
+int failureCode(const std::function<void()>& write)
+{
+    try {
+        write();
+    } catch (const EInOutError& e) {
+        return e.code();
+    }
+    return 0;
+}
+
+TEST(CsvFailures, ReportedAsForTheTableFile)
+{
+    struct Row {
+        const char* what;
+        std::string name;
+        int code;
+    };
+    TempFolder folder;
+    const Row rows[] = {
+        {"full disk", "/dev/full", 112},
+        {"missing folder", "/nonexistent-folder/tafel", 3},
+        {"a folder", "/", 5},
+        {"name too long", folder.file(std::string(300, 'x')), 3},
+    };
+    Fehleratlas emptyAtlas;  // never reached: every row fails before the first cell
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        Messwerte record;
+        const int table = failureCode([&] { TafelSchreiben(row.name, record, [](int) {}); });
+        EXPECT_EQ(table, row.code);
+        EXPECT_EQ(failureCode([&] { TafelCsvSchreiben(row.name, record, [](int) {}); }), table);
+        EXPECT_EQ(failureCode([&] { FehlerbildCsvSchreiben(row.name, emptyAtlas); }), table);
+    }
+}
+
+TEST(CsvFailures, ToolGivesTheTableFilesMessages)
+{
+    TempFolder folder;
+    for (const char* target : {"/dev/full", "/nonexistent-folder/tafel", "/"}) {
+        SCOPED_TRACE(target);
+        std::string messages[2];
+        int statuses[2];
+        for (int csv = 0; csv < 2; ++csv) {
+            const std::string errors = folder.file("stderr");
+            const std::string command = std::string(CORDIC_TOOL_LAUNCHER) + "'" + CORDIC_TAFEL_PROGRAM + "' " +
+                                        (csv ? "--csv " : "") + target + " >/dev/null 2>'" + errors + "'";
+            statuses[csv] = std::system(command.c_str());
+            messages[csv] = readFile(errors);
+        }
+        EXPECT_NE(statuses[0], 0);
+        EXPECT_EQ(statuses[1], statuses[0]);
+        EXPECT_EQ(messages[1], messages[0]);
+    }
+}
+
+TEST(CsvFailures, ToolUsageErrors)
+{
+    struct Row {
+        const char* what;
+        const char* arguments;
+    };
+    const Row rows[] = {
+        {"no file after --csv", "--csv"},
+        {"two files", "--csv a b"},
+        {"option as the file", "--csv --bogus"},
+        {"--csv after the file", "a --csv"},
+    };
+    TempFolder folder;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const std::string command = "cd '" + folder.path().string() + "' && " + CORDIC_TOOL_LAUNCHER + "'" +
+                                    CORDIC_TAFEL_PROGRAM + "' " + row.arguments + " 2>/dev/null";
+        const int status = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << status;
+        EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+    }
+}
+
+TEST(FehlerbildCsv, EveryCellOfTheMapAsOneRow)
+{
+    Fehleratlas atlas;
+    atlas.allesRechnen();
+    TempFolder folder;
+    FehlerbildCsvSchreiben(folder.file("fehlerbild.csv"), atlas);
+    const std::string bytes = readFile(folder.file("fehlerbild.csv"));
+    EXPECT_EQ(bytes.find('\r'), std::string::npos);
+    const auto rows = splitLines(bytes, "\n");
+    ASSERT_EQ(rows.size(), 82801u);
+    EXPECT_EQ(rows[0], "n,grad,diff,laenge");
+    size_t row = 1;
+    for (int n = kAtlasFirstCount; n <= kAtlasLastCount; ++n) {
+        for (int t = 0; t < kAtlasTenths; ++t, ++row) {
+            const auto f = fields(rows[row]);
+            ASSERT_EQ(f.size(), 4u) << rows[row];
+            ASSERT_EQ(f[0], std::to_string(n));
+            ASSERT_EQ(f[1], std::to_string(t / 10) + "." + std::to_string(t % 10));
+            // Read back, the very doubles of the atlas.
+            ASSERT_EQ(readDouble(f[2]), atlas.zelle(n, t).diff) << rows[row];
+            ASSERT_EQ(readDouble(f[3]), atlas.zelle(n, t).er) << rows[row];
+        }
+    }
+}
+
+TEST(CsvZeile, RealsAsShortestRoundTripText)
+{
+    EXPECT_EQ(CsvZeile(21, "359.9", -0x1p-44, 1.0), "21,359.9,-5.684341886080802e-14,1");
+    EXPECT_EQ(CsvZeile(5, "0", 0.1, -0.0), "5,0,0.1,-0");
+}
+
+} // namespace

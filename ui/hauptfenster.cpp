@@ -1,0 +1,144 @@
+#include "hauptfenster.h"
+
+#include "button.h"
+#include "schrittfenster.h"
+#include "tform1.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QCloseEvent>
+#include <QScreen>
+#include <algorithm>
+
+#ifndef CORDIC_VERSION
+#define CORDIC_VERSION "?"
+#endif
+
+namespace cordic::ui {
+namespace {
+
+void messageBox(QWidget* parent, const QString& title, const QString& text)
+{
+    auto* box = new QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+} // namespace
+
+Hauptfenster::Hauptfenster(std::unique_ptr<TForm1> form, Hinweisbox hinweis)
+    : form_(form ? form.release() : new TForm1),
+      hinweis_(hinweis ? std::move(hinweis) : Hinweisbox(messageBox))
+{
+    setWindowTitle(form_->windowTitle());
+    setWindowIcon(form_->windowIcon());
+    const QSize formSize = form_->size();
+    setCentralWidget(form_);
+
+    DateiMenu = menuBar()->addMenu(QStringLiteral("&Datei"));
+    TafelSpeichernAction = DateiMenu->addAction(QStringLiteral("&Tafel speichern…"));
+    DateiMenu->addSeparator();
+    BeendenAction = DateiMenu->addAction(QStringLiteral("&Beenden"));
+    BeendenAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+    AnsichtMenu = menuBar()->addMenu(QStringLiteral("&Ansicht"));
+    SchritteAction = AnsichtMenu->addAction(QStringLiteral("&Schritte"));
+    SchritteAction->setShortcut(QKeySequence(Qt::Key_F2));
+    SchritteAction->setCheckable(true);
+
+    HilfeMenu = menuBar()->addMenu(QStringLiteral("&Hilfe"));
+    KurzanleitungAction = HilfeMenu->addAction(QStringLiteral("&Kurzanleitung"));
+    KurzanleitungAction->setShortcut(QKeySequence(Qt::Key_F1));
+    UeberAction = HilfeMenu->addAction(QStringLiteral("Ü&ber"));
+
+    // The menu entry is the button: the same click, the same error box.
+    connect(TafelSpeichernAction, &QAction::triggered, form_, [this] { form_->TafelButton->click(); });
+    connect(BeendenAction, &QAction::triggered, this, &QWidget::close);
+    connect(SchritteAction, &QAction::toggled, this, [this](bool on) { showSteps(on); });
+    connect(KurzanleitungAction, &QAction::triggered, this,
+            [this] { hinweis_(this, QStringLiteral("Kurzanleitung"), Kurzanleitung()); });
+    connect(UeberAction, &QAction::triggered, this,
+            [this] { hinweis_(this, QStringLiteral("Über cordic"), Ueber()); });
+
+    // The form keeps its design size beneath the menu bar.
+    resize(formSize.width(), formSize.height() + menuBar()->sizeHint().height());
+    // The focus starts on the button, as in the form alone.
+    form_->TafelButton->setFocus();
+}
+
+Hauptfenster::~Hauptfenster() = default;
+
+void Hauptfenster::showSteps(bool visible)
+{
+    if (!visible) {
+        if (schritte_)
+            schritte_->hide();
+        return;
+    }
+    if (!schritte_) {
+        // A window of its own that goes with the main window.
+        schritte_ = new Schrittfenster(*form_, this);
+        connect(schritte_, &Schrittfenster::closed, this, [this] { SchritteAction->setChecked(false); });
+        const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+        const QRect room = screen ? screen->availableGeometry() : frameGeometry();
+        schritte_->move(besidePosition(frameGeometry(), schritte_->frameSize(), room));
+    }
+    schritte_->show();
+    schritte_->raise();
+}
+
+void Hauptfenster::closeEvent(QCloseEvent* event)
+{
+    if (schritte_)
+        schritte_->hide();
+    QMainWindow::closeEvent(event);
+}
+
+QPoint besidePosition(const QRect& mainFrame, const QSize& size, const QRect& room)
+{
+    constexpr int gap = 8;
+    int x = mainFrame.right() + 1 + gap;
+    if (x + size.width() > room.right() + 1) {
+        x = mainFrame.left() - gap - size.width();
+        if (x < room.left())
+            x = std::max(room.left(), room.right() + 1 - size.width());
+    }
+    const int y = std::clamp(mainFrame.top(), room.top(), std::max(room.top(), room.bottom() + 1 - size.height()));
+    return {x, y};
+}
+
+QString Hauptfenster::Kurzanleitung()
+{
+    return QStringLiteral(
+        "Ein Klick in die Zeichenfläche setzt den Punkt; mit gedrückter Maustaste lässt er "
+        "sich ziehen, auch über den Fensterrand hinaus. Der Punkt wird mit n CORDIC-Schritten "
+        "gemessen: links oben stehen X und Y in Radien des roten Einheitskreises, die "
+        "gemessene Länge und der Winkel in Grad.\n\n"
+        "Die Bildlaufleiste rechts wählt n von 3 bis 25. Mit Tab wechselt der Fokus zwischen "
+        "der Schaltfläche und der Leiste; Pfeiltasten, Bild auf/ab, Pos1 und Ende verstellen "
+        "sie.\n\n"
+        "„mache Tafel“ oder Datei ▸ Tafel speichern… schreibt für n = 5 bis 24 und jeden "
+        "ganzen Grad den Winkelfehler und die gemessene Länge des Einheitsvektors in eine "
+        "Textdatei.\n\n"
+        "Ansicht ▸ Schritte (F2) öffnet das Schrittfenster. Es folgt jeder Messung: eine "
+        "Tabellenzeile je Schritt mit Drehrichtung, Schrittwinkel, X und Y, dem Winkel bis "
+        "dahin, seinem Fehler und der Länge; die Zeiger nach jedem Schritt, ohne ihr "
+        "Wachstum auf den Einheitskreis gebracht; und der Fehler je Schritt und je n im "
+        "Diagramm, mit der Schranke arctan(2^(1−n)).");
+}
+
+QString Hauptfenster::Ueber()
+{
+    return QStringLiteral(
+               "cordic %1\n\n"
+               "CORDIC misst Winkel und Länge eines Punktes, indem es den Vektor in immer "
+               "kleineren Schritten, die nur Halbierungen und Additionen brauchen, auf die "
+               "x-Achse dreht und die Schrittwinkel aufsummiert.\n\n"
+               "Lizenz: GPL-3.0-or-later (GNU General Public License, Version 3 oder später).")
+        .arg(QStringLiteral(CORDIC_VERSION));
+}
+
+} // namespace cordic::ui

@@ -1,0 +1,63 @@
+#pragma once
+#include "tform1.h"
+
+#include <QMainWindow>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QMenu;
+
+namespace cordic::ui {
+
+class Schrittfenster;
+
+// Shows an information box with a title and a text (the guide, the about
+// box); passed in so that tests can catch it instead of a dialog.
+using Hinweisbox = std::function<void(QWidget* parent, const QString& title, const QString& text)>;
+
+// Where a window of the given size goes beside the main window's frame:
+// right of it where the screen's room allows, else left of it, else as far
+// right as the room allows; top edges level where the room allows.
+QPoint besidePosition(const QRect& mainFrame, const QSize& size, const QRect& room);
+
+// The program's main window: the form TForm1, unchanged, beneath a German
+// menu bar, and the step window it shows beside itself on F2.
+class Hauptfenster : public QMainWindow {
+    Q_OBJECT
+public:
+    // form: the window's form (nullptr: a new one); hinweis: how the guide
+    // and the about box are shown (nullptr: a message box).
+    explicit Hauptfenster(std::unique_ptr<TForm1> form = nullptr, Hinweisbox hinweis = nullptr);
+    ~Hauptfenster() override;
+
+    TForm1* Form1() const { return form_; }
+    // The step window once it has been shown, otherwise nullptr.
+    Schrittfenster* Schritte() const { return schritte_; }
+
+    // Menus as members, so that further views join "Ansicht".
+    QMenu* DateiMenu;
+    QMenu* AnsichtMenu;
+    QMenu* HilfeMenu;
+    QAction* TafelSpeichernAction;
+    QAction* BeendenAction;
+    QAction* SchritteAction;
+    QAction* KurzanleitungAction;
+    QAction* UeberAction;
+
+    static QString Kurzanleitung();
+    static QString Ueber();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void showSteps(bool visible);
+
+    TForm1* form_;
+    Schrittfenster* schritte_ = nullptr;
+    Hinweisbox hinweis_;
+};
+
+} // namespace cordic::ui

@@ -1,0 +1,258 @@
+#include "schrittfenster.h"
+
+#include "faecherbild.h"
+#include "fehleratlas.h"
+#include "schrittbild.h"
+#include "scroll_bar.h"
+#include "tform1.h"
+#include "zahlentext.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineSeries>
+#include <QLogValueAxis>
+#include <QScatterSeries>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+
+namespace cordic::ui {
+namespace {
+
+QFont fixedPitch()
+{
+    QFont font{QStringLiteral("Courier New")};
+    font.setPixelSize(12);
+    font.setStyleHint(QFont::Monospace);
+    return font;
+}
+
+QString text(const std::string& s) { return QString::fromStdString(s); }
+
+// The widest text each column shows for points the window can set.
+const char* const kWidest[8] = {"Ende", "↻ -1", "45.0000000000", "-00.00000000", "-00.00000000",
+                                "-000.0000000000", "-00.000000000000", "00.0000000000"};
+
+} // namespace
+
+Schrittfenster::Schrittfenster(const TForm1& form, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      Kopf(new QLabel(this)),
+      Tabelle(new QTableWidget(0, 8, this)),
+      Bild(new Faecherbild(this)),
+      FehlerJeSchritt(new QLineSeries),
+      FehlerJeN(new QLineSeries),
+      AktuellesN(new QScatterSeries),
+      Schranke(new QLineSeries),
+      form_(form),
+      chart_(new QChart),
+      axisK_(new QValueAxis),
+      axisError_(new QLogValueAxis)
+{
+    setWindowTitle(QStringLiteral("Schritte"));
+    setWindowIcon(form.windowIcon());
+    // It goes when the main window goes; it does not keep the program alive.
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    Kopf->setFont(fixedPitch());
+    Kopf->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    QStringList headings;
+    for (const std::string& h : SchrittUeberschriften())
+        headings << text(h);
+    Tabelle->setHorizontalHeaderLabels(headings);
+    Tabelle->setFont(fixedPitch());
+    Tabelle->verticalHeader()->hide();
+    Tabelle->verticalHeader()->setDefaultSectionSize(QFontMetrics(fixedPitch()).height() + 4);
+    Tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Tabelle->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Tabelle->setSelectionMode(QAbstractItemView::SingleSelection);
+    Tabelle->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const QFontMetrics metrics(fixedPitch());
+    int tableWidth = 2 * Tabelle->frameWidth() + Tabelle->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < 8; ++c) {
+        const int w = std::max(metrics.horizontalAdvance(QString::fromUtf8(kWidest[c])),
+                               Tabelle->horizontalHeader()->fontMetrics().horizontalAdvance(headings[c])) +
+                      10;
+        Tabelle->setColumnWidth(c, w);
+        tableWidth += w;
+    }
+    Tabelle->setMinimumWidth(tableWidth);
+    Tabelle->setMinimumHeight(27 * Tabelle->verticalHeader()->defaultSectionSize() +
+                              Tabelle->horizontalHeader()->sizeHint().height() + 2 * Tabelle->frameWidth());
+
+    // The plot: errors on a logarithmic axis over the step k or the count n.
+    FehlerJeSchritt->setName(QStringLiteral("je Schritt k"));
+    FehlerJeN->setName(QStringLiteral("je Anzahl n"));
+    AktuellesN->setName(QStringLiteral("jetzt"));
+    Schranke->setName(QStringLiteral("Schranke"));
+    FehlerJeSchritt->setPen(QPen(QColor(0, 0, 255), 1.5));
+    FehlerJeN->setPen(QPen(QColor(0, 140, 0), 1.5));
+    Schranke->setPen(QPen(QColor(200, 0, 0), 1, Qt::DashLine));
+    AktuellesN->setColor(QColor(230, 120, 0));
+    AktuellesN->setMarkerSize(11);
+    for (QAbstractSeries* s : {static_cast<QAbstractSeries*>(Schranke), static_cast<QAbstractSeries*>(FehlerJeN),
+                               static_cast<QAbstractSeries*>(FehlerJeSchritt),
+                               static_cast<QAbstractSeries*>(AktuellesN)})
+        chart_->addSeries(s);
+    axisK_->setRange(1, kMaxIterations);
+    axisK_->setTickCount(7);
+    axisK_->setLabelFormat(QStringLiteral("%d"));
+    axisK_->setTitleText(QStringLiteral("Schritt k bzw. Anzahl n"));
+    // A label every second decade: the errors span up to 18 of them.
+    axisError_->setBase(100);
+    axisError_->setMinorTickCount(1);
+    axisError_->setLabelFormat(QStringLiteral("%.0e"));
+    axisError_->setTitleText(QStringLiteral("|Fehler| in Grad"));
+    chart_->addAxis(axisK_, Qt::AlignBottom);
+    chart_->addAxis(axisError_, Qt::AlignLeft);
+    for (QAbstractSeries* s : chart_->series()) {
+        s->attachAxis(axisK_);
+        s->attachAxis(axisError_);
+    }
+    chart_->setAnimationOptions(QChart::NoAnimation);
+    chart_->legend()->setAlignment(Qt::AlignBottom);
+    chart_->setTitle(QStringLiteral("Winkelfehler"));
+    chart_->setMargins(QMargins(4, 4, 4, 4));
+    Diagramm = new QChartView(chart_, this);
+    Diagramm->setRenderHint(QPainter::Antialiasing);
+    Diagramm->setMinimumSize(360, 300);
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(Bild, 2);
+    right->addWidget(Diagramm, 3);
+    auto* left = new QVBoxLayout;
+    left->addWidget(Kopf);
+    left->addWidget(Tabelle, 1);
+    auto* columns = new QHBoxLayout(this);
+    columns->addLayout(left, 0);
+    columns->addLayout(right, 1);
+
+    connect(&form, &TForm1::measured, this, [this] {
+        if (isVisible())
+            Aktualisieren();
+    });
+    connect(Tabelle, &QTableWidget::itemSelectionChanged, this, [this] {
+        const QList<QTableWidgetItem*> items = Tabelle->selectedItems();
+        const int row = items.isEmpty() ? -1 : items.front()->row();
+        Bild->setChosen(row >= 0 && row < verlauf_.n ? row + 1 : 0);
+    });
+    connect(Bild, &Faecherbild::hovered, this, [this](int k) { Tabelle->selectRow(k - 1); });
+
+    resize(tableWidth + 440, 700);
+    Aktualisieren();
+}
+
+Schrittfenster::~Schrittfenster() = default;
+
+void Schrittfenster::showEvent(QShowEvent* event)
+{
+    // Hidden, it does not follow; shown again, it catches up.
+    Aktualisieren();
+    QWidget::showEvent(event);
+}
+
+void Schrittfenster::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    emit closed();
+}
+
+void Schrittfenster::Aktualisieren()
+{
+    const Messwerte& m = form_.record();
+    // The origin has no vector in the main window, nor here.
+    const bool point = !(m.mx == 0 && m.my == 0);
+    const int n = form_.NSCroll->Position();
+    verlauf_ = point ? CordicSchritte(m.mx, m.my, n) : CordicVerlauf{};
+    if (point) {
+        const std::array<std::string, 4> zeilen = Messzeilen(m);
+        Kopf->setText(text(zeilen[0] + "    " + zeilen[1] + "    n = " + GanzzahlText(n, 0) + "\n" + zeilen[2] +
+                           "    " + zeilen[3]));
+    } else {
+        Kopf->setText(QStringLiteral("Noch kein Punkt: ein Klick in die Zeichenfläche des\n"
+                                     "Hauptfensters setzt ihn, dann stehen hier seine Schritte."));
+    }
+    fillTable(point);
+    Bild->setFan(Faecher(verlauf_));
+    fillPlot(point);
+}
+
+void Schrittfenster::fillTable(bool point)
+{
+    const int rows = point ? verlauf_.n + 1 : 0;
+    const int chosen = Bild->chosen();
+    Tabelle->setRowCount(rows);
+    const auto put = [&](int row, const SchrittZeile& z) {
+        const std::string* cells[8] = {&z.k, &z.richtung, &z.schrittwinkel, &z.x, &z.y, &z.winkel, &z.fehler, &z.laenge};
+        for (int c = 0; c < 8; ++c) {
+            QTableWidgetItem* item = Tabelle->item(row, c);
+            if (!item) {
+                item = new QTableWidgetItem;
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                Tabelle->setItem(row, c, item);
+            }
+            item->setText(text(*cells[c]));
+            QFont font = item->font();
+            font.setBold(row == verlauf_.n);
+            item->setFont(font);
+        }
+    };
+    for (int k = 1; k <= (point ? verlauf_.n : 0); ++k)
+        put(k - 1, SchrittText(verlauf_.schritte[static_cast<size_t>(k - 1)]));
+    if (point)
+        put(verlauf_.n, Schlusszeile(verlauf_));
+    // The chosen step stays chosen while it exists.
+    if (chosen > 0 && chosen <= verlauf_.n)
+        Tabelle->selectRow(chosen - 1);
+    else
+        Tabelle->clearSelection();
+}
+
+void Schrittfenster::fillPlot(bool point)
+{
+    if (!point) {
+        for (QLineSeries* s : {FehlerJeSchritt, FehlerJeN, Schranke})
+            s->clear();
+        AktuellesN->clear();
+        axisError_->setRange(1e-16, 100);
+        return;
+    }
+    const std::array<double, kAnzahlen> jeN = FehlerJeAnzahl(verlauf_.x, verlauf_.y);
+    // A logarithmic axis has no 0: the axis starts at an even power of ten
+    // at least a decade below the smallest error that is not 0, and an error
+    // of 0 is drawn there.
+    double smallest = 1e-3;
+    const auto take = [&](double e) {
+        if (e != 0)
+            smallest = std::min(smallest, std::abs(e));
+    };
+    for (const CordicSchritt& s : verlauf_.schritte)
+        take(s.fehler);
+    for (double e : jeN)
+        take(e);
+    const double floor = std::pow(100.0, std::floor(std::log10(smallest) / 2) - 1);
+    const auto shown = [&](double e) { return std::max(std::abs(e), floor); };
+
+    QList<QPointF> steps, counts, bound;
+    for (const CordicSchritt& s : verlauf_.schritte)
+        steps.append(QPointF(s.k, shown(s.fehler)));
+    for (int n = kMinIterations; n <= kMaxIterations; ++n)
+        counts.append(QPointF(n, shown(jeN[static_cast<size_t>(n - kMinIterations)])));
+    for (int n = 1; n <= kMaxIterations; ++n)
+        bound.append(QPointF(n, FehlerSchranke(n)));
+    axisError_->setRange(floor, 100);
+    FehlerJeSchritt->replace(steps);
+    FehlerJeN->replace(counts);
+    Schranke->replace(bound);
+    AktuellesN->replace(QList<QPointF>{QPointF(verlauf_.n, shown(verlauf_.fehler))});
+}
+
+} // namespace cordic::ui
