@@ -41,7 +41,10 @@ test-aarch64:
 	cmake -S . -B build-aarch64 -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
 	    -DCORDIC_BUILD_UI=OFF -DCORDIC_BUILD_BENCH=OFF
 	cmake --build build-aarch64 -j $(JOBS)
-	cd build-aarch64 && ctest --output-on-failure -j $(JOBS)
+	# The error atlas's tests measure 82,800 unit vectors a row and take minutes
+	# each under the emulator; its arithmetic is the routine and the unit vector
+	# that the other tests check, so they are left to the native runs.
+	cd build-aarch64 && ctest --output-on-failure -j $(JOBS) -E '^Fehleratlas\.'
 	cmake -S . -B build-aarch64/host -DCORDIC_BUILD_UI=OFF -DCORDIC_BUILD_TESTS=OFF
 	cmake --build build-aarch64/host -j $(JOBS) --target cordic-tafel
 	file build-aarch64/cli/cordic-tafel | grep -q 'ARM aarch64'
