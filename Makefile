@@ -6,7 +6,7 @@ JOBS        ?= $(shell nproc)
 CMAKE_FLAGS ?=
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build run test test-portable test-aarch64 e2e bench sanitize fuzz package install clean
+.PHONY: all deps build run test test-portable test-aarch64 e2e bench sanitize fuzz package lint-package install clean
 
 all: build
 
@@ -41,10 +41,10 @@ test-aarch64:
 	cmake -S . -B build-aarch64 -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
 	    -DCORDIC_BUILD_UI=OFF -DCORDIC_BUILD_BENCH=OFF
 	cmake --build build-aarch64 -j $(JOBS)
-	# The error atlas's tests measure 82,800 unit vectors a row and take minutes
-	# each under the emulator; its arithmetic is the routine and the unit vector
-	# that the other tests check, so they are left to the native runs.
-	cd build-aarch64 && ctest --output-on-failure -j $(JOBS) -E '^Fehleratlas\.'
+	# The error atlas's tests measure thousands of unit vectors each and take
+	# minutes apiece under the emulator; their arithmetic is the routine and the
+	# unit vector that the other tests check, so they are left to the native runs.
+	cd build-aarch64 && ctest --output-on-failure -j $(JOBS) -E '^(Fehleratlas\.|Accuracy/WholeDegreeLargestError)'
 	cmake -S . -B build-aarch64/host -DCORDIC_BUILD_UI=OFF -DCORDIC_BUILD_TESTS=OFF
 	cmake --build build-aarch64/host -j $(JOBS) --target cordic-tafel
 	file build-aarch64/cli/cordic-tafel | grep -q 'ARM aarch64'
@@ -80,6 +80,12 @@ fuzz:
 
 package: build
 	cd $(BUILD) && cpack -G DEB
+
+# The package as a distribution's review sees it: lintian, appstreamcli,
+# desktop-file-validate, the manual pages, the icons, the licence lines.
+lint-package: package
+	@scripts/install-deps --package
+	scripts/lint-package $(BUILD)
 
 install: build
 	cmake --install $(BUILD)

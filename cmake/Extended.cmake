@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The backend of the extended arithmetic (core/extended.h):
 #   native  long double, where it is the x87 format with a 64-bit significand
 #   mpfr    MPFR at precision 64 with the x87 exponent range, on every host

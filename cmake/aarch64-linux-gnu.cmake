@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-building for 64-bit ARM Linux on a Debian x86-64 host: Debian's cross
 # compiler, the arm64 libraries of Debian's multiarch (libmpfr-dev:arm64,
 # libgtest-dev:arm64 under /usr/lib/aarch64-linux-gnu), and qemu-user to run

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Extended on MPFR: every operation at precision 64, rounded to nearest with
 // ties to even, in the x87 exponent range with its subnormals, so that each

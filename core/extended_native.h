@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Extended on long double, where long double is the x87 format: each
 // operator is one x87 operation. Included through extended.h only.

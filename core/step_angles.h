@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The step angles of the measurement: step k turns by arctan(2^(1-k)). Each
 // is a constant of its step, so the table is computed once per process, with

@@ -36,6 +36,12 @@ public:
     std::unique_ptr<SaveDialog> TafelSaveDialog;
 
     const Messwerte& record() const { return messwerte_; }
+
+    // Sets the point to (x, y) and n through the scroll bar, so that the
+    // label, the drawing and the step window follow as for a user's change;
+    // when n already is the position, measures, repaints and announces all
+    // the same. For the error atlas.
+    void PunktUndZahlSetzen(double x, double y, int n);
     bool dragging() const { return mdrauf_; }
 
     // Sees the name of every handler as it starts (tests); set it before the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mpfr backend against the native one on the same host: the same cases,
 // computed here by the mpfr core and by a program built on the native core,
 // must give the same bits and the same texts.

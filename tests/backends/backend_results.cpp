@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "backend_results.h"
 
 #include "cordic_schritte.h"

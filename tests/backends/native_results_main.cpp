@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // native_backend_results: the comparison cases computed by the core with the
 // native backend, one line each, for the comparison test of the mpfr build.
 

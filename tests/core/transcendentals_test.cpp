@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The step angles and the unit vectors' sines and cosines: the build's
 // Extended against MPFR's correctly rounded values and, where long double is
 // the x87 format, the C library's 80-bit functions (what the native backend
