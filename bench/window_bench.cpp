@@ -33,9 +33,21 @@ std::string target()
 
 int paints = 0;
 
+// Counts the paints; the save dialog always picks the bench's file.
+cordic::ui::WindowHooks countingPaints()
+{
+    cordic::ui::WindowHooks hooks;
+    hooks.handlerTrace = [](std::string_view name) {
+        if (name == "PBoxPaint")
+            ++paints;
+    };
+    hooks.chooseFile = [](const QString&) { return QString::fromStdString(target()); };
+    return hooks;
+}
+
 std::unique_ptr<TForm1> shownWindow()
 {
-    auto window = std::make_unique<TForm1>();
+    auto window = std::make_unique<TForm1>(countingPaints());
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get()))
         qFatal("window not shown");
@@ -45,7 +57,6 @@ std::unique_ptr<TForm1> shownWindow()
 void BM_WindowExport(benchmark::State& state)
 {
     auto window = shownWindow();
-    cordic::ui::SaveDialog::setChooser([](const QString&) { return QString::fromStdString(target()); });
     for (auto _ : state) {
         window->NSCroll->SetPosition(16);
         paints = 0;
@@ -147,7 +158,7 @@ void BM_StartupToFirstPaint(benchmark::State& state)
 {
     for (auto _ : state) {
         paints = 0;
-        auto window = std::make_unique<TForm1>();
+        auto window = std::make_unique<TForm1>(countingPaints());
         window->show();
         while (paints == 0)
             QApplication::processEvents();
@@ -182,10 +193,6 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    TForm1::handlerTrace() = [](std::string_view name) {
-        if (name == "PBoxPaint")
-            ++paints;
-    };
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

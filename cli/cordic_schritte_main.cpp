@@ -22,6 +22,9 @@
 
 namespace {
 
+using cordic::FestkommaText;
+using cordic::GanzzahlText;
+
 constexpr const char* kName = "cordic-schritte";
 
 void usage(std::FILE* out)

@@ -14,7 +14,3 @@ constexpr int kMaxIterations = 25;
 double CordicWinkel(Messwerte& record, double x, double y, int n);
 
 } // namespace cordic
-
-// Reachable without the namespace too, like the number texts.
-using cordic::CordicWinkel;
-using cordic::Messwerte;

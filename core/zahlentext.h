@@ -13,7 +13,3 @@ std::string FestkommaText(double x, int W, int D);
 std::string GanzzahlText(int32_t i, int W);
 
 } // namespace cordic
-
-// The texts are the program's vocabulary: reachable without the namespace too.
-using cordic::FestkommaText;
-using cordic::GanzzahlText;

@@ -17,7 +17,9 @@ constexpr std::string_view kLaenge = "; ; L\xE4nge: ";
 
 class TafelDatei : public TafelLeser {
 public:
-    explicit TafelDatei(const std::string& fileName) : file_(fileName, TextFileWriter::LineEnd::CrLf) {}
+    // `where`: a file name or TextFileWriter::StandardOutput.
+    template <typename Where>
+    explicit TafelDatei(const Where& where) : file_(where, TextFileWriter::LineEnd::CrLf) {}
 
     void block(int n) override
     {
@@ -45,7 +47,8 @@ private:
 
 class TafelCsv : public TafelLeser {
 public:
-    explicit TafelCsv(const std::string& fileName) : file_(fileName, TextFileWriter::LineEnd::Lf)
+    template <typename Where>
+    explicit TafelCsv(const Where& where) : file_(where, TextFileWriter::LineEnd::Lf)
     {
         file_.write(kCsvKopf);
         file_.endLine();
@@ -81,20 +84,41 @@ void TafelDurchlauf(Messwerte& record, const std::function<void(int n)>& setCoun
     }
 }
 
+namespace {
+
+// One sweep into one file of the reader's format.
+template <typename Leser, typename Where>
+void schreiben(const Where& where, Messwerte& record, const std::function<void(int n)>& setCount)
+{
+    Leser file(where);
+    TafelDurchlauf(record, setCount, file);
+    file.close();
+}
+
+} // namespace
+
 void TafelSchreiben(const std::string& fileName, Messwerte& record,
                     const std::function<void(int n)>& setCount)
 {
-    TafelDatei file(fileName);
-    TafelDurchlauf(record, setCount, file);
-    file.close();
+    schreiben<TafelDatei>(fileName, record, setCount);
+}
+
+void TafelSchreiben(TextFileWriter::StandardOutput where, Messwerte& record,
+                    const std::function<void(int n)>& setCount)
+{
+    schreiben<TafelDatei>(where, record, setCount);
 }
 
 void TafelCsvSchreiben(const std::string& fileName, Messwerte& record,
                        const std::function<void(int n)>& setCount)
 {
-    TafelCsv file(fileName);
-    TafelDurchlauf(record, setCount, file);
-    file.close();
+    schreiben<TafelCsv>(fileName, record, setCount);
+}
+
+void TafelCsvSchreiben(TextFileWriter::StandardOutput where, Messwerte& record,
+                       const std::function<void(int n)>& setCount)
+{
+    schreiben<TafelCsv>(where, record, setCount);
 }
 
 } // namespace cordic

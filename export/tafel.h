@@ -1,5 +1,6 @@
 #pragma once
 #include "messwerte.h"
+#include "text_file_writer.h"
 
 #include <functional>
 #include <string>
@@ -39,12 +40,18 @@ void TafelDurchlauf(Messwerte& record, const std::function<void(int n)>& setCoun
 // accepted stays in the file.
 void TafelSchreiben(const std::string& fileName, Messwerte& record,
                     const std::function<void(int n)>& setCount);
+// The same to standard output.
+void TafelSchreiben(TextFileWriter::StandardOutput, Messwerte& record,
+                    const std::function<void(int n)>& setCount);
 
 // Writes the same sweep as CSV: UTF-8, LF, the header n,grad,diff,laenge and
 // one row for each of the 7,200 angle lines in the table's order, each real
 // as the shortest decimal that reads back to the same double. Failures as
 // for the table file.
 void TafelCsvSchreiben(const std::string& fileName, Messwerte& record,
+                       const std::function<void(int n)>& setCount);
+// The same to standard output.
+void TafelCsvSchreiben(TextFileWriter::StandardOutput, Messwerte& record,
                        const std::function<void(int n)>& setCount);
 
 } // namespace cordic

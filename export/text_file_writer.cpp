@@ -2,8 +2,8 @@
 
 #include "in_out_error.h"
 
+#include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
@@ -22,42 +22,44 @@ size_t characterCount(std::string_view utf8)
     return count;
 }
 
-// write(2) of the whole block. A pipe whose reader has gone must give EPIPE,
-// not end the program, so for a pipe SIGPIPE is held back for this thread
-// meanwhile; files and character devices never raise it, and they are spared
-// the two extra system calls per block.
-int writeAll(int fd, const char* data, size_t size, bool pipe)
+int clearNonBlocking(int fd)
 {
-    sigset_t pipeSignal, previous;
-    sigemptyset(&pipeSignal);
-    sigaddset(&pipeSignal, SIGPIPE);
-    if (pipe)
-        pthread_sigmask(SIG_BLOCK, &pipeSignal, &previous);
-    int error = 0;
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0)
+        return -1;
+    return ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) < 0 ? -1 : 0;
+}
+
+// write(2) of the whole block; an errno value, 0 when all of it was taken.
+int writeAll(const WriterCalls& calls, int fd, const char* data, size_t size)
+{
     while (size > 0) {
-        const ssize_t written = ::write(fd, data, size);
+        const ssize_t written = calls.write(fd, data, size);
         if (written < 0) {
             if (errno == EINTR)
                 continue;
-            error = errno;
-            break;
+            return errno;
         }
+        if (written == 0)
+            return EIO;  // no progress: asking again would loop for ever
         data += written;
         size -= static_cast<size_t>(written);
     }
-    if (pipe) {
-        if (error == EPIPE) {
-            const timespec now{0, 0};
-            sigtimedwait(&pipeSignal, nullptr, &now);  // drop the signal it raised
-        }
-        pthread_sigmask(SIG_SETMASK, &previous, nullptr);
-    }
-    return error;
+    return 0;
+}
+
+bool isSocket(const std::string& fileName)
+{
+    struct stat info {};
+    return ::stat(fileName.c_str(), &info) == 0 && S_ISSOCK(info.st_mode);
 }
 
 } // namespace
 
-TextFileWriter::TextFileWriter(const std::string& fileName, LineEnd lineEnd) : lineEnd_(lineEnd)
+WriterCalls systemWriterCalls() { return WriterCalls{::write, clearNonBlocking}; }
+
+TextFileWriter::TextFileWriter(const std::string& fileName, LineEnd lineEnd, WriterCalls calls)
+    : calls_(calls), lineEnd_(lineEnd)
 {
     if (characterCount(fileName) > kMaxNameLength)
         throw EInOutError(3);
@@ -65,19 +67,36 @@ TextFileWriter::TextFileWriter(const std::string& fileName, LineEnd lineEnd) : l
     // instead of hanging the program.
     fd_ = ::open(fileName.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY | O_NONBLOCK,
                  0666);
-    if (fd_ < 0)
-        throw EInOutError(windowsErrorCode(errno));
+    if (fd_ < 0) {
+        const int error = errno;
+        // Opening a Unix socket fails with ENXIO, as a pipe nobody reads does.
+        throw EInOutError(error == ENXIO && isSocket(fileName) ? 105 : windowsErrorCode(error));
+    }
     struct stat info {};
     if (::fstat(fd_, &info) != 0 ||
         !(S_ISREG(info.st_mode) || S_ISCHR(info.st_mode) || S_ISFIFO(info.st_mode))) {
-        ::close(fd_);
-        fd_ = -1;
+        closeDescriptor();
         throw EInOutError(105);
     }
     characterDevice_ = S_ISCHR(info.st_mode);
-    pipe_ = S_ISFIFO(info.st_mode);
-    const int flags = ::fcntl(fd_, F_GETFL);
-    ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK);
+    if (calls_.clearNonBlocking(fd_) != 0) {
+        const int error = errno;
+        closeDescriptor();
+        throw EInOutError(windowsErrorCode(error));
+    }
+    holdBackSignals();
+}
+
+TextFileWriter::TextFileWriter(StandardOutput, LineEnd lineEnd, WriterCalls calls)
+    : calls_(calls), lineEnd_(lineEnd), fd_(STDOUT_FILENO), ownsDescriptor_(false)
+{
+    struct stat info {};
+    if (::fstat(fd_, &info) != 0) {
+        fd_ = -1;
+        throw EInOutError(windowsErrorCode(errno));
+    }
+    characterDevice_ = S_ISCHR(info.st_mode);
+    holdBackSignals();
 }
 
 TextFileWriter::~TextFileWriter()
@@ -86,14 +105,51 @@ TextFileWriter::~TextFileWriter()
         return;
     if (pendingError_ == 0)
         handOver();  // e.g. the sweep ended by something else than the file
-    ::close(fd_);
+    closeDescriptor();
+}
+
+void TextFileWriter::holdBackSignals()
+{
+    sigset_t both;
+    sigemptyset(&both);
+    sigaddset(&both, SIGPIPE);
+    sigaddset(&both, SIGXFSZ);
+    pthread_sigmask(SIG_BLOCK, &both, &previousMask_);
+    // Only what was not blocked before is this writer's to drop later.
+    sigemptyset(&heldSignals_);
+    for (int signal : {SIGPIPE, SIGXFSZ})
+        if (!sigismember(&previousMask_, signal))
+            sigaddset(&heldSignals_, signal);
+    signalsHeld_ = true;
+}
+
+void TextFileWriter::releaseSignals()
+{
+    if (!signalsHeld_)
+        return;
+    signalsHeld_ = false;
+    // Drop what the writes raised: the failure is reported as a code.
+    const timespec now{0, 0};
+    while (sigtimedwait(&heldSignals_, nullptr, &now) > 0) {
+    }
+    pthread_sigmask(SIG_SETMASK, &previousMask_, nullptr);
+}
+
+void TextFileWriter::closeDescriptor()
+{
+    const int result = ownsDescriptor_ ? ::close(fd_) : 0;
+    const int error = errno;
+    fd_ = -1;
+    releaseSignals();
+    if (result != 0 && pendingError_ == 0)
+        pendingError_ = windowsErrorCode(error);
 }
 
 void TextFileWriter::handOver()
 {
     if (used_ == 0)
         return;
-    const int error = writeAll(fd_, buffer_, used_, pipe_);
+    const int error = writeAll(calls_, fd_, buffer_, used_);
     used_ = 0;  // a chunk that failed is not offered again
     if (error != 0 && pendingError_ == 0)
         pendingError_ = windowsErrorCode(error);
@@ -127,10 +183,7 @@ void TextFileWriter::checkLine()
 void TextFileWriter::close()
 {
     handOver();
-    const int result = ::close(fd_);
-    fd_ = -1;
-    if (result != 0 && pendingError_ == 0)
-        pendingError_ = windowsErrorCode(errno);
+    closeDescriptor();
     checkLine();
 }
 

@@ -1,14 +1,30 @@
 #pragma once
+#include <csignal>
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 
 namespace cordic {
+
+// The system calls of the writer that tests need to see misbehave; the
+// defaults are the system's.
+struct WriterCalls {
+    ssize_t (*write)(int fd, const void* data, size_t size);
+    int (*clearNonBlocking)(int fd);  // 0, or -1 with errno set
+};
+WriterCalls systemWriterCalls();
 
 // A write-only text file with a 128-byte buffer, as the table file is
 // written: created or emptied on open, the buffer handed to the system when
 // it fills, at every line end when the name is a character device (a
 // terminal, /dev/null), and at close. Failures are remembered and reported
 // only by open(), checkLine() and close(), as EInOutError with a Windows code.
+//
+// While the file is open, SIGPIPE and SIGXFSZ are held back for the calling
+// thread, so that a pipe whose reader went away and a file-size limit
+// (ulimit -f) are failures of the file (codes 109 and 223), not the end of the
+// program; such a signal raised by the writes is dropped at the close.
 class TextFileWriter {
 public:
     // The table file ends its lines with CR LF, the data files with LF.
@@ -18,9 +34,17 @@ public:
     static constexpr size_t kMaxNameLength = 259;  // characters
 
     // Opens or fails with EInOutError: 3 for a name over 259 characters, 105
-    // for an object that is neither a file, a character device nor a pipe,
-    // otherwise the code of the system's error.
-    explicit TextFileWriter(const std::string& fileName, LineEnd lineEnd = LineEnd::CrLf);
+    // for an object that is neither a file, a character device nor a pipe
+    // (a socket, a block device), otherwise the code of the system's error.
+    explicit TextFileWriter(const std::string& fileName, LineEnd lineEnd = LineEnd::CrLf,
+                            WriterCalls calls = systemWriterCalls());
+
+    // Writes to the process's standard output, whatever it is; closing the
+    // writer leaves the descriptor open.
+    struct StandardOutput {};
+    explicit TextFileWriter(StandardOutput, LineEnd lineEnd = LineEnd::CrLf,
+                            WriterCalls calls = systemWriterCalls());
+
     // Closes without reporting; the buffered rest is written only when no
     // failure is pending.
     ~TextFileWriter();
@@ -33,12 +57,19 @@ public:
     void close();         // writes the rest, closes, throws on failure
 
 private:
+    void holdBackSignals();
+    void releaseSignals();
     void handOver();
+    void closeDescriptor();
 
-    int fd_ = -1;
-    bool characterDevice_ = false;
-    bool pipe_ = false;  // the only kind that can raise SIGPIPE
+    WriterCalls calls_;
     LineEnd lineEnd_;
+    int fd_ = -1;
+    bool ownsDescriptor_ = true;
+    bool characterDevice_ = false;
+    bool signalsHeld_ = false;
+    sigset_t heldSignals_{};     // the ones this writer blocked
+    sigset_t previousMask_{};
     int pendingError_ = 0;  // Windows code, 0 for none
     size_t used_ = 0;
     char buffer_[kBufferSize];

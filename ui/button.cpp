@@ -12,7 +12,13 @@ void Button::keyPressEvent(QKeyEvent* event)
         click();
         return;
     }
-    QPushButton::keyPressEvent(event);
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right: event->ignore(); return;
+    default: QPushButton::keyPressEvent(event);
+    }
 }
 
 } // namespace cordic::ui

@@ -3,15 +3,24 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPolygon>
+#include <cmath>
 #include <cstdlib>
 
 namespace cordic::ui {
 
-Canvas::Canvas(QPainter& painter, const QFont& font, const QColor& textColor, const QColor& brushColor)
-    : painter_(painter), font_(font), text_(textColor), brush_(brushColor)
+Canvas::Canvas(QPainter& painter, double scale, const QFont& font, const QColor& textColor,
+               const QColor& brushColor)
+    : painter_(painter), scale_(scale), font_(font), text_(textColor), brush_(brushColor)
 {
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setRenderHint(QPainter::TextAntialiasing, true);
+}
+
+int Canvas::device(int pixel) const
+{
+    // Rounded down: a pixel covers the device pixels from here up to the next
+    // pixel's start. Exact at scale 1.
+    return static_cast<int>(std::floor(pixel * scale_));
 }
 
 void Canvas::setFontSize(int points) { font_.setPointSize(points); }
@@ -19,7 +28,8 @@ void Canvas::setFontSize(int points) { font_.setPointSize(points); }
 void Canvas::fillRect(int left, int top, int right, int bottom)
 {
     if (right > left && bottom > top)
-        painter_.fillRect(QRect(left, top, right - left, bottom - top), brush_);
+        painter_.fillRect(QRect(QPoint(device(left), device(top)), QPoint(device(right) - 1, device(bottom) - 1)),
+                          brush_);
 }
 
 void Canvas::ellipse(int left, int top, int right, int bottom)
@@ -29,7 +39,8 @@ void Canvas::ellipse(int left, int top, int right, int bottom)
     // An aliased 1-pixel outline of QRect(l, t, w, h) covers l..l+w.
     painter_.setPen(QPen(pen_, 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     painter_.setBrush(brush_);
-    painter_.drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
+    const int l = device(left), t = device(top);
+    painter_.drawEllipse(QRect(l, t, device(right) - l - 1, device(bottom) - t - 1));
 }
 
 QPolygon linePixels(QPoint from, QPoint to)
@@ -58,7 +69,8 @@ QPolygon linePixels(QPoint from, QPoint to)
 void Canvas::lineTo(int x, int y)
 {
     const QPoint to(x, y);
-    const QPolygon pixels = linePixels(position_, to);
+    const QPolygon pixels =
+        linePixels(QPoint(device(position_.x()), device(position_.y())), QPoint(device(x), device(y)));
     if (!pixels.isEmpty()) {
         painter_.setPen(QPen(pen_, 1));
         painter_.drawPoints(pixels);
@@ -68,12 +80,17 @@ void Canvas::lineTo(int x, int y)
 
 void Canvas::textOut(int x, int y, const QString& text)
 {
-    painter_.setFont(font_);
+    QFont font = font_;
+    if (font.pixelSize() > 0)
+        font.setPixelSize(static_cast<int>(std::lround(font.pixelSize() * scale_)));
+    else
+        font.setPointSizeF(font.pointSizeF() * scale_);
+    painter_.setFont(font);
     painter_.setPen(text_);
     painter_.setBackgroundMode(Qt::OpaqueMode);
     painter_.setBackground(brush_);
     // drawText takes the baseline; the cell's top is one ascent above it.
-    painter_.drawText(QPoint(x, y + QFontMetrics(font_, painter_.device()).ascent()), text);
+    painter_.drawText(QPoint(device(x), device(y) + QFontMetrics(font, painter_.device()).ascent()), text);
     painter_.setBackgroundMode(Qt::TransparentMode);
 }
 

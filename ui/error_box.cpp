@@ -1,11 +1,11 @@
 #include "error_box.h"
 
 #include "error_message.h"
-#include "message_box.h"
 
 #include <QCoreApplication>
 #include <QWidget>
 #include <exception>
+#include <utility>
 
 namespace cordic::ui {
 
@@ -18,18 +18,22 @@ QString programTitle(const QString& executablePath)
     return name.left(1) + name.mid(1).toLower();
 }
 
-void showErrorBox(QWidget* where, const std::string& message)
+ErrorBox::ErrorBox(MessageBoxShower show) : show_(show ? std::move(show) : MessageBoxShower(showMessageBox))
 {
-    if (QWidget* grabber = QWidget::mouseGrabber())
-        grabber->releaseMouse();
+}
+
+void ErrorBox::show(QWidget* where, const std::string& message) const
+{
+    // No pointer grab is released here: the window ends its own drag when a
+    // pointer event fails (TForm1), which is what the user would notice.
     MessageBoxRequest request;
     request.title = programTitle(QCoreApplication::applicationFilePath());
     request.text = QString::fromStdString(withClosingFullStop(message));
     request.buttonText = QStringLiteral("OK");
-    showMessageBox(where ? where->window() : nullptr, request);
+    show_(where ? where->window() : nullptr, request);
 }
 
-void runEvent(QWidget* where, const std::function<void()>& handler)
+void ErrorBox::runEvent(QWidget* where, const std::function<void()>& handler) const
 {
     std::string message;
     try {
@@ -38,7 +42,7 @@ void runEvent(QWidget* where, const std::function<void()>& handler)
     } catch (const std::exception& e) {
         message = e.what();
     }
-    showErrorBox(where, message);
+    show(where, message);
 }
 
 } // namespace cordic::ui

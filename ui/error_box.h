@@ -1,4 +1,6 @@
 #pragma once
+#include "message_box.h"
+
 #include <QString>
 #include <functional>
 #include <string>
@@ -12,13 +14,20 @@ namespace cordic::ui {
 // ("/usr/bin/CORDIC.bin" gives "Cordic").
 QString programTitle(const QString& executablePath);
 
-// The modal error box for a failure's message: any pointer grab is
-// released, the box is titled with the program title and shows the message
-// with the closing "." rule.
-void showErrorBox(QWidget* where, const std::string& message);
+// The modal error box for a failure's message, titled with the program title,
+// the message with the closing "." rule. Copies share how boxes are shown.
+class ErrorBox {
+public:
+    explicit ErrorBox(MessageBoxShower show = showMessageBox);
 
-// Runs one event's handler. An exception that escapes it ends the event and
-// its message goes to the error box; the program then goes on.
-void runEvent(QWidget* where, const std::function<void()>& handler);
+    void show(QWidget* where, const std::string& message) const;
+
+    // Runs one event's handler. An exception that escapes it ends the event
+    // and its message goes to the error box; the program then goes on.
+    void runEvent(QWidget* where, const std::function<void()>& handler) const;
+
+private:
+    MessageBoxShower show_;
+};
 
 } // namespace cordic::ui

@@ -1,21 +1,25 @@
+#include "display_check.h"
 #include "fonts.h"
 #include "style_manager.h"
 #include "hauptfenster.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <cstdio>
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        std::fputs("cordic: no display to show the window on (DISPLAY is not set).\n"
-                   "Start it in a desktop session, or with a virtual screen:\n"
-                   "    xvfb-run -a cordic\n",
-                   stderr);
+    const std::string noDisplay = cordic::ui::noDisplayMessage(
+        cordic::ui::kX11OrWaylandHost, [](const char* name) { return qEnvironmentVariable(name).toStdString(); });
+    if (!noDisplay.empty()) {
+        std::fputs(noDisplay.c_str(), stderr);
         return 1;
     }
     QApplication app(argc, argv);
+    if (!cordic::ui::installGermanQtTexts(app))
+        std::fputs("cordic: Qt's German texts are missing (Debian package qt6-translations-l10n);\n"
+                   "the file dialog and the scroll bar's menu speak English.\n",
+                   stderr);
     cordic::ui::installReplacementFonts();
     cordic::ui::trySetStyle(QStringLiteral("Iceberg Classico"));
     cordic::ui::Hauptfenster hauptfenster;

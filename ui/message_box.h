@@ -6,20 +6,18 @@ class QWidget;
 
 namespace cordic::ui {
 
-// A modal message box with the error icon and one button. Everything that
-// shows one goes through here, so that tests can catch the request instead
-// of blocking on a dialog.
+// A modal message box with the error icon and one button.
 struct MessageBoxRequest {
     QString title;
     QString text;
     QString buttonText;  // with its access key marked by "&"
 };
 
-using MessageBoxHandler = std::function<void(QWidget* parent, const MessageBoxRequest&)>;
+// How a box is shown. The program shows the real modal box; tests pass one
+// that records the request instead of blocking on a dialog.
+using MessageBoxShower = std::function<void(QWidget* parent, const MessageBoxRequest&)>;
 
+// The real modal box.
 void showMessageBox(QWidget* parent, const MessageBoxRequest& request);
-
-// Replaces how boxes are shown (nullptr: the real modal box again).
-void setMessageBoxHandler(MessageBoxHandler handler);
 
 } // namespace cordic::ui

@@ -1,12 +1,14 @@
 #include "paint_box.h"
 
 #include "canvas.h"
-#include "error_box.h"
 
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace cordic::ui {
 namespace {
@@ -19,7 +21,7 @@ QPoint pixelOf(const QMouseEvent* event)
 
 } // namespace
 
-PaintBox::PaintBox(QWidget* parent) : QWidget(parent)
+PaintBox::PaintBox(ErrorBox errorBox, QWidget* parent) : QWidget(parent), errorBox_(std::move(errorBox))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
@@ -34,40 +36,61 @@ void PaintBox::paintEvent(QPaintEvent*)
     if (!OnPaint)
         return;
     std::string failure;
-    {
-        QPainter painter(this);
-        Canvas canvas(painter, font(), palette().color(QPalette::WindowText), Qt::white);
+    const auto paintOn = [&](QPainter& painter, double scale) {
+        Canvas canvas(painter, scale, font(), palette().color(QPalette::WindowText), Qt::white);
         try {
             OnPaint(canvas);
         } catch (const std::exception& e) {
             failure = e.what();
         }
+    };
+    const double scale = devicePixelRatioF();
+    if (scale == 1) {
+        QPainter painter(this);
+        paintOn(painter, 1);
+    } else {
+        // Drawn in device pixels into an image of the area's device size,
+        // then put on the screen one to one: Qt would otherwise widen every
+        // pixel to `scale` device pixels, unevenly.
+        // (At least one pixel: the handler runs for an empty area too.)
+        QImage image(std::max(1, static_cast<int>(std::ceil(width() * scale))),
+                     std::max(1, static_cast<int>(std::ceil(height() * scale))), QImage::Format_RGB32);
+        // Points become as many device pixels as they would on the screen.
+        image.setDotsPerMeterX(static_cast<int>(std::lround(logicalDpiX() / 0.0254)));
+        image.setDotsPerMeterY(static_cast<int>(std::lround(logicalDpiY() / 0.0254)));
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            paintOn(painter, scale);
+        }
+        image.setDevicePixelRatio(scale);
+        QPainter(this).drawImage(QPointF(0, 0), image);
     }
     // A box opened inside a paint would paint again underneath itself: show
     // it once this paint is over.
     if (!failure.empty())
-        QTimer::singleShot(0, this, [this, failure] { showErrorBox(this, failure); });
+        QTimer::singleShot(0, this, [this, failure] { errorBox_.show(this, failure); });
 }
 
 void PaintBox::mousePressEvent(QMouseEvent* event)
 {
     const QPoint p = pixelOf(event);
     if (OnMouseDown)
-        runEvent(this, [&] { OnMouseDown(event->button(), p.x(), p.y()); });
+        errorBox_.runEvent(this, [&] { OnMouseDown(event->button(), p.x(), p.y()); });
 }
 
 void PaintBox::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint p = pixelOf(event);
     if (OnMouseMove)
-        runEvent(this, [&] { OnMouseMove(p.x(), p.y()); });
+        errorBox_.runEvent(this, [&] { OnMouseMove(p.x(), p.y()); });
 }
 
 void PaintBox::mouseReleaseEvent(QMouseEvent* event)
 {
     const QPoint p = pixelOf(event);
     if (OnMouseUp)
-        runEvent(this, [&] { OnMouseUp(event->button(), p.x(), p.y()); });
+        errorBox_.runEvent(this, [&] { OnMouseUp(event->button(), p.x(), p.y()); });
 }
 
 } // namespace cordic::ui

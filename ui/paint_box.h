@@ -1,4 +1,6 @@
 #pragma once
+#include "error_box.h"
+
 #include <QWidget>
 #include <functional>
 
@@ -11,10 +13,11 @@ class Canvas;
 // coordinates relative to its top-left corner (negative outside to the left
 // and above). A press of any button keeps the pointer's events coming here
 // until the last button is released. Repaint() redraws before it returns.
+// A handler's failure goes to the error box it was given.
 class PaintBox : public QWidget {
     Q_OBJECT
 public:
-    explicit PaintBox(QWidget* parent = nullptr);
+    explicit PaintBox(ErrorBox errorBox, QWidget* parent = nullptr);
 
     std::function<void(Canvas&)> OnPaint;
     std::function<void(Qt::MouseButton, int x, int y)> OnMouseDown;
@@ -30,6 +33,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    ErrorBox errorBox_;
 };
 
 } // namespace cordic::ui

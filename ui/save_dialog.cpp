@@ -1,25 +1,17 @@
 #include "save_dialog.h"
 
 #include <QFileDialog>
+#include <utility>
 
 namespace cordic::ui {
-namespace {
 
-SaveDialog::Chooser& chooser()
-{
-    static SaveDialog::Chooser current;
-    return current;
-}
-
-} // namespace
-
-void SaveDialog::setChooser(Chooser replacement) { chooser() = std::move(replacement); }
+SaveDialog::SaveDialog(Chooser chooser) : chooser_(std::move(chooser)) {}
 
 bool SaveDialog::Execute(QWidget* parent)
 {
     std::optional<QString> chosen;
-    if (chooser()) {
-        chosen = chooser()(FileName);
+    if (chooser_) {
+        chosen = chooser_(FileName);
     } else {
         QFileDialog dialog(parent);
         dialog.setAcceptMode(QFileDialog::AcceptSave);

@@ -11,14 +11,19 @@ namespace cordic::ui {
 // no question before replacing a file; it offers the last confirmed name again.
 class SaveDialog {
 public:
+    // Stands in for the modal dialog (tests): gets the offered name, returns
+    // the chosen one or nothing for a cancel.
+    using Chooser = std::function<std::optional<QString>(const QString& offered)>;
+
+    // Without a chooser the real dialog is shown.
+    explicit SaveDialog(Chooser chooser = nullptr);
+
     // True with FileName set when the user confirms, false when cancelled.
     bool Execute(QWidget* parent);
     QString FileName;
 
-    // Stands in for the modal dialog (tests): gets the offered name, returns
-    // the chosen one or nothing for a cancel. nullptr: the real dialog.
-    using Chooser = std::function<std::optional<QString>(const QString& offered)>;
-    static void setChooser(Chooser chooser);
+private:
+    Chooser chooser_;
 };
 
 } // namespace cordic::ui

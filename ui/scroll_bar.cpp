@@ -1,14 +1,16 @@
 #include "scroll_bar.h"
 
-#include "error_box.h"
-
 #include <QKeyEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <algorithm>
+#include <utility>
 
 namespace cordic::ui {
 
-ScrollBar::ScrollBar(int minimum, int maximum, int position, QWidget* parent)
-    : QScrollBar(Qt::Vertical, parent)
+ScrollBar::ScrollBar(int minimum, int maximum, int position, ErrorBox errorBox, QWidget* parent)
+    : QScrollBar(Qt::Vertical, parent), errorBox_(std::move(errorBox))
 {
     setRange(minimum, maximum);
     setSingleStep(1);
@@ -33,7 +35,7 @@ void ScrollBar::sliderChange(SliderChange change)
 {
     QScrollBar::sliderChange(change);
     if (change == SliderValueChange && !settingFromCode_ && OnChange)
-        runEvent(this, OnChange);
+        errorBox_.runEvent(this, OnChange);
 }
 
 void ScrollBar::keyPressEvent(QKeyEvent* event)
@@ -50,6 +52,21 @@ void ScrollBar::keyPressEvent(QKeyEvent* event)
     default: QScrollBar::keyPressEvent(event); return;
     }
     event->accept();
+}
+
+void ScrollBar::paintEvent(QPaintEvent* event)
+{
+    QScrollBar::paintEvent(event);
+    if (!hasFocus())
+        return;
+    // Scroll bars draw no focus of their own; the frame of the style is drawn
+    // for any way the focus came here, not only for the keyboard's.
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.state |= QStyle::State_KeyboardFocusChange | QStyle::State_HasFocus;
+    option.backgroundColor = palette().color(QPalette::Window);
+    QPainter painter(this);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
 }
 
 } // namespace cordic::ui

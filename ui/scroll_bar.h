@@ -1,4 +1,6 @@
 #pragma once
+#include "error_box.h"
+
 #include <QScrollBar>
 #include <functional>
 
@@ -8,11 +10,13 @@ namespace cordic::ui {
 // synchronously exactly when the position takes a new value, by the user or
 // by SetPosition; values are clamped to the range first. Keys: Up/Left and
 // Page Up one less, Down/Right and Page Down one more, Home the minimum, End
-// the maximum.
+// the maximum. A failure of OnChange after the user's change goes to the
+// error box it was given. While it has the keyboard focus it shows the
+// style's focus frame around itself.
 class ScrollBar : public QScrollBar {
     Q_OBJECT
 public:
-    ScrollBar(int minimum, int maximum, int position, QWidget* parent = nullptr);
+    ScrollBar(int minimum, int maximum, int position, ErrorBox errorBox, QWidget* parent = nullptr);
 
     std::function<void()> OnChange;
 
@@ -23,8 +27,10 @@ public:
 protected:
     void sliderChange(SliderChange change) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    ErrorBox errorBox_;
     bool settingFromCode_ = false;
 };
 

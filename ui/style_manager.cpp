@@ -1,87 +1,54 @@
 #include "style_manager.h"
 
-#include "message_box.h"
-
 #include <QApplication>
-#include <QDir>
 #include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include <QMetaEnum>
 #include <QPalette>
+#include <QSettings>
 #include <QStyle>
 #include <QStyleFactory>
-#include <optional>
 
 namespace cordic::ui {
 namespace {
 
-// A style description is a JSON file: {"name", "base" (a Qt style),
-// "palette": {role: colour}, "sheet" (a style sheet resource beside it)}.
-struct StyleDescription {
-    QString path;
-    QJsonObject json;
-};
-
-std::optional<StyleDescription> findStyle(const QString& name, const QString& folder)
+// Each key of the palette's [Palette] group names a colour role.
+QPalette readPalette(const QString& path, QPalette palette)
 {
-    const QDir dir(folder);
-    for (const QString& entry : dir.entryList({QStringLiteral("*.json")}, QDir::Files)) {
-        QFile file(dir.filePath(entry));
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        const QJsonObject json = QJsonDocument::fromJson(file.readAll()).object();
-        if (json.value(QStringLiteral("name")).toString().compare(name, Qt::CaseInsensitive) == 0)
-            return StyleDescription{dir.filePath(entry), json};
+    QSettings file(path, QSettings::IniFormat);
+    file.beginGroup(QStringLiteral("Palette"));
+    const QMetaEnum roles = QMetaEnum::fromType<QPalette::ColorRole>();
+    for (const QString& key : file.childKeys()) {
+        bool known = false;
+        const int role = roles.keyToValue(key.toLatin1().constData(), &known);
+        if (known)
+            palette.setColor(static_cast<QPalette::ColorRole>(role), QColor(file.value(key).toString()));
     }
-    return std::nullopt;
-}
-
-const std::pair<const char*, QPalette::ColorRole> kRoles[] = {
-    {"Window", QPalette::Window},         {"WindowText", QPalette::WindowText},
-    {"Base", QPalette::Base},             {"AlternateBase", QPalette::AlternateBase},
-    {"Text", QPalette::Text},             {"Button", QPalette::Button},
-    {"ButtonText", QPalette::ButtonText}, {"Highlight", QPalette::Highlight},
-    {"HighlightedText", QPalette::HighlightedText},
-    {"Light", QPalette::Light},           {"Midlight", QPalette::Midlight},
-    {"Mid", QPalette::Mid},               {"Dark", QPalette::Dark},
-    {"Shadow", QPalette::Shadow},
-};
-
-void apply(const StyleDescription& style)
-{
-    const QString base = style.json.value(QStringLiteral("base")).toString(QStringLiteral("Fusion"));
-    if (QStyle* qtStyle = QStyleFactory::create(base))
-        QApplication::setStyle(qtStyle);
-    QPalette palette = QApplication::style()->standardPalette();
-    const QJsonObject colours = style.json.value(QStringLiteral("palette")).toObject();
-    for (const auto& [key, role] : kRoles) {
-        const QString value = colours.value(QLatin1String(key)).toString();
-        if (!value.isEmpty())
-            palette.setColor(role, QColor(value));
-    }
-    QApplication::setPalette(palette);
-    const QString sheet = style.json.value(QStringLiteral("sheet")).toString();
-    if (!sheet.isEmpty()) {
-        QFile file(QFileInfo(style.path).dir().filePath(sheet));
-        if (file.open(QIODevice::ReadOnly))
-            qApp->setStyleSheet(QString::fromUtf8(file.readAll()));
-    }
+    return palette;
 }
 
 } // namespace
 
-bool trySetStyle(const QString& name, const QString& folder)
+bool trySetStyle(const QString& name, const QString& folder, const MessageBoxShower& showBox)
 {
-    if (const auto style = findStyle(name, folder)) {
-        apply(*style);
-        return true;
+    const QString stem = folder + QLatin1Char('/') + name.toLower().replace(QLatin1Char(' '), QLatin1Char('-'));
+    QFile sheet(stem + QStringLiteral(".qss"));
+    if (!QFile::exists(stem + QStringLiteral(".palette")) || !sheet.open(QIODevice::ReadOnly)) {
+        MessageBoxRequest request;
+        request.title = QStringLiteral("Fehler");
+        request.text = QStringLiteral("Stil '%1' nicht gefunden").arg(name);
+        request.buttonText = QStringLiteral("S&chließen");
+        (showBox ? showBox : MessageBoxShower(showMessageBox))(nullptr, request);
+        return false;
     }
-    MessageBoxRequest request;
-    request.title = QStringLiteral("Fehler");
-    request.text = QStringLiteral("Stil '%1' nicht gefunden").arg(name);
-    request.buttonText = QStringLiteral("S&chließen");
-    showMessageBox(nullptr, request);
-    return false;
+    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
+        QApplication::setStyle(fusion);
+    QApplication::setPalette(readPalette(stem + QStringLiteral(".palette"), QApplication::style()->standardPalette()));
+    // Fonts and palettes pass from a window to its controls as without a
+    // style sheet: otherwise a control the sheet has a rule for keeps the
+    // application's font, not the window's.
+    QCoreApplication::setAttribute(Qt::AA_UseStyleSheetPropagationInWidgetStyles);
+    qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+    return true;
 }
 
 } // namespace cordic::ui

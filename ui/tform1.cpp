@@ -8,7 +8,6 @@
 #include "extended.h"
 #include "floating_point_error.h"
 #include "paint_box.h"
-#include "save_dialog.h"
 #include "schrittbild.h"
 #include "scroll_bar.h"
 #include "tafel.h"
@@ -18,6 +17,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <cmath>
+#include <utility>
 
 namespace cordic::ui {
 namespace {
@@ -33,29 +33,21 @@ QFont pixelFont(const char* family, int pixels)
     return font;
 }
 
-void trace(std::string_view handler)
-{
-    if (TForm1::handlerTrace())
-        TForm1::handlerTrace()(handler);
-}
-
 } // namespace
 
-std::function<void(std::string_view)>& TForm1::handlerTrace()
-{
-    static std::function<void(std::string_view)> current;
-    return current;
-}
+TForm1::TForm1(QWidget* parent) : TForm1(WindowHooks{}, parent) {}
 
-TForm1::TForm1(QWidget* parent)
+TForm1::TForm1(WindowHooks hooks, QWidget* parent)
     : QWidget(parent),
-      PBox(new PaintBox(this)),
+      PBox(new PaintBox(ErrorBox(hooks.showMessageBox), this)),
       TafelButton(new Button(QStringLiteral("mache Tafel"), this)),
       GroupBox1(new QGroupBox(QStringLiteral("n x CORDIC"), this)),
-      NSCroll(new ScrollBar(kMinIterations, kMaxIterations, 16, GroupBox1)),
+      NSCroll(new ScrollBar(kMinIterations, kMaxIterations, 16, ErrorBox(hooks.showMessageBox), GroupBox1)),
       NLbl(new QLabel(QStringLiteral("16"), GroupBox1)),
-      TafelSaveDialog(std::make_unique<SaveDialog>()),
-      layout_(std::make_unique<AnchorLayout>(QSize(kDesignClientWidth, kDesignClientHeight)))
+      TafelSaveDialog(std::make_unique<SaveDialog>(std::move(hooks.chooseFile))),
+      layout_(std::make_unique<AnchorLayout>(QSize(kDesignClientWidth, kDesignClientHeight))),
+      handlerTrace_(std::move(hooks.handlerTrace)),
+      errorBox_(std::move(hooks.showMessageBox))
 {
     setWindowTitle(QStringLiteral("Form1"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/cordic.png")));
@@ -99,7 +91,7 @@ TForm1::TForm1(QWidget* parent)
     // The position 16 is in place before the change handler is bound.
     NSCroll->OnChange = [this] { NSCrollChange(); };
     connect(TafelButton, &QPushButton::clicked, this,
-            [this] { runEvent(this, [this] { TafelButtonClick(); }); });
+            [this] { errorBox_.runEvent(this, [this] { TafelButtonClick(); }); });
 
     FormCreate();
 }
@@ -110,6 +102,12 @@ void TForm1::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     layout_->apply(size());
+}
+
+void TForm1::trace(std::string_view handler) const
+{
+    if (handlerTrace_)
+        handlerTrace_(handler);
 }
 
 void TForm1::FormCreate()

@@ -1,5 +1,8 @@
 #pragma once
+#include "message_box.h"
+#include "error_box.h"
 #include "messwerte.h"
+#include "save_dialog.h"
 
 #include <QWidget>
 #include <functional>
@@ -15,8 +18,18 @@ class AnchorLayout;
 class Button;
 class Canvas;
 class PaintBox;
-class SaveDialog;
 class ScrollBar;
+
+// What the window meets of the outside world, replaceable by tests. The
+// defaults are the real ones.
+struct WindowHooks {
+    // Sees the name of every handler as it starts, FormCreate included.
+    std::function<void(std::string_view handler)> handlerTrace;
+    // Shows the error box's modal message box.
+    MessageBoxShower showMessageBox = cordic::ui::showMessageBox;
+    // Stands in for the modal save dialog; empty: the real dialog.
+    SaveDialog::Chooser chooseFile;
+};
 
 // The program's one window: the drawing area on the left, the iteration
 // count n in its group on the right, the button that writes the table file
@@ -25,6 +38,7 @@ class TForm1 : public QWidget {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);
+    explicit TForm1(WindowHooks hooks, QWidget* parent = nullptr);
     ~TForm1() override;
 
     // Controls.
@@ -43,10 +57,6 @@ public:
     // the same. For the error atlas.
     void PunktUndZahlSetzen(double x, double y, int n);
     bool dragging() const { return mdrauf_; }
-
-    // Sees the name of every handler as it starts (tests); set it before the
-    // window is created to see FormCreate too.
-    static std::function<void(std::string_view handler)>& handlerTrace();
 
     static constexpr int kDesignClientWidth = 686;
     static constexpr int kDesignClientHeight = 596;
@@ -68,6 +78,7 @@ private:
     void NSCrollChange();
     void TafelButtonClick();
 
+    void trace(std::string_view handler) const;
     double CordicWinkel(double x, double y);
     void PunktSetzen(int X, int Y);
 
@@ -75,6 +86,8 @@ private:
     bool mdrauf_ = false;  // drag flag: a pointer button went down on PBox
     bool exportiert_ = false;  // a table export runs: its measurements are not announced
     std::unique_ptr<AnchorLayout> layout_;
+    std::function<void(std::string_view)> handlerTrace_;
+    ErrorBox errorBox_;
 };
 
 } // namespace cordic::ui

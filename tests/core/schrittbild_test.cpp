@@ -14,6 +14,9 @@
 
 namespace {
 
+using cordic::FestkommaText;
+using cordic::Messwerte;
+
 uint64_t bits(double v) { return std::bit_cast<uint64_t>(v); }
 
 // The fan's vectors lie on the unit circle, and vector k points where the

@@ -1,13 +1,18 @@
 #include "extended.h"
 #include "in_out_error.h"
+#include "mpfr_reference.h"
 #include "tafel.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
+#include <mpfr.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <vector>
 
@@ -99,6 +104,58 @@ TEST_F(TafelFile, SizeAndLineStructure)
     }
 }
 
+// The whole table file as the MPFR reference makes it, sharing no code with
+// the program: every 80-bit operation an MPFR operation at 64 bits, every
+// stored value rounded to a double, the texts from the reference's own
+// fixed-point text and printf.
+std::string referenceTable()
+{
+    mpfr_t pi, w, x, value;
+    mpfr_inits2(64, pi, w, x, value, static_cast<mpfr_ptr>(nullptr));
+    mpfr_const_pi(pi, MPFR_RNDN);  // the 80-bit value nearest pi
+    std::string table;
+    for (int n = 5; n <= 24; ++n) {
+        table += "gerechnete CORDIC Zyklen = " + std::to_string(n) + "\r\n";
+        for (int j = 0; j < 360; ++j) {
+            // w = pi * j / 180 in 80 bits, stored as a double.
+            mpfr_mul_si(w, pi, j, MPFR_RNDN);
+            mpfr_div_ui(w, w, 180, MPFR_RNDN);
+            mpfr_set_d(x, mpfr_get_d(w, MPFR_RNDN), MPFR_RNDN);
+            // Its cosine and sine in 80 bits, stored as doubles.
+            mpfr_cos(value, x, MPFR_RNDN);
+            const double mx = mpfr_get_d(value, MPFR_RNDN);
+            mpfr_sin(value, x, MPFR_RNDN);
+            const double my = mpfr_get_d(value, MPFR_RNDN);
+            const reference::Measurement m = reference::cordicWinkel(mx, my, n);
+            // The angle error: the angle minus j in 80 bits, stored as a double.
+            mpfr_set_d(value, m.angle, MPFR_RNDN);
+            mpfr_sub_si(value, value, j, MPFR_RNDN);
+            const double diff = mpfr_get_d(value, MPFR_RNDN);
+            char degrees[8];
+            std::snprintf(degrees, sizeof degrees, "%3d", j);
+            table += std::string("Grad: ") + degrees + "; Diff: " + reference::festkommaText(diff, 19, 16) +
+                     "; ; L\xE4nge: " + reference::festkommaText(m.er, 19, 16) + "\r\n";
+        }
+    }
+    mpfr_clears(pi, w, x, value, static_cast<mpfr_ptr>(nullptr));
+    return table;
+}
+
+TEST_F(TafelFile, SameAsTheReferenceTable)
+{
+    const std::string expected = referenceTable();
+    ASSERT_EQ(expected.size(), 490215u);
+    if (*bytes_ != expected) {
+        const auto [mine, theirs] = std::mismatch(bytes_->begin(), bytes_->end(), expected.begin());
+        const size_t at = static_cast<size_t>(mine - bytes_->begin());
+        const size_t lineStart = bytes_->rfind('\n', at) + 1;
+        FAIL() << "first difference at byte " << at << ", line "
+               << std::count(bytes_->begin(), bytes_->begin() + static_cast<std::ptrdiff_t>(at), '\n') + 1
+               << ":\n  file:      " << bytes_->substr(lineStart, 66)
+               << "\n  reference: " << expected.substr(lineStart, 66);
+    }
+}
+
 TEST_F(TafelFile, KnownLines)
 {
     EXPECT_EQ(bytes_->substr(0, 30), "gerechnete CORDIC Zyklen = 5\r\n");
@@ -145,39 +202,124 @@ TEST_F(TafelFile, CommandLineToolWritesTheSameBytes)
     EXPECT_TRUE(readFile(name) == *bytes_);
 }
 
-// Runs the tool and gives its exit status and standard error.
-std::pair<int, std::string> runTool(const std::string& arguments)
+// What one run of the tool left behind.
+struct ToolRun {
+    int status;          // exit status as a shell reports it: 128 + n for signal n
+    std::string output;  // standard output
+    std::string errors;  // standard error
+};
+
+// Runs a bash script in a fresh folder, with $TOOL the tool; the script's exit
+// status is the result's.
+ToolRun runScript(const std::string& script)
 {
     TempFolder folder;
-    const std::string errors = folder.file("stderr");
-    const std::string command =
-        toolCommand() + " " + arguments + " >/dev/null 2>'" + errors + "'";
+    // Cross-built, $TOOL is a small script that starts the tool in the emulator.
+    std::string tool = CORDIC_TAFEL_PROGRAM;
+    if (std::string(CORDIC_TOOL_LAUNCHER).size() > 0) {
+        tool = folder.file("tool");
+        writeFile(tool, "#!/bin/sh\nexec " + toolCommand() + " \"$@\"\n");
+        std::filesystem::permissions(tool, std::filesystem::perms::owner_all);
+    }
+    writeFile(folder.file("script"), "cd '" + folder.path().string() + "' || exit 99\nTOOL='" + tool +
+                                         "'\n" + script + "\n");
+    const std::string command = "bash '" + folder.file("script") + "' >'" + folder.file("stdout") +
+                                "' 2>'" + folder.file("stderr") + "' </dev/null";
     const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(errors)};
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(folder.file("stdout")),
+            readFile(folder.file("stderr"))};
 }
 
 TEST(CordicTafelTool, FailuresAndUsage)
 {
     struct Row {
-        const char* arguments;
+        const char* what;
+        const char* script;
         int status;
-        const char* message;  // part of standard error
+        const char* errors;  // all of standard error
     };
+    const char* const kMore = "Mehr dazu: cordic-tafel --help\n";
     const Row rows[] = {
-        {"/dev/full", 1, "E/A-Fehler 112"},
-        {"/nonexistent-folder/tafel", 1, "Ungültiger Dateiname - "},
-        {"/", 1, "Dateizugriff verweigert."},
-        {"", 2, "Aufruf: cordic-tafel DATEI"},
-        {"a b", 2, "Aufruf: cordic-tafel DATEI"},
-        {"--bogus", 2, "Aufruf: cordic-tafel DATEI"},
+        {"full disk", "\"$TOOL\" /dev/full", 1, "cordic-tafel: '/dev/full': E/A-Fehler 112.\n"},
+        {"missing folder", "\"$TOOL\" /nonexistent-folder/tafel",
+         1, "cordic-tafel: '/nonexistent-folder/tafel': Ungültiger Dateiname - der Ordner existiert nicht "
+            "oder der Name ist zu lang.\n"},
+        {"a folder", "\"$TOOL\" /", 1, "cordic-tafel: '/': Dateizugriff verweigert.\n"},
+        {"a name with a newline, quoted",
+         "\"$TOOL\" $'/nonexistent-folder/a\\nb'", 1,
+         "cordic-tafel: '/nonexistent-folder/a'$'\\n''b': Ungültiger Dateiname - der Ordner existiert nicht "
+         "oder der Name ist zu lang.\n"},
+        {"a name with a quote and spaces", "\"$TOOL\" \"/nonexistent-folder/it's here\"",
+         1, "cordic-tafel: '/nonexistent-folder/it'\\''s here': Ungültiger Dateiname - der Ordner existiert "
+            "nicht oder der Name ist zu lang.\n"},
+        {"a file-size limit is a full file, not a killed tool", "ulimit -f 40; \"$TOOL\" tafel",
+         1, "cordic-tafel: 'tafel': E/A-Fehler 223.\n"},
+        {"no argument", "\"$TOOL\"", 2, "cordic-tafel: Dateiname fehlt\n"},
+        {"only the end of options", "\"$TOOL\" --", 2, "cordic-tafel: Dateiname fehlt\n"},
+        {"two names", "\"$TOOL\" a b", 2, "cordic-tafel: zu viele Argumente\n"},
+        {"unknown option", "\"$TOOL\" --x", 2, "cordic-tafel: unbekannte Option '--x'\n"},
+        {"an option after the name is a second name", "\"$TOOL\" a --csv", 2,
+         "cordic-tafel: zu viele Argumente\n"},
+        {"help that cannot be written", "\"$TOOL\" --help >/dev/full", 1,
+         "cordic-tafel: Standardausgabe: E/A-Fehler 112.\n"},
+        {"--csv - gives the CSV file's bytes", "\"$TOOL\" --csv x.csv && \"$TOOL\" --csv - | cmp -s - x.csv",
+         0, ""},
+        {"the reader of - leaves", "\"$TOOL\" - | head -c 1 >/dev/null; exit ${PIPESTATUS[0]}", 141, ""},
+        {"the reader of /dev/stdout leaves", "\"$TOOL\" /dev/stdout | true; exit ${PIPESTATUS[0]}", 141, ""},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.arguments);
-        const auto [status, errors] = runTool(row.arguments);
-        EXPECT_EQ(status, row.status);
-        EXPECT_NE(errors.find(row.message), std::string::npos) << errors;
+        SCOPED_TRACE(row.what);
+        const ToolRun run = runScript(row.script);
+        EXPECT_EQ(run.status, row.status);
+        EXPECT_EQ(run.errors, row.status == 2 ? row.errors + std::string(kMore) : row.errors);
     }
-    EXPECT_EQ(runTool("--help").first, 0);
+}
+
+TEST_F(TafelFile, ToolWritesToStandardOutputAndNamesAfterTheEndOfOptions)
+{
+    struct Row {
+        const char* what;
+        const char* script;
+        bool toOutput;        // the table goes to standard output
+        const char* written;  // else the file that gets it
+    };
+    const Row rows[] = {
+        {"- is standard output", "\"$TOOL\" -", true, nullptr},
+        {"-- - is standard output too", "\"$TOOL\" -- -", true, nullptr},
+        {"a file named - as ./-", "\"$TOOL\" ./-", false, "-"},
+        {"a name after -- that looks like an option", "\"$TOOL\" -- -name", false, "-name"},
+        {"standard output into a pipe", "\"$TOOL\" - | cat", true, nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const std::string script =
+            std::string(row.script) + " && " + (row.written ? "cat './" + std::string(row.written) + "'" : "true");
+        const ToolRun run = runScript(script);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.errors, "");
+        EXPECT_TRUE(run.output == *bytes_) << run.output.size() << " bytes";
+    }
+}
+
+TEST(CordicTafelTool, OutOfMemoryIsAMessageNotAnAbort)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizers' runtime must come first, before the failing allocator";
+#endif
+    // Every allocation of 17 bytes or more fails: the first is the list of
+    // names on the command line.
+    const ToolRun run = runScript(std::string("CORDIC_FAIL_NEW_FROM=17 LD_PRELOAD='") + CORDIC_FAILING_NEW +
+                                  "' \"$TOOL\" tafel-mit-langem-namen");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.errors, "cordic-tafel: zu wenig Speicher.\n");
+}
+
+TEST(CordicTafelTool, HelpGoesToStandardOutput)
+{
+    const ToolRun run = runScript("\"$TOOL\" --help");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.output.rfind("Aufruf: cordic-tafel [--csv] [--] DATEI|-\n", 0), 0u);
+    EXPECT_EQ(run.errors, "");
 }
 
 } // namespace

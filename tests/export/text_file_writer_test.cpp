@@ -14,9 +14,12 @@
 #include <csignal>
 #include <fcntl.h>
 #include <functional>
+#include <pthread.h>
 #include <pty.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -257,8 +260,9 @@ TEST(TextFileWriter, FileSizeLimitMidSweepKeepsWhatWasAccepted)
     TempFolder folder;
     const std::string name = folder.file("tafel");
     constexpr rlim_t kLimit = 30000;  // in the second block
+    // SIGXFSZ keeps its default action, which would end the process: the
+    // writer holds it back, so the limit is a failure of the file.
     const int code = inChildProcess([&] {
-        signal(SIGXFSZ, SIG_IGN);
         rlimit limit{kLimit, kLimit};
         setrlimit(RLIMIT_FSIZE, &limit);
         std::vector<int> counts;
@@ -403,6 +407,118 @@ TEST(TextFileWriter, PipeWhoseReaderLeavesIsABrokenPipe)
         });
     });
     EXPECT_EQ(code, 109);  // and the program is still here: no SIGPIPE
+    // The signal the write raised is dropped and the mask is as before.
+    sigset_t pending, mask;
+    sigpending(&pending);
+    EXPECT_FALSE(sigismember(&pending, SIGPIPE));
+    pthread_sigmask(SIG_BLOCK, nullptr, &mask);
+    EXPECT_FALSE(sigismember(&mask, SIGPIPE));
+}
+
+TEST(TextFileWriter, SignalsAreHeldBackOncePerFile)
+{
+    // SIGPIPE and SIGXFSZ stay blocked from the open to the close, not chunk
+    // by chunk, and the mask is as before afterwards; a signal the caller
+    // had blocked already stays blocked.
+    struct Row {
+        const char* what;
+        bool blockedBefore;
+    };
+    for (const Row row : {Row{"nothing blocked before", false}, Row{"SIGPIPE blocked before", true}}) {
+        SCOPED_TRACE(row.what);
+        sigset_t pipeSignal, mask;
+        sigemptyset(&pipeSignal);
+        sigaddset(&pipeSignal, SIGPIPE);
+        pthread_sigmask(row.blockedBefore ? SIG_BLOCK : SIG_UNBLOCK, &pipeSignal, nullptr);
+        TempFolder folder;
+        std::vector<bool> heldAtBlock;
+        Messwerte record;
+        TafelSchreiben(folder.file("tafel"), record, [&](int) {
+            pthread_sigmask(SIG_BLOCK, nullptr, &mask);
+            heldAtBlock.push_back(sigismember(&mask, SIGPIPE) && sigismember(&mask, SIGXFSZ));
+        });
+        EXPECT_EQ(heldAtBlock, std::vector<bool>(20, true));
+        pthread_sigmask(SIG_BLOCK, nullptr, &mask);
+        EXPECT_EQ(sigismember(&mask, SIGPIPE) == 1, row.blockedBefore);
+        EXPECT_FALSE(sigismember(&mask, SIGXFSZ));
+        pthread_sigmask(SIG_UNBLOCK, &pipeSignal, nullptr);
+    }
+}
+
+TEST(TextFileWriter, SocketIsNoFile)
+{
+    TempFolder folder;
+    const std::string name = folder.file("socket");
+    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(name.size(), sizeof address.sun_path);
+    std::memcpy(address.sun_path, name.c_str(), name.size() + 1);
+    ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(listener, 1), 0);
+    EXPECT_EQ(writeTable(name), 105);
+    close(listener);
+}
+
+// Stand-ins for the system calls that misbehave.
+ssize_t writeNothing(int, const void*, size_t) { return 0; }
+int failWithIoError(int)
+{
+    errno = EIO;
+    return -1;
+}
+
+TEST(TextFileWriter, MisbehavingSystemCalls)
+{
+    TempFolder folder;
+    struct Row {
+        const char* what;
+        WriterCalls calls;
+        int code;
+        bool created;  // the open got so far
+    };
+    const WriterCalls real = systemWriterCalls();
+    const Row rows[] = {
+        {"a write that takes nothing fails instead of looping", {writeNothing, real.clearNonBlocking}, 29, true},
+        {"a failed fcntl fails the open", {real.write, failWithIoError}, 29, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const std::string name = folder.file(row.what);
+        int lines = 0;
+        const int code = failureCode([&] {
+            TextFileWriter file(name, TextFileWriter::LineEnd::CrLf, row.calls);
+            for (; lines < 10; ++lines) {  // more than one chunk
+                file.write(std::string(100, 'x'));
+                file.endLine();
+                file.checkLine();
+            }
+            file.close();
+        });
+        EXPECT_EQ(code, row.code);
+        EXPECT_LT(lines, 10);
+        EXPECT_EQ(std::filesystem::exists(name), row.created);
+    }
+}
+
+TEST(TextFileWriter, StandardOutputStaysOpen)
+{
+    // In a child, with standard output a file: the table arrives, and the
+    // descriptor is still usable after the close.
+    TempFolder folder;
+    const std::string name = folder.file("ausgabe");
+    const int code = inChildProcess([&] {
+        const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (fd < 0 || dup2(fd, STDOUT_FILENO) < 0)
+            return 98;
+        Messwerte record;
+        TafelSchreiben(TextFileWriter::StandardOutput{}, record, [](int) {});
+        return ::write(STDOUT_FILENO, "!", 1) == 1 ? 0 : 1;
+    });
+    EXPECT_EQ(code, 0);
+    TempFolder reference;
+    ASSERT_EQ(writeTable(reference.file("tafel")), 0);
+    EXPECT_EQ(readFile(name), readFile(reference.file("tafel")) + "!");
 }
 
 } // namespace

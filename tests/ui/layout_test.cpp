@@ -6,6 +6,7 @@
 #include "window_fixture.h"
 
 #include <QGroupBox>
+#include <algorithm>
 
 using namespace cordic::ui;
 

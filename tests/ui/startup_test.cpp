@@ -1,22 +1,31 @@
 // Start-up: what the first screen shows and what has run, focus and keys of
 // the button, the style and its missing-style box, the program title.
 
+#include "display_check.h"
 #include "error_box.h"
 #include "style_manager.h"
 #include "window_fixture.h"
 
 #include <QPalette>
+#include <map>
 
 class StartupTest : public QObject {
     Q_OBJECT
 private slots:
     void firstScreen();
+    void fontsUnderTheStyle_data();
+    void fontsUnderTheStyle();
     void focusStartsOnTheButtonAndTabsToTheScrollBar();
+    void arrowKeysAreNotTheButtons_data();
+    void arrowKeysAreNotTheButtons();
+    void focusedScrollBarShowsIt();
     void enterAndSpacePressTheButton_data();
     void enterAndSpacePressTheButton();
     void styleIsFoundWithoutRegardToCase_data();
     void styleIsFoundWithoutRegardToCase();
     void missingStyleSaysSoAndGoesOn();
+    void noDisplayOnlyWhereWindowsNeedOne_data();
+    void noDisplayOnlyWhereWindowsNeedOne();
     void programTitle_data();
     void programTitle();
 
@@ -47,6 +56,42 @@ void StartupTest::firstScreen()
     QCOMPARE(fixture.seen("FormCreate") + fixture.seen("PBoxPaint"), int(fixture.handlers.size()));
 }
 
+void StartupTest::fontsUnderTheStyle_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("pixels");
+    // The button and the group take the window's font; label and drawing
+    // area have their own.
+    QTest::newRow("TafelButton") << QStringLiteral("TafelButton") << QStringLiteral("MS Sans Serif") << 11;
+    QTest::newRow("GroupBox1") << QStringLiteral("GroupBox1") << QStringLiteral("MS Sans Serif") << 11;
+    QTest::newRow("NLbl") << QStringLiteral("NLbl") << QStringLiteral("Tahoma") << 16;
+    QTest::newRow("PBox") << QStringLiteral("PBox") << QStringLiteral("Courier New") << 12;
+}
+
+void StartupTest::fontsUnderTheStyle()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, family);
+    QFETCH(int, pixels);
+    TForm1& w = fixture.open();
+    QVERIFY(!qApp->styleSheet().isEmpty());  // the program's style is active
+    const std::map<QString, QWidget*> controls = {
+        {QStringLiteral("TafelButton"), w.TafelButton},
+        {QStringLiteral("GroupBox1"), w.GroupBox1},
+        {QStringLiteral("NLbl"), w.NLbl},
+        {QStringLiteral("PBox"), w.PBox},
+    };
+    const QFont font = controls.at(control)->font();
+    QCOMPARE(font.family(), family);
+    QCOMPARE(font.pixelSize(), pixels);
+    // And what is drawn with it: the replacement's metrics at that size.
+    QFont expected(family);
+    expected.setPixelSize(pixels);
+    QCOMPARE(QFontInfo(font).family(), QFontInfo(expected).family());
+    QCOMPARE(QFontMetrics(font).height(), QFontMetrics(expected).height());
+}
+
 void StartupTest::focusStartsOnTheButtonAndTabsToTheScrollBar()
 {
     TForm1& w = fixture.open();
@@ -59,6 +104,52 @@ void StartupTest::focusStartsOnTheButtonAndTabsToTheScrollBar()
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.TafelButton));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.NSCroll));
+}
+
+void StartupTest::arrowKeysAreNotTheButtons_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Up") << int(Qt::Key_Up);
+    QTest::newRow("Down") << int(Qt::Key_Down);
+    QTest::newRow("Left") << int(Qt::Key_Left);
+    QTest::newRow("Right") << int(Qt::Key_Right);
+}
+
+void StartupTest::arrowKeysAreNotTheButtons()
+{
+    QFETCH(int, key);
+    TForm1& w = fixture.open();
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    fixture.clearSeen();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    // The focus stays, nothing moves and nothing runs.
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.TafelButton));
+    QCOMPARE(w.NSCroll->Position(), 16);
+    QVERIFY(fixture.handlers.empty());
+}
+
+void StartupTest::focusedScrollBarShowsIt()
+{
+    TForm1& w = fixture.open();
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    const QImage unfocused = w.NSCroll->grab().toImage();
+    w.NSCroll->setFocus(Qt::TabFocusReason);
+    QVERIFY(w.NSCroll->hasFocus());
+    const QImage focused = w.NSCroll->grab().toImage();
+    QCOMPARE(focused.size(), unfocused.size());
+    // A frame in the highlight colour, all along the scroll bar's length.
+    const QColor highlight = w.NSCroll->palette().color(QPalette::Highlight);
+    int framedRows = 0;
+    for (int y = 0; y < focused.height(); ++y) {
+        bool framed = false;
+        for (int x = 0; x < focused.width(); ++x)
+            framed |= focused.pixelColor(x, y) != unfocused.pixelColor(x, y) &&
+                      std::abs(focused.pixelColor(x, y).hue() - highlight.hue()) < 20;
+        framedRows += framed;
+    }
+    QVERIFY2(framedRows > focused.height() * 9 / 10, qPrintable(QString::number(framedRows)));
 }
 
 void StartupTest::enterAndSpacePressTheButton_data()
@@ -96,7 +187,7 @@ void StartupTest::styleIsFoundWithoutRegardToCase()
 {
     QFETCH(QString, name);
     fixture.boxes.clear();
-    QVERIFY(cordic::ui::trySetStyle(name));
+    QVERIFY(cordic::ui::trySetStyle(name, QStringLiteral(":/styles"), fixture.recordBox()));
     QVERIFY(fixture.boxes.empty());
     QCOMPARE(QApplication::palette().color(QPalette::Window), QColor(QStringLiteral("#dfe7ef")));
 }
@@ -104,7 +195,8 @@ void StartupTest::styleIsFoundWithoutRegardToCase()
 void StartupTest::missingStyleSaysSoAndGoesOn()
 {
     fixture.boxes.clear();
-    QVERIFY(!cordic::ui::trySetStyle(QStringLiteral("Iceberg Classico"), QStringLiteral(":/no-styles")));
+    QVERIFY(!cordic::ui::trySetStyle(QStringLiteral("Iceberg Classico"), QStringLiteral(":/no-styles"),
+                                      fixture.recordBox()));
     QCOMPARE(fixture.boxes.size(), size_t(1));
     QCOMPARE(fixture.boxes[0].title, QStringLiteral("Fehler"));
     QCOMPARE(fixture.boxes[0].text, QStringLiteral("Stil 'Iceberg Classico' nicht gefunden"));
@@ -113,6 +205,34 @@ void StartupTest::missingStyleSaysSoAndGoesOn()
     TForm1& w = fixture.open();
     fixture.press(Qt::LeftButton, QPoint(433, 298));
     QCOMPARE(w.record().mx, 1.0);
+}
+
+void StartupTest::noDisplayOnlyWhereWindowsNeedOne_data()
+{
+    QTest::addColumn<bool>("x11OrWayland");
+    QTest::addColumn<QString>("setVariable");  // the one variable set, if any
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("X11/Wayland host, nothing set") << true << QString() << true;
+    QTest::newRow("X11/Wayland host, DISPLAY") << true << QStringLiteral("DISPLAY") << false;
+    QTest::newRow("X11/Wayland host, WAYLAND_DISPLAY") << true << QStringLiteral("WAYLAND_DISPLAY") << false;
+    QTest::newRow("X11/Wayland host, QT_QPA_PLATFORM") << true << QStringLiteral("QT_QPA_PLATFORM") << false;
+    QTest::newRow("Windows or macOS, nothing set: Qt decides") << false << QString() << false;
+}
+
+void StartupTest::noDisplayOnlyWhereWindowsNeedOne()
+{
+    QFETCH(bool, x11OrWayland);
+    QFETCH(QString, setVariable);
+    QFETCH(bool, refused);
+    const std::string message = cordic::ui::noDisplayMessage(x11OrWayland, [&](const char* name) {
+        return setVariable == QLatin1String(name) ? std::string(":0") : std::string();
+    });
+    QCOMPARE(!message.empty(), refused);
+    if (refused)
+        QVERIFY(message.find("xvfb-run") != std::string::npos);
+#if defined(Q_OS_LINUX)
+    QVERIFY(cordic::ui::kX11OrWaylandHost);
+#endif
 }
 
 void StartupTest::programTitle_data()

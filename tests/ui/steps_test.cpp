@@ -59,7 +59,8 @@ void StepsTest::init()
 {
     hints.clear();
     fixture.clearSeen();
-    main_ = std::make_unique<Hauptfenster>(nullptr, [this](QWidget*, const QString& title, const QString& text) {
+    main_ = std::make_unique<Hauptfenster>(std::make_unique<TForm1>(fixture.hooks()),
+                                           [this](QWidget*, const QString& title, const QString& text) {
         hints.emplace_back(title, text);
     });
     main_->show();
@@ -207,6 +208,7 @@ void StepsTest::originShowsNoPoint()
     Schrittfenster& steps = openSteps();
     QCOMPARE(steps.Tabelle->rowCount(), 0);
     QVERIFY(steps.Kopf->text().startsWith(QStringLiteral("Noch kein Punkt")));
+    QVERIFY(!steps.Kopf->text().contains(QLatin1Char('\n')));  // one line
     QCOMPARE(steps.FehlerJeSchritt->count(), 0);
     QCOMPARE(steps.FehlerJeN->count(), 0);
     // A press on the very centre sets the origin: still no point to show.
@@ -235,7 +237,7 @@ void StepsTest::pressAndDragUpdateTableAndPlot()
     QCOMPARE(cell(16, 0), QStringLiteral("Ende"));
     const cordic::CordicVerlauf v = cordic::CordicSchritte(1, 0, 16);
     QCOMPARE(cell(16, 5), QString::fromStdString(cordic::Schlusszeile(v).winkel));
-    QCOMPARE(cell(16, 7), QString::fromStdString(FestkommaText(form().record().er, 0, 10)));
+    QCOMPARE(cell(16, 7), QString::fromStdString(cordic::FestkommaText(form().record().er, 0, 10)));
     QVERIFY(steps.Kopf->text().contains(QStringLiteral("Winkel=")));
     QVERIFY(steps.Kopf->text().contains(QStringLiteral("n = 16")));
     QCOMPARE(steps.Tabelle->item(0, 3)->textAlignment(), int(Qt::AlignRight | Qt::AlignVCenter));

@@ -2,9 +2,11 @@
 // the vector with its unpainted end pixel, and the opaque text cells.
 
 #include "canvas.h"
+#include "text_cell.h"
 #include "window_fixture.h"
 
 #include <QImage>
+#include <algorithm>
 
 namespace {
 
@@ -45,6 +47,9 @@ private slots:
     void vectorEndsBeforeItsEndPixel();
     void originShowsNoVectorAndNoText();
     void textCellsAreOpaqueWhite();
+    void textLinesInTheirFontAndPlace_data();
+    void textLinesInTheirFontAndPlace();
+    void ellipseLeavesTheCornersWhite();
     void linePixelsLeaveOutTheEnd_data();
     void linePixelsLeaveOutTheEnd();
     void tinyAreasDrawWithoutFailure_data();
@@ -128,6 +133,45 @@ void ViewTest::textCellsAreOpaqueWhite()
         for (int y = top; y < top + cellHeight; ++y)
             QVERIFY2(image.pixel(60, y) != kRed, qPrintable(QStringLiteral("row %1").arg(y)));
     QCOMPARE(image.pixel(60, 70 + cellHeight + 1), kRed);  // below the last
+}
+
+void ViewTest::textLinesInTheirFontAndPlace_data()
+{
+    QTest::addColumn<int>("y");
+    QTest::addColumn<QString>("text");
+    // The point of pixel (400, 200): mx = 111/144, my = 98/149, 16 steps.
+    QTest::newRow("X") << 10 << QStringLiteral("X = 0.770833");
+    QTest::newRow("Y") << 30 << QStringLiteral("Y = 0.657718");
+    QTest::newRow("Länge") << 50 << QStringLiteral("Länge = 1.0133001300655335");
+    QTest::newRow("Winkel, no space before =") << 70 << QStringLiteral("Winkel= 40.4726780038105787");
+}
+
+void ViewTest::textLinesInTheirFontAndPlace()
+{
+    // Each line, pixel for pixel, as "Courier New" at 12 points draws it with
+    // the top-left corner of its cell at (10, y).
+    QFETCH(int, y);
+    QFETCH(QString, text);
+    TForm1& w = fixture.open();
+    fixture.press(Qt::LeftButton, QPoint(400, 200));
+    QCOMPARE(textCellDifference(grabView(w), *w.PBox, 10, y, text), 0);
+}
+
+void ViewTest::ellipseLeavesTheCornersWhite()
+{
+    // An ellipse, not a rectangle: red at the middle of each side of its
+    // bounding rectangle (144, 149, 432, 447), white in its corners.
+    TForm1& w = fixture.open();
+    const QImage image = grabView(w);
+    for (const QPoint corner : {QPoint(144, 149), QPoint(431, 149), QPoint(144, 446), QPoint(431, 446)})
+        for (int d = 0; d < 20; ++d) {
+            const QPoint inward(corner.x() + (corner.x() < 289 ? d : -d), corner.y() + (corner.y() < 298 ? d : -d));
+            QVERIFY2(image.pixel(inward) == kWhite, qPrintable(QStringLiteral("(%1, %2)").arg(inward.x()).arg(inward.y())));
+        }
+    QCOMPARE(image.pixel(144, 297), kRed);
+    QCOMPARE(image.pixel(431, 297), kRed);
+    QCOMPARE(image.pixel(287, 149), kRed);
+    QCOMPARE(image.pixel(287, 446), kRed);
 }
 
 void ViewTest::linePixelsLeaveOutTheEnd_data()

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <sys/resource.h>
 
 class WindowExportTest : public QObject {
     Q_OBJECT
@@ -16,6 +17,7 @@ private slots:
     void dialogOffersTheLastName();
     void failures_data();
     void failures();
+    void fileSizeLimitIsAFailureNotTheEnd();
 
 private:
     WindowFixture fixture;
@@ -109,6 +111,24 @@ void WindowExportTest::failures()
     // The program goes on.
     fixture.press(Qt::LeftButton, QPoint(433, 298));
     QCOMPARE(w.record().mx, 1.0);
+}
+
+void WindowExportTest::fileSizeLimitIsAFailureNotTheEnd()
+{
+    // With ulimit -f the system would end the program by SIGXFSZ; the window
+    // reports the full file instead and goes on.
+    TForm1& w = fixture.open();
+    fixture.chosenName = QString::fromStdString(folder.file("begrenzt"));
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    rlimit limited = before;
+    limited.rlim_cur = 30000;  // in the block of n = 6
+    setrlimit(RLIMIT_FSIZE, &limited);
+    QTest::mouseClick(w.TafelButton, Qt::LeftButton);
+    setrlimit(RLIMIT_FSIZE, &before);
+    QCOMPARE(fixture.boxes.size(), size_t(1));
+    QCOMPARE(fixture.boxes[0].text, QStringLiteral("E/A-Fehler 223."));
+    QCOMPARE(w.NSCroll->Position(), 6);
 }
 
 QTEST_MAIN(WindowExportTest)

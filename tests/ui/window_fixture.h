@@ -1,7 +1,8 @@
 #pragma once
-// What the window tests share: a window at a chosen client size, the message
-// boxes and save dialogs caught instead of shown, the handler names seen, and
-// pointer events sent straight to the drawing area.
+// What the window tests share: the program's style and fonts as at start, a
+// window at a chosen client size, the message boxes and save dialogs caught
+// instead of shown, the handler names seen, and pointer events sent straight
+// to the drawing area.
 
 #include "button.h"
 #include "fonts.h"
@@ -9,15 +10,18 @@
 #include "paint_box.h"
 #include "save_dialog.h"
 #include "scroll_bar.h"
+#include "style_manager.h"
 #include "tform1.h"
+#include "cordic_winkel.h"
 
 #include <QApplication>
 #include <QGroupBox>
-#include "cordic_winkel.h"
 #include <QLabel>
 #include <QMouseEvent>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,19 +32,27 @@ public:
     WindowFixture()
     {
         cordic::ui::installReplacementFonts();
-        TForm1::handlerTrace() = [this](std::string_view name) { handlers.emplace_back(name); };
-        cordic::ui::setMessageBoxHandler(
-            [this](QWidget*, const cordic::ui::MessageBoxRequest& request) { boxes.push_back(request); });
-        cordic::ui::SaveDialog::setChooser([this](const QString& offered) {
+        if (!cordic::ui::trySetStyle(QStringLiteral("Iceberg Classico"), QStringLiteral(":/styles"), recordBox()))
+            qFatal("the program's style is missing");
+    }
+
+    // Records a message box instead of showing it.
+    cordic::ui::MessageBoxShower recordBox()
+    {
+        return [this](QWidget*, const cordic::ui::MessageBoxRequest& request) { boxes.push_back(request); };
+    }
+
+    // The hooks of the windows it opens.
+    cordic::ui::WindowHooks hooks()
+    {
+        cordic::ui::WindowHooks result;
+        result.handlerTrace = [this](std::string_view name) { handlers.emplace_back(name); };
+        result.showMessageBox = recordBox();
+        result.chooseFile = [this](const QString& offered) {
             offeredNames.push_back(offered);
             return chosenName;
-        });
-    }
-    ~WindowFixture()
-    {
-        TForm1::handlerTrace() = nullptr;
-        cordic::ui::setMessageBoxHandler(nullptr);
-        cordic::ui::SaveDialog::setChooser(nullptr);
+        };
+        return result;
     }
 
     // A new shown window with the given client size.
@@ -49,7 +61,7 @@ public:
         window.reset();
         handlers.clear();
         boxes.clear();
-        window = std::make_unique<TForm1>();
+        window = std::make_unique<TForm1>(hooks());
         window->resize(client);
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get()))
