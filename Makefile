@@ -44,7 +44,7 @@ test-aarch64:
 	# The error atlas's tests measure thousands of unit vectors each and take
 	# minutes apiece under the emulator; their arithmetic is the routine and the
 	# unit vector that the other tests check, so they are left to the native runs.
-	cd build-aarch64 && ctest --output-on-failure -j $(JOBS) -E '^(Fehleratlas\.|Accuracy/WholeDegreeLargestError)'
+	cd build-aarch64 && ctest --output-on-failure -j $(JOBS) -E '^(Fehleratlas\.|Accuracy/WholeDegreeLargestError|FehlerbildCsv\.)'
 	cmake -S . -B build-aarch64/host -DCORDIC_BUILD_UI=OFF -DCORDIC_BUILD_TESTS=OFF
 	cmake --build build-aarch64/host -j $(JOBS) --target cordic-tafel
 	file build-aarch64/cli/cordic-tafel | grep -q 'ARM aarch64'
