@@ -6,7 +6,7 @@ JOBS        ?= $(shell nproc)
 CMAKE_FLAGS ?=
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build run test e2e bench sanitize fuzz package install clean
+.PHONY: all deps build run test e2e bench sanitize fuzz package lint-package install clean
 
 all: build
 
@@ -51,6 +51,12 @@ fuzz:
 
 package: build
 	cd $(BUILD) && cpack -G DEB
+
+# The package as a distribution's review sees it: lintian, appstreamcli,
+# desktop-file-validate, the manual pages, the icons, the licence lines.
+lint-package: package
+	@scripts/install-deps --package
+	scripts/lint-package $(BUILD)
 
 install: build
 	cmake --install $(BUILD)

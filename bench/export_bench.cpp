@@ -61,4 +61,16 @@ void BM_WriteSameBytes(benchmark::State& state)
 }
 BENCHMARK(BM_WriteSameBytes)->Unit(benchmark::kMillisecond);
 
+// The same sweep written as CSV; its baseline is BM_TafelSchreiben.
+void BM_TafelCsvSchreiben(benchmark::State& state)
+{
+    cordic::Messwerte record;
+    const std::string name = target() + ".csv";
+    for (auto _ : state) {
+        cordic::TafelCsvSchreiben(name, record, [](int) {});
+        benchmark::DoNotOptimize(record.er);
+    }
+}
+BENCHMARK(BM_TafelCsvSchreiben)->Unit(benchmark::kMillisecond);
+
 } // namespace

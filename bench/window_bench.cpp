@@ -1,16 +1,22 @@
 // The window on Qt's offscreen platform: the export with its 20 repaints,
-// one press from pointer event to finished repaint, and start-up to the
-// first paint; each beside a baseline measured in the same run.
+// one press from pointer event to finished repaint (alone and with the step
+// window open), and start-up to the first paint; each beside a baseline
+// measured in the same run.
 
 #include "button.h"
+#include "faecherbild.h"
+#include "hauptfenster.h"
 #include "paint_box.h"
 #include "save_dialog.h"
+#include "schrittfenster.h"
 #include "scroll_bar.h"
 #include "tafel.h"
 #include "tform1.h"
 
 #include <QApplication>
+#include <QChartView>
 #include <QMouseEvent>
+#include <QTableWidget>
 #include <QtTest/QTest>
 #include <benchmark/benchmark.h>
 
@@ -91,6 +97,52 @@ void BM_PressToRepaint(benchmark::State& state)
         state.SkipWithError("a press did not repaint exactly once");
 }
 BENCHMARK(BM_PressToRepaint)->Unit(benchmark::kMicrosecond);
+
+// Counts the paint events of the widgets it watches.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+// A press with the step window open: the main window's repaint, then the
+// step window's table, fan and plot updated and repainted, until each of the
+// three has painted.
+void BM_PressToRepaintWithSteps(benchmark::State& state)
+{
+    cordic::ui::Hauptfenster main;
+    main.show();
+    if (!QTest::qWaitForWindowExposed(&main))
+        qFatal("main window not shown");
+    main.SchritteAction->setChecked(true);
+    cordic::ui::Schrittfenster* steps = main.Schritte();
+    if (!QTest::qWaitForWindowExposed(steps))
+        qFatal("step window not shown");
+    PaintCounter table, fan, plot;
+    steps->Tabelle->viewport()->installEventFilter(&table);
+    steps->Bild->installEventFilter(&fan);
+    steps->Diagramm->viewport()->installEventFilter(&plot);
+    int i = 0;
+    bool allPainted = true;
+    paints = 0;
+    for (auto _ : state) {
+        table.paints = fan.paints = plot.paints = 0;
+        sendPress(main.Form1()->PBox, QPoint(300 + (i++ % 200), 100));
+        for (int round = 0; round < 100 && (table.paints == 0 || fan.paints == 0 || plot.paints == 0); ++round)
+            QApplication::processEvents();
+        allPainted = allPainted && table.paints > 0 && fan.paints > 0 && plot.paints > 0;
+    }
+    if (paints != static_cast<int>(state.iterations()) || !allPainted)
+        state.SkipWithError("a press did not repaint both windows");
+}
+BENCHMARK(BM_PressToRepaintWithSteps)->Unit(benchmark::kMicrosecond);
 
 // Baseline: repainting the same view without a measurement.
 void BM_BareRepaint(benchmark::State& state)

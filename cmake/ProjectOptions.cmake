@@ -25,3 +25,13 @@ endif()
 
 add_library(cordic_options INTERFACE)
 target_link_libraries(cordic_options INTERFACE cordic_warnings cordic_fp cordic_sanitizers)
+
+# Hardening as Debian builds its packages (dpkg-buildflags): checked buffer
+# functions where the optimiser can see sizes, and relocations read-only after
+# start. Not under the sanitizers or the fuzzer, which bring their own checks.
+add_library(cordic_hardening INTERFACE)
+if(NOT CORDIC_SANITIZE AND NOT CORDIC_BUILD_FUZZ)
+    target_compile_definitions(cordic_hardening INTERFACE $<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
+    target_link_options(cordic_hardening INTERFACE LINKER:-z,relro LINKER:-z,now)
+endif()
+target_link_libraries(cordic_options INTERFACE cordic_hardening)

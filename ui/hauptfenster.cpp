@@ -1,6 +1,8 @@
 #include "hauptfenster.h"
 
 #include "button.h"
+#include "error_box.h"
+#include "fehlerbild.h"
 #include "schrittfenster.h"
 #include "tform1.h"
 
@@ -48,6 +50,9 @@ Hauptfenster::Hauptfenster(std::unique_ptr<TForm1> form, Hinweisbox hinweis)
     SchritteAction = AnsichtMenu->addAction(QStringLiteral("&Schritte"));
     SchritteAction->setShortcut(QKeySequence(Qt::Key_F2));
     SchritteAction->setCheckable(true);
+    FehlerbildAction = AnsichtMenu->addAction(QStringLiteral("&Fehlerbild"));
+    FehlerbildAction->setShortcut(QKeySequence(Qt::Key_F3));
+    FehlerbildAction->setCheckable(true);
 
     HilfeMenu = menuBar()->addMenu(QStringLiteral("&Hilfe"));
     KurzanleitungAction = HilfeMenu->addAction(QStringLiteral("&Kurzanleitung"));
@@ -58,6 +63,7 @@ Hauptfenster::Hauptfenster(std::unique_ptr<TForm1> form, Hinweisbox hinweis)
     connect(TafelSpeichernAction, &QAction::triggered, form_, [this] { form_->TafelButton->click(); });
     connect(BeendenAction, &QAction::triggered, this, &QWidget::close);
     connect(SchritteAction, &QAction::toggled, this, [this](bool on) { showSteps(on); });
+    connect(FehlerbildAction, &QAction::toggled, this, [this](bool on) { showAtlas(on); });
     connect(KurzanleitungAction, &QAction::triggered, this,
             [this] { hinweis_(this, QStringLiteral("Kurzanleitung"), Kurzanleitung()); });
     connect(UeberAction, &QAction::triggered, this,
@@ -82,18 +88,46 @@ void Hauptfenster::showSteps(bool visible)
         // A window of its own that goes with the main window.
         schritte_ = new Schrittfenster(*form_, this);
         connect(schritte_, &Schrittfenster::closed, this, [this] { SchritteAction->setChecked(false); });
-        const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-        const QRect room = screen ? screen->availableGeometry() : frameGeometry();
-        schritte_->move(besidePosition(frameGeometry(), schritte_->frameSize(), room));
+        placeBeside(schritte_);
     }
     schritte_->show();
     schritte_->raise();
+}
+
+void Hauptfenster::showAtlas(bool visible)
+{
+    if (!visible) {
+        if (fehlerbild_)
+            fehlerbild_->hide();
+        return;
+    }
+    if (!fehlerbild_) {
+        fehlerbild_ = new Fehlerbild({}, {}, this);
+        connect(fehlerbild_, &Fehlerbild::geschlossen, this, [this] { FehlerbildAction->setChecked(false); });
+        // A click on the map is the user's change of point and n, with the
+        // form's error box if the measurement fails.
+        connect(fehlerbild_, &Fehlerbild::punktGewaehlt, form_, [this](double x, double y, int n) {
+            form_->errorBox().runEvent(form_, [&] { form_->PunktUndZahlSetzen(x, y, n); });
+        });
+        placeBeside(fehlerbild_);
+    }
+    fehlerbild_->show();
+    fehlerbild_->raise();
+}
+
+void Hauptfenster::placeBeside(QWidget* window) const
+{
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QRect room = screen ? screen->availableGeometry() : frameGeometry();
+    window->move(besidePosition(frameGeometry(), window->frameSize(), room));
 }
 
 void Hauptfenster::closeEvent(QCloseEvent* event)
 {
     if (schritte_)
         schritte_->hide();
+    if (fehlerbild_)
+        fehlerbild_->hide();
     QMainWindow::closeEvent(event);
 }
 
@@ -127,7 +161,12 @@ QString Hauptfenster::Kurzanleitung()
         "Tabellenzeile je Schritt mit Drehrichtung, Schrittwinkel, X und Y, dem Winkel bis "
         "dahin, seinem Fehler und der Länge; die Zeiger nach jedem Schritt, ohne ihr "
         "Wachstum auf den Einheitskreis gebracht; und der Fehler je Schritt und je n im "
-        "Diagramm, mit der Schranke arctan(2^(1−n)).");
+        "Diagramm, mit der Schranke arctan(2^(1−n)).\n\n"
+        "Ansicht ▸ Fehlerbild (F3) zeigt den Fehler für jedes n von 3 bis 25 und jedes "
+        "Zehntelgrad als Farbbild (Winkelfehler logarithmisch, Längenfehler mit Vorzeichen) "
+        "und den größten und den RMS-Fehler über die ganzen Grad der Tafel über n. Ein "
+        "Klick ins Bild setzt den Punkt auf diesen Einheitsvektor und die Leiste auf dieses "
+        "n. Bild und Daten (CSV) lassen sich speichern.");
 }
 
 QString Hauptfenster::Ueber()

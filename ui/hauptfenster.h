@@ -11,6 +11,7 @@ class QMenu;
 
 namespace cordic::ui {
 
+class Fehlerbild;
 class Schrittfenster;
 
 // Shows an information box with a title and a text (the guide, the about
@@ -23,7 +24,8 @@ using Hinweisbox = std::function<void(QWidget* parent, const QString& title, con
 QPoint besidePosition(const QRect& mainFrame, const QSize& size, const QRect& room);
 
 // The program's main window: the form TForm1, unchanged, beneath a German
-// menu bar, and the step window it shows beside itself on F2.
+// menu bar, and the windows it shows beside itself: the step window on F2,
+// the error atlas on F3.
 class Hauptfenster : public QMainWindow {
     Q_OBJECT
 public:
@@ -35,6 +37,8 @@ public:
     TForm1* Form1() const { return form_; }
     // The step window once it has been shown, otherwise nullptr.
     Schrittfenster* Schritte() const { return schritte_; }
+    // The error atlas once it has been shown, otherwise nullptr.
+    Fehlerbild* Atlas() const { return fehlerbild_; }
 
     // Menus as members, so that further views join "Ansicht".
     QMenu* DateiMenu;
@@ -43,6 +47,7 @@ public:
     QAction* TafelSpeichernAction;
     QAction* BeendenAction;
     QAction* SchritteAction;
+    QAction* FehlerbildAction;
     QAction* KurzanleitungAction;
     QAction* UeberAction;
 
@@ -54,9 +59,12 @@ protected:
 
 private:
     void showSteps(bool visible);
+    void showAtlas(bool visible);
+    void placeBeside(QWidget* window) const;
 
     TForm1* form_;
     Schrittfenster* schritte_ = nullptr;
+    Fehlerbild* fehlerbild_ = nullptr;
     Hinweisbox hinweis_;
 };
 

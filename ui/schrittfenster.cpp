@@ -16,7 +16,9 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QLogValueAxis>
+#include <QPainter>
 #include <QScatterSeries>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -36,9 +38,54 @@ QFont fixedPitch()
 
 QString text(const std::string& s) { return QString::fromStdString(s); }
 
+// The error axis, fixed so that the curves of two points compare at a
+// glance (and a drag does not relayout the axis): from below the rounding
+// of the angle (about 1e-14 degrees) to above the largest error, 90 degrees.
+constexpr double kFloor = 1e-18;
+constexpr double kCeiling = 100;
+
 // The widest text each column shows for points the window can set.
 const char* const kWidest[8] = {"Ende", "↻ -1", "45.0000000000", "-00.00000000", "-00.00000000",
                                 "-000.0000000000", "-00.000000000000", "00.0000000000"};
+
+// Draws a cell's text right-aligned in one line, with the selection's
+// colours: the style's general item painting lays every text out for
+// wrapping and eliding, which made the table the larger part of a press's
+// repaint.
+class RightAlignedText : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const bool selected = option.state & QStyle::State_Selected;
+        if (selected)
+            painter->fillRect(option.rect, option.palette.highlight());
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (text.isEmpty())
+            return;
+        const QVariant role = index.data(Qt::FontRole);
+        const QFont font = role.isValid() ? role.value<QFont>() : option.font;
+        if (painter->font() != font)
+            painter->setFont(font);
+        painter->setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        const QFontMetrics metrics = painter->fontMetrics();
+        const int x = option.rect.right() - 4 - width(text, metrics, font);
+        const int y = option.rect.top() + (option.rect.height() + metrics.ascent() - metrics.descent()) / 2;
+        painter->drawText(QPoint(x, y), text);
+    }
+
+private:
+    // Digits, signs and points of a fixed-pitch font are all one advance
+    // wide: no need to lay the text out twice.
+    static int width(const QString& text, const QFontMetrics& metrics, const QFont& font)
+    {
+        const bool ascii = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 128; });
+        if (ascii && QFontInfo(font).fixedPitch())
+            return static_cast<int>(text.size()) * metrics.horizontalAdvance(QLatin1Char('0'));
+        return metrics.horizontalAdvance(text);
+    }
+};
 
 } // namespace
 
@@ -62,7 +109,7 @@ Schrittfenster::Schrittfenster(const TForm1& form, QWidget* parent)
     setAttribute(Qt::WA_QuitOnClose, false);
 
     Kopf->setFont(fixedPitch());
-    Kopf->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Kopf->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     QStringList headings;
     for (const std::string& h : SchrittUeberschriften())
@@ -72,6 +119,11 @@ Schrittfenster::Schrittfenster(const TForm1& form, QWidget* parent)
     Tabelle->verticalHeader()->hide();
     Tabelle->verticalHeader()->setDefaultSectionSize(QFontMetrics(fixedPitch()).height() + 4);
     Tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Tabelle->setItemDelegate(new RightAlignedText(Tabelle));
+    // Rows in alternating shades instead of grid lines, which cost as much
+    // to draw as the numbers.
+    Tabelle->setShowGrid(false);
+    Tabelle->setAlternatingRowColors(true);
     Tabelle->setSelectionBehavior(QAbstractItemView::SelectRows);
     Tabelle->setSelectionMode(QAbstractItemView::SingleSelection);
     Tabelle->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -85,6 +137,8 @@ Schrittfenster::Schrittfenster(const TForm1& form, QWidget* parent)
         tableWidth += w;
     }
     Tabelle->setMinimumWidth(tableWidth);
+    // Two lines of a fixed size: a new text does not relayout the window.
+    Kopf->setFixedSize(tableWidth, 2 * metrics.lineSpacing() + 4);
     Tabelle->setMinimumHeight(27 * Tabelle->verticalHeader()->defaultSectionSize() +
                               Tabelle->horizontalHeader()->sizeHint().height() + 2 * Tabelle->frameWidth());
 
@@ -93,9 +147,9 @@ Schrittfenster::Schrittfenster(const TForm1& form, QWidget* parent)
     FehlerJeN->setName(QStringLiteral("je Anzahl n"));
     AktuellesN->setName(QStringLiteral("jetzt"));
     Schranke->setName(QStringLiteral("Schranke"));
-    FehlerJeSchritt->setPen(QPen(QColor(0, 0, 255), 1.5));
-    FehlerJeN->setPen(QPen(QColor(0, 140, 0), 1.5));
-    Schranke->setPen(QPen(QColor(200, 0, 0), 1, Qt::DashLine));
+    FehlerJeSchritt->setPen(QPen(QColor(0, 0, 255), 2));
+    FehlerJeN->setPen(QPen(QColor(0, 140, 0), 2));
+    Schranke->setPen(QPen(QColor(220, 60, 60), 1));
     AktuellesN->setColor(QColor(230, 120, 0));
     AktuellesN->setMarkerSize(11);
     for (QAbstractSeries* s : {static_cast<QAbstractSeries*>(Schranke), static_cast<QAbstractSeries*>(FehlerJeN),
@@ -108,22 +162,29 @@ Schrittfenster::Schrittfenster(const TForm1& form, QWidget* parent)
     axisK_->setTitleText(QStringLiteral("Schritt k bzw. Anzahl n"));
     // A label every second decade: the errors span up to 18 of them.
     axisError_->setBase(100);
-    axisError_->setMinorTickCount(1);
     axisError_->setLabelFormat(QStringLiteral("%.0e"));
     axisError_->setTitleText(QStringLiteral("|Fehler| in Grad"));
+    axisError_->setRange(kFloor, kCeiling);
     chart_->addAxis(axisK_, Qt::AlignBottom);
     chart_->addAxis(axisError_, Qt::AlignLeft);
+    // Grid lines one pixel wide whatever the transformation: the fast path.
+    // (Set after addAxis, which applies the chart's theme.)
+    for (QAbstractAxis* axis : chart_->axes())
+        axis->setGridLinePen(QPen(QColor(215, 215, 215), 0));
     for (QAbstractSeries* s : chart_->series()) {
         s->attachAxis(axisK_);
         s->attachAxis(axisError_);
     }
     chart_->setAnimationOptions(QChart::NoAnimation);
+    chart_->setDropShadowEnabled(false);
     chart_->legend()->setAlignment(Qt::AlignBottom);
     chart_->setTitle(QStringLiteral("Winkelfehler"));
     chart_->setMargins(QMargins(4, 4, 4, 4));
     Diagramm = new QChartView(chart_, this);
-    Diagramm->setRenderHint(QPainter::Antialiasing);
+    // Without antialiasing: its long lines cost more than the rest of the plot.
+    Diagramm->setRenderHint(QPainter::Antialiasing, false);
     Diagramm->setMinimumSize(360, 300);
+    Diagramm->setCacheMode(QGraphicsView::CacheBackground);
 
     auto* right = new QVBoxLayout;
     right->addWidget(Bild, 2);
@@ -200,9 +261,11 @@ void Schrittfenster::fillTable(bool point)
                 Tabelle->setItem(row, c, item);
             }
             item->setText(text(*cells[c]));
-            QFont font = item->font();
-            font.setBold(row == verlauf_.n);
-            item->setFont(font);
+            if (item->font().bold() != (row == verlauf_.n)) {
+                QFont font = item->font();
+                font.setBold(row == verlauf_.n);
+                item->setFont(font);
+            }
         }
     };
     for (int k = 1; k <= (point ? verlauf_.n : 0); ++k)
@@ -222,24 +285,12 @@ void Schrittfenster::fillPlot(bool point)
         for (QLineSeries* s : {FehlerJeSchritt, FehlerJeN, Schranke})
             s->clear();
         AktuellesN->clear();
-        axisError_->setRange(1e-16, 100);
         return;
     }
     const std::array<double, kAnzahlen> jeN = FehlerJeAnzahl(verlauf_.x, verlauf_.y);
-    // A logarithmic axis has no 0: the axis starts at an even power of ten
-    // at least a decade below the smallest error that is not 0, and an error
-    // of 0 is drawn there.
-    double smallest = 1e-3;
-    const auto take = [&](double e) {
-        if (e != 0)
-            smallest = std::min(smallest, std::abs(e));
-    };
-    for (const CordicSchritt& s : verlauf_.schritte)
-        take(s.fehler);
-    for (double e : jeN)
-        take(e);
-    const double floor = std::pow(100.0, std::floor(std::log10(smallest) / 2) - 1);
-    const auto shown = [&](double e) { return std::max(std::abs(e), floor); };
+    // A logarithmic axis has no 0: an error of 0 (or below the axis) is
+    // drawn on the axis's floor.
+    const auto shown = [](double e) { return std::max(std::abs(e), kFloor); };
 
     QList<QPointF> steps, counts, bound;
     for (const CordicSchritt& s : verlauf_.schritte)
@@ -248,7 +299,6 @@ void Schrittfenster::fillPlot(bool point)
         counts.append(QPointF(n, shown(jeN[static_cast<size_t>(n - kMinIterations)])));
     for (int n = 1; n <= kMaxIterations; ++n)
         bound.append(QPointF(n, FehlerSchranke(n)));
-    axisError_->setRange(floor, 100);
     FehlerJeSchritt->replace(steps);
     FehlerJeN->replace(counts);
     Schranke->replace(bound);

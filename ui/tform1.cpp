@@ -169,6 +169,19 @@ void TForm1::PunktSetzen(int X, int Y)
     emit measured();
 }
 
+void TForm1::PunktUndZahlSetzen(double x, double y, int n)
+{
+    messwerte_.mx = x;
+    messwerte_.my = y;
+    if (NSCroll->Position() != n) {
+        NSCroll->SetPosition(n);  // the change handler measures and repaints
+        return;
+    }
+    messwerte_.winkelwert = CordicWinkel(messwerte_.mx, messwerte_.my);
+    PBox->Repaint();
+    emit measured();
+}
+
 void TForm1::PBoxMouseDown(Qt::MouseButton, int X, int Y)
 {
     trace("PBoxMouseDown");

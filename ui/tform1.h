@@ -50,7 +50,15 @@ public:
     std::unique_ptr<SaveDialog> TafelSaveDialog;
 
     const Messwerte& record() const { return messwerte_; }
+
+    // Sets the point to (x, y) and n through the scroll bar, so that the
+    // label, the drawing and the step window follow as for a user's change;
+    // when n already is the position, measures, repaints and announces all
+    // the same. For the error atlas.
+    void PunktUndZahlSetzen(double x, double y, int n);
     bool dragging() const { return mdrauf_; }
+    // Where the window's failures are shown (the hooks' message box).
+    const ErrorBox& errorBox() const { return errorBox_; }
 
     static constexpr int kDesignClientWidth = 686;
     static constexpr int kDesignClientHeight = 596;

@@ -146,7 +146,8 @@ TEST(TextFileWriter, BlockDeviceIsNoFile)
     if (device.empty())
         GTEST_SKIP() << "no loop device to be had here";
     EXPECT_EQ(writeTable(device), 105);
-    std::system(("losetup -d '" + device + "'").c_str());
+    // Detaching is tidying up; a failure leaves only a loop device behind.
+    [[maybe_unused]] const int detached = std::system(("losetup -d '" + device + "'").c_str());
     EXPECT_EQ(readFile(backing), std::string(65536, '\0'));
 }
 

@@ -118,6 +118,7 @@ void StepsTest::menuEntriesAndKeys_data()
     QTest::newRow("Tafel speichern") << "&Datei" << "&Tafel speichern…" << QKeySequence();
     QTest::newRow("Beenden") << "&Datei" << "&Beenden" << QKeySequence(QStringLiteral("Ctrl+Q"));
     QTest::newRow("Schritte") << "&Ansicht" << "&Schritte" << QKeySequence(QStringLiteral("F2"));
+    QTest::newRow("Fehlerbild") << "&Ansicht" << "&Fehlerbild" << QKeySequence(QStringLiteral("F3"));
     QTest::newRow("Kurzanleitung") << "&Hilfe" << "&Kurzanleitung" << QKeySequence(QStringLiteral("F1"));
     QTest::newRow("Über") << "&Hilfe" << "Ü&ber" << QKeySequence();
 }
@@ -139,7 +140,7 @@ void StepsTest::menuEntriesAndKeys()
                     found = a;
     QVERIFY2(found, qPrintable(entry));
     QCOMPARE(found->shortcut(), keys);
-    QCOMPARE(found->isCheckable(), entry == "&Schritte");
+    QCOMPARE(found->isCheckable(), entry == "&Schritte" || entry == "&Fehlerbild");
 }
 
 void StepsTest::formKeepsSizeTitleAndFocus()
@@ -328,7 +329,7 @@ void StepsTest::guideAndAboutBoxes()
     key(Qt::Key_F1);
     QCOMPARE(int(hints.size()), 1);
     QCOMPARE(hints[0].first, QStringLiteral("Kurzanleitung"));
-    for (const char* word : {"Bildlaufleiste", "Tafel", "Schritte", "F2"})
+    for (const char* word : {"Bildlaufleiste", "Tafel", "Schritte", "F2", "Fehlerbild", "F3"})
         QVERIFY2(hints[0].second.contains(QString::fromUtf8(word)), word);
     main().UeberAction->trigger();
     QCOMPARE(int(hints.size()), 2);

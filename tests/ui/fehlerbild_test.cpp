@@ -1,0 +1,285 @@
+// The window "Fehlerbild": computed on first show without blocking, hover
+// and click on the map, the accuracy figures, saving pictures and data.
+
+#include "../export/temp_folder.h"
+#include "window_fixture.h"
+
+#include "einheitsmessung.h"
+#include "einheitsvektor.h"
+#include "fehlerbild.h"
+#include "fehlerkarte.h"
+#include "hauptfenster.h"
+#include "schrittfenster.h"
+#include "in_out_error.h"
+#include "zahlentext.h"
+
+#include <QChartView>
+#include <QImage>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+
+using cordic::ui::Fehlerbild;
+using cordic::ui::Fehlerkarte;
+using cordic::ui::Hauptfenster;
+
+class FehlerbildTest : public QObject {
+    Q_OBJECT
+private slots:
+    void f3ShowsAndHidesTheAtlas();
+    void computesOnFirstShowInSlices();
+    void hoverShowsTheCellInNumberText();
+    void clickSetsPointAndCountThroughTheScrollBar();
+    void clickAtTheCurrentCountMeasuresAgain();
+    void accuracyFiguresBesideThePlot();
+    void savesPictureAndData_data();
+    void savesPictureAndData();
+    void cancelledSaveWritesNothing();
+    void saveFailureIsReportedAsForTheTableFile();
+
+private:
+    // The main window with its menu bar, active, and the atlas it opens on
+    // F3, computed.
+    Fehlerbild& openFromMainWindow()
+    {
+        main = std::make_unique<Hauptfenster>(nullptr, [](QWidget*, const QString&, const QString&) {});
+        main->show();
+        QApplication::setActiveWindow(main.get());
+        if (!QTest::qWaitForWindowActive(main.get()))
+            qFatal("main window not active");
+        QTest::keyClick(main.get(), Qt::Key_F3);
+        Fehlerbild* shown = main->Atlas();
+        if (!shown || !QTest::qWaitForWindowExposed(shown) ||
+            !QTest::qWaitFor([&] { return shown->fertig(); }, 20000))
+            qFatal("atlas not shown");
+        return *shown;
+    }
+    // The atlas window alone, shown and computed, its dialogs and error
+    // boxes caught.
+    Fehlerbild& openAtlas()
+    {
+        atlas = std::make_unique<Fehlerbild>(
+            [this](QWidget*, const QString&, const QString&) { return chosen; },
+            [this](QWidget*, const std::string& message) { errors.push_back(message); });
+        atlas->show();
+        if (!QTest::qWaitForWindowExposed(atlas.get()))
+            qFatal("atlas not exposed");
+        if (!QTest::qWaitFor([&] { return atlas->fertig(); }, 20000))
+            qFatal("atlas not computed");
+        return *atlas;
+    }
+    void send(QWidget* target, QEvent::Type type, QPointF p)
+    {
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, p, target->mapToGlobal(p), button,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+    }
+    void click(Fehlerkarte* map, int n, int t)
+    {
+        const QPointF p = map->mitteVon({n, t});
+        send(map, QEvent::MouseButtonPress, p);
+        send(map, QEvent::MouseButtonRelease, p);
+    }
+
+    WindowFixture fixture;
+    TempFolder folder;
+    std::unique_ptr<Fehlerbild> atlas;
+    std::unique_ptr<Hauptfenster> main;
+    std::optional<QString> chosen;
+    std::vector<std::string> errors;
+};
+
+void FehlerbildTest::computesOnFirstShowInSlices()
+{
+    Fehlerbild window([](QWidget*, const QString&, const QString&) { return std::nullopt; });
+    QCOMPARE(window.atlas().fertigeZeilen(), 0);  // nothing before the first show
+    QSignalSpy finished(&window, &Fehlerbild::fertigGerechnet);
+    window.show();
+    // Other events get their turn between the rows: one posted now runs
+    // long before the last row.
+    int rowsWhenOthersRan = -1;
+    QTimer::singleShot(0, [&] { rowsWhenOthersRan = window.atlas().fertigeZeilen(); });
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(rowsWhenOthersRan >= 0);
+    QVERIFY(rowsWhenOthersRan < cordic::kAtlasCounts / 2);
+    // Progress shows meanwhile.
+    QVERIFY(!window.fertig());
+    QVERIFY(window.Fortschritt->isVisible());
+    QVERIFY(!window.BildButton->isEnabled());
+    QVERIFY(finished.wait(20000));
+    QVERIFY(window.fertig());
+    QVERIFY(!window.Fortschritt->isVisible());
+    QVERIFY(window.BildButton->isEnabled());
+    QVERIFY(window.DatenButton->isEnabled());
+    QVERIFY(window.WinkelKarte->hatWerte());
+    QVERIFY(window.LaengenKarte->hatWerte());
+    // Shown again: kept, not computed anew.
+    window.hide();
+    window.show();
+    QTest::qWait(50);
+    QCOMPARE(finished.count(), 1);
+}
+
+void FehlerbildTest::hoverShowsTheCellInNumberText()
+{
+    Fehlerbild& window = openAtlas();
+    cordic::Messwerte record;
+    const double diff = cordic::EinheitsvektorMessen(record, 300, 1800, 8);
+    const auto text = [](double x) { return QString::fromStdString(cordic::FestkommaText(x, 14, -1)).trimmed(); };
+    const QString expected = QStringLiteral("n = 8   Winkel 30.0°   Winkelfehler %1°   Länge − 1 = %2")
+                                 .arg(text(diff), text(record.er - 1));
+    QVERIFY(expected.contains(QStringLiteral("E-00")));  // the exponent form
+    for (Fehlerkarte* map : {window.WinkelKarte, window.LaengenKarte}) {
+        window.Reiter->setCurrentWidget(map);
+        send(map, QEvent::MouseMove, map->mitteVon({8, 300}));
+        QCOMPARE(window.ZellenText->text(), expected);
+        send(map, QEvent::MouseMove, QPointF(2, 2));  // outside the cells
+        QCOMPARE(window.ZellenText->text(), QString());
+    }
+    // The corners of the map are the first and last cells.
+    const QRect r = window.WinkelKarte->kartenRechteck();
+    QCOMPARE(window.WinkelKarte->zelleBei(QPointF(r.left(), r.bottom() + 0.99))->n, 3);
+    QCOMPARE(window.WinkelKarte->zelleBei(QPointF(r.left(), r.bottom() + 0.99))->t, 0);
+    QCOMPARE(window.WinkelKarte->zelleBei(QPointF(r.right() + 0.99, r.top()))->n, 25);
+    QCOMPARE(window.WinkelKarte->zelleBei(QPointF(r.right() + 0.99, r.top()))->t, 3599);
+}
+
+void FehlerbildTest::f3ShowsAndHidesTheAtlas()
+{
+    Fehlerbild& window = openFromMainWindow();
+    QCOMPARE(window.windowTitle(), QStringLiteral("Fehlerbild"));
+    QVERIFY(window.isWindow());
+    QVERIFY(main->FehlerbildAction->isChecked());
+    QApplication::setActiveWindow(main.get());
+    QVERIFY(QTest::qWaitForWindowActive(main.get()));
+    QTest::keyClick(main.get(), Qt::Key_F3);
+    QVERIFY(!window.isVisible());
+    QVERIFY(!main->FehlerbildAction->isChecked());
+    QTest::keyClick(main.get(), Qt::Key_F3);
+    QVERIFY(window.isVisible());
+    QCOMPARE(main->Atlas(), &window);  // the same window, its data kept
+    QVERIFY(window.fertig());
+    // Closing it unchecks the entry; the main window is as it was.
+    QVERIFY(window.close());
+    QVERIFY(!main->FehlerbildAction->isChecked());
+    QCOMPARE(main->Form1()->NSCroll->Position(), 16);
+    QCOMPARE(main->Form1()->record().mx, 0.0);
+}
+
+void FehlerbildTest::clickSetsPointAndCountThroughTheScrollBar()
+{
+    Fehlerbild& window = openFromMainWindow();
+    TForm1& form = *main->Form1();
+    main->SchritteAction->setChecked(true);  // the step window follows too
+    QSignalSpy measured(&form, &TForm1::measured);
+    click(window.WinkelKarte, 8, 300);
+
+    const cordic::Punkt unit = cordic::Einheitsvektor(300, 1800);
+    QCOMPARE(form.NSCroll->Position(), 8);
+    QCOMPARE(form.NLbl->text(), QStringLiteral("8"));
+    QCOMPARE(form.record().mx, unit.x);
+    QCOMPARE(form.record().my, unit.y);
+    cordic::Messwerte record;
+    const double diff = cordic::EinheitsvektorMessen(record, 300, 1800, 8);
+    QCOMPARE(form.record().winkelwert, record.winkelwert);
+    QCOMPARE(form.record().er, record.er);
+    QCOMPARE(window.atlas().zelle(8, 300).diff, diff);
+    QCOMPARE(measured.count(), 1);  // the scroll bar's change, announced once
+    QCOMPARE(main->Schritte()->verlauf().n, 8);
+    QCOMPARE(main->Schritte()->verlauf().x, unit.x);
+}
+
+void FehlerbildTest::clickAtTheCurrentCountMeasuresAgain()
+{
+    Fehlerbild& window = openFromMainWindow();
+    TForm1& form = *main->Form1();
+    QSignalSpy measured(&form, &TForm1::measured);
+    click(window.LaengenKarte, 16, 1234);  // 16 is the start position
+    QCOMPARE(form.NSCroll->Position(), 16);
+    QCOMPARE(measured.count(), 1);
+    cordic::Messwerte record;
+    cordic::EinheitsvektorMessen(record, 1234, 1800, 16);
+    QCOMPARE(form.record().mx, record.mx);
+    QCOMPARE(form.record().my, record.my);
+    QCOMPARE(form.record().winkelwert, record.winkelwert);
+    QCOMPARE(form.NLbl->text(), QStringLiteral("16"));
+}
+
+void FehlerbildTest::accuracyFiguresBesideThePlot()
+{
+    Fehlerbild& window = openAtlas();
+    const QString figures = window.Genauigkeit->text();
+    for (const char* stated : {"2.662E-0001", "3.811E-0003", "8.897E-0006", "1.677E-0012", "5.684E-0014"})
+        QVERIFY2(figures.contains(QLatin1String(stated)), stated);
+    QVERIFY(window.NDiagramm->chart());
+    QCOMPARE(window.NDiagramm->chart()->series().size(), 3);
+}
+
+void FehlerbildTest::savesPictureAndData_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("angle map as PNG") << 0 << QStringLiteral("winkel.png");
+    QTest::newRow("length map as SVG") << 1 << QStringLiteral("laenge.svg");
+    QTest::newRow("plot as PNG") << 2 << QStringLiteral("plot.png");
+    QTest::newRow("plot as SVG") << 2 << QStringLiteral("plot.SVG");
+    QTest::newRow("map data as CSV") << 0 << QStringLiteral("fehlerbild.csv");
+}
+
+void FehlerbildTest::savesPictureAndData()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, name);
+    Fehlerbild& window = openAtlas();
+    window.Reiter->setCurrentIndex(tab);
+    const QString file = QString::fromStdString(folder.file(name.toStdString()));
+    chosen = file;
+    errors.clear();
+    const bool csv = name.endsWith(QStringLiteral(".csv"));
+    QTest::mouseClick(csv ? window.DatenButton : window.BildButton, Qt::LeftButton);
+    QVERIFY(errors.empty());
+    const std::string bytes = readFile(file.toStdString());
+    if (csv) {
+        QCOMPARE(std::count(bytes.begin(), bytes.end(), '\n'), 82801L);  // header and 82,800 rows
+        QVERIFY(bytes.starts_with("n,grad,diff,laenge\n3,0.0,"));
+    } else if (name.endsWith(QStringLiteral("svg"), Qt::CaseInsensitive)) {
+        QVERIFY(bytes.find("<svg") != std::string::npos);
+        QVERIFY(bytes.find("</svg>") != std::string::npos);
+    } else {
+        const QImage image(file, "PNG");
+        QVERIFY(!image.isNull());
+        const QWidget* page = window.Reiter->currentWidget();
+        QCOMPARE(image.size(), page->size() * page->devicePixelRatio());
+    }
+}
+
+void FehlerbildTest::cancelledSaveWritesNothing()
+{
+    Fehlerbild& window = openAtlas();
+    chosen.reset();
+    errors.clear();
+    QTest::mouseClick(window.BildButton, Qt::LeftButton);
+    QTest::mouseClick(window.DatenButton, Qt::LeftButton);
+    QVERIFY(errors.empty());
+}
+
+void FehlerbildTest::saveFailureIsReportedAsForTheTableFile()
+{
+    Fehlerbild& window = openAtlas();
+    for (QPushButton* button : {window.BildButton, window.DatenButton}) {
+        chosen = QStringLiteral("/nonexistent-folder/fehlerbild.png");
+        errors.clear();
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(errors.size(), size_t(1));
+        QCOMPARE(errors[0], std::string(cordic::EInOutError(3).what()));
+        chosen = QStringLiteral("/dev/full");
+        errors.clear();
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(errors.size(), size_t(1));
+        QCOMPARE(errors[0], std::string(cordic::EInOutError(112).what()));
+    }
+}
+
+QTEST_MAIN(FehlerbildTest)
+#include "fehlerbild_test.moc"
