@@ -238,8 +238,7 @@ void Schrittfenster::Aktualisieren()
         Kopf->setText(text(zeilen[0] + "    " + zeilen[1] + "    n = " + GanzzahlText(n, 0) + "\n" + zeilen[2] +
                            "    " + zeilen[3]));
     } else {
-        Kopf->setText(QStringLiteral("Noch kein Punkt: ein Klick in die Zeichenfläche des\n"
-                                     "Hauptfensters setzt ihn, dann stehen hier seine Schritte."));
+        Kopf->setText(QStringLiteral("Noch kein Punkt: ein Klick in die Zeichenfläche des Hauptfensters setzt ihn."));
     }
     fillTable(point);
     Bild->setFan(Faecher(verlauf_));

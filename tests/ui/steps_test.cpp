@@ -208,6 +208,7 @@ void StepsTest::originShowsNoPoint()
     Schrittfenster& steps = openSteps();
     QCOMPARE(steps.Tabelle->rowCount(), 0);
     QVERIFY(steps.Kopf->text().startsWith(QStringLiteral("Noch kein Punkt")));
+    QVERIFY(!steps.Kopf->text().contains(QLatin1Char('\n')));  // one line
     QCOMPARE(steps.FehlerJeSchritt->count(), 0);
     QCOMPARE(steps.FehlerJeN->count(), 0);
     // A press on the very centre sets the origin: still no point to show.
