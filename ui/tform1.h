@@ -57,7 +57,7 @@ public:
     // the same. For the error atlas.
     void PunktUndZahlSetzen(double x, double y, int n);
     bool dragging() const { return mdrauf_; }
-    // The window's error box, for the views that act on its behalf.
+    // Where the window's failures are shown (the hooks' message box).
     const ErrorBox& errorBox() const { return errorBox_; }
 
     static constexpr int kDesignClientWidth = 686;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loaded with LD_PRELOAD into a program under test: every allocation through
 // operator new of CORDIC_FAIL_NEW_FROM bytes or more throws std::bad_alloc,
 // as when memory has run out.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own texts in German: the scroll bar's context menu and the save-file
 // dialog, as the program loads Qt's translations at start. Screenshots of
 // both are kept under build/screenshots.

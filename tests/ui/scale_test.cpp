@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing area at the screen scale factor the test runs with
 // (QT_SCALE_FACTOR 1, 1.25, 1.5, 2): lines and outlines one device pixel
 // wide everywhere, no blotches, the text in its font scaled to the screen.

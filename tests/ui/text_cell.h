@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text as the drawing area should show it, rendered straight with QPainter
 // in the expected font at the expected place, to compare pixel by pixel.
