@@ -77,7 +77,7 @@ void writeBytes(const QString& fileName, const QByteArray& bytes)
 
 } // namespace
 
-Fehlerbild::Fehlerbild(DateiWahl dateiWahl, FehlerAnzeige fehlerAnzeige, QWidget* parent)
+Fehlerbild::Fehlerbild(DateiWahl dateiWahl, ErrorBox fehlerBox, QWidget* parent)
     : QWidget(parent, Qt::Window),
       Reiter(new QTabWidget(this)),
       WinkelKarte(new Fehlerkarte(QStringLiteral("Winkelfehler |gemessener Winkel − Sollwinkel|"),
@@ -93,7 +93,7 @@ Fehlerbild::Fehlerbild(DateiWahl dateiWahl, FehlerAnzeige fehlerAnzeige, QWidget
       BildButton(new QPushButton(QStringLiteral("Bild speichern…"), this)),
       DatenButton(new QPushButton(QStringLiteral("Daten speichern…"), this)),
       dateiWahl_(dateiWahl ? std::move(dateiWahl) : DateiWahl(realDialog)),
-      fehlerAnzeige_(fehlerAnzeige ? std::move(fehlerAnzeige) : FehlerAnzeige([](QWidget* parent, const std::string& message) { ErrorBox().show(parent, message); }))
+      fehlerBox_(std::move(fehlerBox))
 {
     setWindowTitle(QStringLiteral("Fehlerbild"));
     resize(900, 560);
@@ -136,8 +136,10 @@ Fehlerbild::Fehlerbild(DateiWahl dateiWahl, FehlerAnzeige fehlerAnzeige, QWidget
             emit punktGewaehlt(unit.x, unit.y, n);
         });
     }
-    connect(BildButton, &QPushButton::clicked, this, [this] { meldeFehler([this] { BildButtonClick(); }); });
-    connect(DatenButton, &QPushButton::clicked, this, [this] { meldeFehler([this] { DatenButtonClick(); }); });
+    connect(BildButton, &QPushButton::clicked, this,
+            [this] { fehlerBox_.runEvent(this, [this] { BildButtonClick(); }); });
+    connect(DatenButton, &QPushButton::clicked, this,
+            [this] { fehlerBox_.runEvent(this, [this] { DatenButtonClick(); }); });
 }
 
 Fehlerbild::~Fehlerbild() = default;
@@ -280,18 +282,6 @@ void Fehlerbild::DatenButtonClick()
     if (const auto name =
             dateiWahl_(this, QStringLiteral("Daten speichern"), QStringLiteral("CSV-Datei (*.csv)")))
         datenSpeichern(*name);
-}
-
-void Fehlerbild::meldeFehler(const std::function<void()>& handler)
-{
-    std::string message;
-    try {
-        handler();
-        return;
-    } catch (const std::exception& e) {
-        message = e.what();
-    }
-    fehlerAnzeige_(this, message);
 }
 
 } // namespace cordic::ui

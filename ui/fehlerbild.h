@@ -1,4 +1,5 @@
 #pragma once
+#include "error_box.h"
 #include "fehleratlas.h"
 
 #include <QString>
@@ -29,12 +30,10 @@ public:
     // Asks for a file name to save to (caption, filter); nothing for a cancel.
     using DateiWahl =
         std::function<std::optional<QString>(QWidget* parent, const QString& caption, const QString& filter)>;
-    // Shows a failure's message (the program's error box).
-    using FehlerAnzeige = std::function<void(QWidget* parent, const std::string& message)>;
 
-    // Without a DateiWahl the real save dialog is asked, without a
-    // FehlerAnzeige the program's error box shows failures.
-    explicit Fehlerbild(DateiWahl dateiWahl = {}, FehlerAnzeige fehlerAnzeige = {}, QWidget* parent = nullptr);
+    // Without a DateiWahl the real save dialog is asked; failures of saving
+    // go to fehlerBox.
+    explicit Fehlerbild(DateiWahl dateiWahl = {}, ErrorBox fehlerBox = ErrorBox(), QWidget* parent = nullptr);
     ~Fehlerbild() override;
 
     // Controls.
@@ -74,12 +73,11 @@ private:
     void zeigeErgebnis();
     void BildButtonClick();
     void DatenButtonClick();
-    void meldeFehler(const std::function<void()>& handler);
 
     Fehleratlas atlas_;
     bool gestartet_ = false;
     DateiWahl dateiWahl_;
-    FehlerAnzeige fehlerAnzeige_;
+    ErrorBox fehlerBox_;
 };
 
 } // namespace cordic::ui

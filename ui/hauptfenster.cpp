@@ -102,9 +102,7 @@ void Hauptfenster::showAtlas(bool visible)
         return;
     }
     if (!fehlerbild_) {
-        fehlerbild_ = new Fehlerbild(
-            {}, [this](QWidget* where, const std::string& message) { form_->errorBox().show(where, message); },
-            this);
+        fehlerbild_ = new Fehlerbild({}, form_->errorBox(), this);
         connect(fehlerbild_, &Fehlerbild::geschlossen, this, [this] { FehlerbildAction->setChecked(false); });
         // A click on the map is the user's change of point and n, with the
         // form's error box if the measurement fails.

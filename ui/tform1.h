@@ -50,6 +50,8 @@ public:
     std::unique_ptr<SaveDialog> TafelSaveDialog;
 
     const Messwerte& record() const { return messwerte_; }
+    // The window's error box, shared with the windows that act on it.
+    const ErrorBox& errorBox() const { return errorBox_; }
 
     // Sets the point to (x, y) and n through the scroll bar, so that the
     // label, the drawing and the step window follow as for a user's change;

@@ -5,6 +5,7 @@
 #include "window_fixture.h"
 
 #include "einheitsmessung.h"
+#include "error_message.h"
 #include "einheitsvektor.h"
 #include "fehlerbild.h"
 #include "fehlerkarte.h"
@@ -60,7 +61,7 @@ private:
     {
         atlas = std::make_unique<Fehlerbild>(
             [this](QWidget*, const QString&, const QString&) { return chosen; },
-            [this](QWidget*, const std::string& message) { errors.push_back(message); });
+            cordic::ui::ErrorBox(fixture.recordBox()));
         atlas->show();
         if (!QTest::qWaitForWindowExposed(atlas.get()))
             qFatal("atlas not exposed");
@@ -87,7 +88,6 @@ private:
     std::unique_ptr<Fehlerbild> atlas;
     std::unique_ptr<Hauptfenster> main;
     std::optional<QString> chosen;
-    std::vector<std::string> errors;
 };
 
 void FehlerbildTest::computesOnFirstShowInSlices()
@@ -235,10 +235,10 @@ void FehlerbildTest::savesPictureAndData()
     window.Reiter->setCurrentIndex(tab);
     const QString file = QString::fromStdString(folder.file(name.toStdString()));
     chosen = file;
-    errors.clear();
+    fixture.boxes.clear();
     const bool csv = name.endsWith(QStringLiteral(".csv"));
     QTest::mouseClick(csv ? window.DatenButton : window.BildButton, Qt::LeftButton);
-    QVERIFY(errors.empty());
+    QVERIFY(fixture.boxes.empty());
     const std::string bytes = readFile(file.toStdString());
     if (csv) {
         QCOMPARE(std::count(bytes.begin(), bytes.end(), '\n'), 82801L);  // header and 82,800 rows
@@ -258,10 +258,16 @@ void FehlerbildTest::cancelledSaveWritesNothing()
 {
     Fehlerbild& window = openAtlas();
     chosen.reset();
-    errors.clear();
+    fixture.boxes.clear();
     QTest::mouseClick(window.BildButton, Qt::LeftButton);
     QTest::mouseClick(window.DatenButton, Qt::LeftButton);
-    QVERIFY(errors.empty());
+    QVERIFY(fixture.boxes.empty());
+}
+
+// The error box's text for a failure, as the table export shows it.
+QString boxText(const cordic::EInOutError& failure)
+{
+    return QString::fromStdString(cordic::withClosingFullStop(failure.what()));
 }
 
 void FehlerbildTest::saveFailureIsReportedAsForTheTableFile()
@@ -269,15 +275,15 @@ void FehlerbildTest::saveFailureIsReportedAsForTheTableFile()
     Fehlerbild& window = openAtlas();
     for (QPushButton* button : {window.BildButton, window.DatenButton}) {
         chosen = QStringLiteral("/nonexistent-folder/fehlerbild.png");
-        errors.clear();
+        fixture.boxes.clear();
         QTest::mouseClick(button, Qt::LeftButton);
-        QCOMPARE(errors.size(), size_t(1));
-        QCOMPARE(errors[0], std::string(cordic::EInOutError(3).what()));
+        QCOMPARE(fixture.boxes.size(), size_t(1));
+        QCOMPARE(fixture.boxes[0].text, boxText(cordic::EInOutError(3)));
         chosen = QStringLiteral("/dev/full");
-        errors.clear();
+        fixture.boxes.clear();
         QTest::mouseClick(button, Qt::LeftButton);
-        QCOMPARE(errors.size(), size_t(1));
-        QCOMPARE(errors[0], std::string(cordic::EInOutError(112).what()));
+        QCOMPARE(fixture.boxes.size(), size_t(1));
+        QCOMPARE(fixture.boxes[0].text, boxText(cordic::EInOutError(112)));
     }
 }
 
