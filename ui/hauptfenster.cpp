@@ -107,7 +107,7 @@ void Hauptfenster::showAtlas(bool visible)
         // A click on the map is the user's change of point and n, with the
         // form's error box if the measurement fails.
         connect(fehlerbild_, &Fehlerbild::punktGewaehlt, form_, [this](double x, double y, int n) {
-            runEvent(form_, [&] { form_->PunktUndZahlSetzen(x, y, n); });
+            ErrorBox().runEvent(form_, [&] { form_->PunktUndZahlSetzen(x, y, n); });
         });
         placeBeside(fehlerbild_);
     }
