@@ -6,7 +6,7 @@ JOBS        ?= $(shell nproc)
 CMAKE_FLAGS ?=
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build run test e2e bench sanitize fuzz package lint-package install clean
+.PHONY: all deps build run test test-portable test-aarch64 e2e bench sanitize fuzz package lint-package install clean
 
 all: build
 
@@ -26,11 +26,40 @@ run: deps $(BUILD)/CMakeCache.txt
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# The core and export tests with the mpfr arithmetic, as on hosts without an
+# x87 long double; here beside the native one, which its results must equal.
+test-portable:
+	@scripts/install-deps --core
+	cmake -S . -B build-portable -DCORDIC_EXTENDED=mpfr -DCORDIC_BUILD_UI=OFF $(CMAKE_FLAGS)
+	cmake --build build-portable -j $(JOBS)
+	cd build-portable && ctest --output-on-failure -j $(JOBS)
+
+# Cross-built for aarch64 (mpfr arithmetic), tested under qemu-user, and the
+# aarch64 cordic-tafel's file compared byte for byte with an x86-64 one.
+test-aarch64:
+	@scripts/install-deps --aarch64
+	cmake -S . -B build-aarch64 -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
+	    -DCORDIC_BUILD_UI=OFF -DCORDIC_BUILD_BENCH=OFF
+	cmake --build build-aarch64 -j $(JOBS)
+	# The error atlas's tests measure thousands of unit vectors each and take
+	# minutes apiece under the emulator; their arithmetic is the routine and the
+	# unit vector that the other tests check, so they are left to the native runs.
+	cd build-aarch64 && ctest --output-on-failure -j $(JOBS) -E '^(Fehleratlas\.|Accuracy/WholeDegreeLargestError)'
+	cmake -S . -B build-aarch64/host -DCORDIC_BUILD_UI=OFF -DCORDIC_BUILD_TESTS=OFF
+	cmake --build build-aarch64/host -j $(JOBS) --target cordic-tafel
+	file build-aarch64/cli/cordic-tafel | grep -q 'ARM aarch64'
+	qemu-aarch64 build-aarch64/cli/cordic-tafel build-aarch64/tafel-aarch64.txt
+	build-aarch64/host/cli/cordic-tafel build-aarch64/tafel-x86-64.txt
+	cmp build-aarch64/tafel-aarch64.txt build-aarch64/tafel-x86-64.txt
+	@echo "aarch64: the table file is byte for byte the x86-64 one"
+
 e2e: build
 	cd $(BUILD) && ctest --output-on-failure -L e2e
 
 bench: build
 	$(BUILD)/bench/cordic_bench
+	if [ -x $(BUILD)/bench/cordic_bench_mpfr ]; then \
+	    $(BUILD)/bench/cordic_bench_mpfr --benchmark_filter='CordicWinkel|Atan2Hypot|FestkommaText|Snprintf|TafelSchreiben|WriteSameBytes'; fi
 	$(BUILD)/bench/cordic_window_bench
 
 sanitize: deps
@@ -62,4 +91,4 @@ install: build
 	cmake --install $(BUILD)
 
 clean:
-	rm -rf $(BUILD) build-sanitize build-fuzz
+	rm -rf $(BUILD) build-sanitize build-fuzz build-portable build-aarch64

@@ -37,8 +37,8 @@ void BM_SameMeasurementsPlainLoop(benchmark::State& state)
                     record.mx = unit.x;
                     record.my = unit.y;
                     const double angle = cordic::CordicWinkel(record, unit.x, unit.y, n);
-                    diffs[i++] = cordic::dbl(static_cast<long double>(angle) -
-                                             static_cast<long double>(t) * 180 / teiler);
+                    diffs[i++] = cordic::dbl(cordic::Extended(angle) -
+                                             cordic::Extended(t) * 180 / teiler);
                 }
             }
         }

@@ -14,7 +14,8 @@ if(CORDIC_HAS_EXCESS_PRECISION_STANDARD)
     target_compile_options(cordic_fp INTERFACE -fexcess-precision=standard)
 endif()
 # (g++ 12 does not take -fexcess-precision=standard for C++; on x86-64 doubles
-# are evaluated in SSE registers anyway, which core/extended.h asserts.)
+# are evaluated in SSE registers anyway, which the native backend of
+# core/extended.h asserts.)
 
 add_library(cordic_sanitizers INTERFACE)
 if(CORDIC_SANITIZE)

@@ -1,21 +1,18 @@
 #include "floating_point_error.h"
 
-#include "extended.h"
-
 #include <cmath>
 
 namespace cordic {
 
-double checkedDivide(long double numerator, long double denominator)
+double checkedDivide(const Extended& numerator, const Extended& denominator)
 {
-    if (std::isnan(numerator) || std::isnan(denominator) ||
-        (denominator == 0 && numerator == 0) ||
-        (std::isinf(numerator) && std::isinf(denominator)))
+    if (isNaN(numerator) || isNaN(denominator) || (denominator == 0 && numerator == 0) ||
+        (isInfinite(numerator) && isInfinite(denominator)))
         throw EInvalidOp();
     if (denominator == 0)
         throw EZeroDivide();
     const double quotient = dbl(numerator / denominator);
-    if (std::isinf(quotient) && !std::isinf(numerator))
+    if (std::isinf(quotient) && !isInfinite(numerator))
         throw EOverflow();
     return quotient;
 }

@@ -5,21 +5,17 @@
 // Private to core/.
 
 #include "extended.h"
-
-#include <cmath>
+#include "step_angles.h"
 
 namespace cordic::detail {
 
 // Gain factor K: the 80-bit value nearest 0.607252935, the inverse of the
 // CORDIC growth for infinitely many steps to nine decimals. Not the inverse
 // growth of the n steps actually run.
-inline constexpr long double K = 0x9B74EDA8399A8074p-64L;
+inline CORDIC_EXTENDED_CONSTANT Extended K = Extended::fromBinary(0x9B74EDA8399A8074, -64);
 // Residual factor R: the 80-bit value nearest 0.386589225 = (2/pi)*K to nine
 // decimals; turns the left-over Y into quarter turns.
-inline constexpr long double R = 0xC5EF05DCB8D31AC5p-65L;
-
-static_assert(K > 0.607252934L && K < 0.607252936L);
-static_assert(R > 0.386589224L && R < 0.386589226L);
+inline CORDIC_EXTENDED_CONSTANT Extended R = Extended::fromBinary(0xC5EF05DCB8D31AC5, -65);
 
 // What one run reports besides the angle.
 struct RoutineResult {
@@ -32,7 +28,7 @@ struct RoutineResult {
 // arctangent), end(quarterTurns) with Z turned into quarter turns.
 struct NoSteps {
     void start(int, double, double) {}
-    void step(int, double, double, long double, double, double, double) {}
+    void step(int, double, double, const Extended&, double, double, double) {}
     void end(double) {}
 };
 
@@ -57,6 +53,7 @@ double cordicRoutine(double mx, double my, double x, double y, int n, RoutineRes
     observer.start(Q, X, Y);
 
     // 2. Start of the accumulation.
+    const std::array<Extended, kStepAngleCount>& angles = stepAngles();
     double Z = 0.0;
     double P = 1.0;
     int k = 1;
@@ -67,14 +64,14 @@ double cordicRoutine(double mx, double my, double x, double y, int n, RoutineRes
         const double D = (Y < 0) ? +1.0 : -1.0;
         // 3.2 Turn, from the old X and Y. D*P is a signed power of two, so the
         // products are exact; the sum is rounded to 80 bits, then to double.
-        const long double DP = D * static_cast<long double>(P);
-        const double newX = dbl(static_cast<long double>(X) - DP * Y);
-        const double newY = dbl(DP * X + static_cast<long double>(Y));
+        const Extended DP = D * P;
+        const double newX = dbl(Extended(X) - DP * Y);
+        const double newY = dbl(DP * X + Extended(Y));
         X = newX;
         Y = newY;
-        // 3.3 Accumulate the step angle, arctan(P) in 80 bits.
-        const long double a = std::atan(static_cast<long double>(P));
-        Z = dbl(static_cast<long double>(Z) - D * a);
+        // 3.3 Accumulate the step angle, arctan(P) in 80 bits (from the table).
+        const Extended& a = angles[static_cast<size_t>(k - 1)];
+        Z = dbl(Extended(Z) - D * a);
         observer.step(k, D, P, a, X, Y, Z);
         // 3.4 Next step size (exact).
         P = P / 2;
@@ -82,7 +79,7 @@ double cordicRoutine(double mx, double my, double x, double y, int n, RoutineRes
     } while (k <= n);
 
     // 4. Radians to quarter turns; 2*Z is exact.
-    Z = dbl(2 * static_cast<long double>(Z) / kPi);
+    Z = dbl(2 * Extended(Z) / kPi);
     observer.end(Z);
 
     // 5. Residual, then length.
@@ -91,8 +88,8 @@ double cordicRoutine(double mx, double my, double x, double y, int n, RoutineRes
 
     // 6. Angle: (Z + Q) plus the first-order correction R*Y, times 90; each
     // operation rounded to 80 bits, the result once to double.
-    const long double quarterTurns = static_cast<long double>(Z) + Q;
-    const long double correction = R * Y;
+    const Extended quarterTurns = Extended(Z) + Q;
+    const Extended correction = R * Y;
     return dbl((quarterTurns + correction) * 90);
 }
 

@@ -3,8 +3,6 @@
 #include "cordic_routine.h"
 #include "extended.h"
 
-#include <cmath>
-
 namespace cordic {
 namespace {
 
@@ -21,7 +19,7 @@ public:
         trace_.y0 = Y0;
     }
 
-    void step(int k, double D, double P, long double a, double X, double Y, double Z)
+    void step(int k, double D, double P, const Extended& a, double X, double Y, double Z)
     {
         CordicSchritt s;
         s.k = k;
@@ -34,9 +32,9 @@ public:
         s.z = Z;
         // The angle so far, formed as the routine forms its final angle but
         // without the correction from Y: Z to quarter turns, plus Q, times 90.
-        const double quarterTurns = dbl(2 * static_cast<long double>(Z) / kPi);
-        s.grad = dbl((static_cast<long double>(quarterTurns) + trace_.quadrant) * 90);
-        s.fehler = dbl(static_cast<long double>(s.grad) - trace_.referenz);
+        const double quarterTurns = dbl(2 * Extended(Z) / kPi);
+        s.grad = dbl((Extended(quarterTurns) + trace_.quadrant) * 90);
+        s.fehler = dbl(Extended(s.grad) - trace_.referenz);
         s.laenge = dbl(detail::K * X);
         trace_.schritte.push_back(s);
     }
@@ -53,10 +51,9 @@ double Referenzwinkel(double x, double y)
 {
     // atan2 in 80 bits gives (-180, 180]; negative angles are turned by a full
     // turn so that the reference lies where the measurement does.
-    long double degrees = std::atan2(static_cast<long double>(y), static_cast<long double>(x)) *
-                          180 / kPi;
+    Extended degrees = atan2(Extended(y), Extended(x)) * 180 / kPi;
     if (degrees < 0)
-        degrees += 360;
+        degrees = degrees + 360;
     return dbl(degrees);
 }
 
@@ -73,7 +70,7 @@ CordicVerlauf CordicSchritte(double x, double y, int n)
     trace.winkel = detail::cordicRoutine(x, y, x, y, n, result, recorder);
     trace.er = result.er;
     trace.ew = result.ew;
-    trace.fehler = dbl(static_cast<long double>(trace.winkel) - trace.referenz);
+    trace.fehler = dbl(Extended(trace.winkel) - trace.referenz);
     return trace;
 }
 

@@ -12,8 +12,8 @@ double EinheitsvektorMessen(Messwerte& record, int t, int teiler, int n)
     record.mx = unit.x;
     record.my = unit.y;
     record.winkelwert = CordicWinkel(record, record.mx, record.my, n);
-    const long double degrees = static_cast<long double>(t) * 180 / teiler;
-    return dbl(static_cast<long double>(record.winkelwert) - degrees);
+    const Extended degrees = Extended(t) * 180 / teiler;
+    return dbl(Extended(record.winkelwert) - degrees);
 }
 
 } // namespace cordic

@@ -1,24 +1,46 @@
 #pragma once
-// The measurement and the number text compute in the x87 80-bit format and
-// round every stored value to a double. Both rely on these facts of the build.
+// The measurement and the number text compute in the x87 extended format: a
+// 64-bit significand, rounding to nearest with ties to even after every
+// operation, the x87 exponent range with its subnormals. Every stored value
+// is that result rounded once more, to the nearest double.
+//
+// Extended is that arithmetic and nothing else; it has two backends, chosen
+// when the build is configured (CMake option CORDIC_EXTENDED):
+//   native  long double, where it is the x87 format (x86-64 with GCC or
+//           Clang, MinGW): the hardware does each operation;
+//   mpfr    MPFR at precision 64 in the x87 exponent range, round to nearest
+//           even, every other host (ARM, Apple silicon, MSVC).
+// Both give the same bits for every arithmetic operation. MPFR's atan, sin,
+// cos and atan2 are correctly rounded, the C library's 80-bit ones nearly
+// so: the tests check that the step angles match in all 64 bits and the unit
+// vectors' sines and cosines in every stored double.
+// Conversions from double and int are exact, so they are implicit; every
+// operator and function of Extended is one rounding, and dbl() is the only
+// way back to a double.
 
-#include <cfloat>
+#include <cstdint>
 #include <limits>
 
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "long double must be the x87 extended format with a 64-bit significand");
-static_assert(std::numeric_limits<double>::digits == 53, "double must be IEEE binary64");
-static_assert(FLT_EVAL_METHOD == 0,
-              "doubles must be evaluated in double precision (SSE), not in x87 registers");
+static_assert(std::numeric_limits<double>::is_iec559 && std::numeric_limits<double>::digits == 53,
+              "double must be IEEE binary64");
+
+#if defined(CORDIC_EXTENDED_NATIVE) == defined(CORDIC_EXTENDED_MPFR)
+#error "define exactly one of CORDIC_EXTENDED_NATIVE and CORDIC_EXTENDED_MPFR (CMake does)"
+#endif
+
+#if defined(CORDIC_EXTENDED_NATIVE)
+#include "extended_native.h"
+#else
+#include "extended_mpfr.h"
+#endif
 
 namespace cordic {
 
-// Every operation on long double operands rounds to a 64-bit significand
-// (x87 extended precision, to nearest, ties to even). dbl(v) is the second
-// rounding: the extended value to the nearest double, wherever one is stored.
-inline double dbl(long double v) { return static_cast<double>(v); }
+// The second rounding: the extended value to the nearest double (ties to
+// even), wherever one is stored.
+inline double dbl(const Extended& v) { return v.toDouble(); }
 
 // The 80-bit value nearest pi.
-inline constexpr long double kPi = 0xC90FDAA22168C235p-62L;
+inline CORDIC_EXTENDED_CONSTANT Extended kPi = Extended::fromBinary(0xC90FDAA22168C235, -62);
 
 } // namespace cordic

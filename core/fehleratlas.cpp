@@ -2,6 +2,7 @@
 
 #include "einheitsmessung.h"
 #include "extended.h"
+#include "step_angles.h"
 
 #include <cmath>
 
@@ -9,8 +10,8 @@ namespace cordic {
 
 double FehlerSchranke(int n)
 {
-    const long double step = std::ldexp(1.0L, 1 - n);  // exact
-    return dbl(std::atan(step) * 180 / kPi);
+    // arctan(2^(1-n)): the step angle of step n, from the table.
+    return dbl(detail::stepAngles()[static_cast<size_t>(n - 1)] * 180 / kPi);
 }
 
 Gradfehler GradfehlerRechnen(int n)
@@ -21,9 +22,9 @@ Gradfehler GradfehlerRechnen(int n)
     for (int j = 0; j < 360; ++j) {
         const double diff = EinheitsvektorMessen(record, j, 180, n);
         groesster = std::max(groesster, std::fabs(diff));  // exact
-        sumOfSquares = dbl(sumOfSquares + static_cast<long double>(diff) * diff);
+        sumOfSquares = dbl(sumOfSquares + Extended(diff) * diff);
     }
-    const double rms = dbl(std::sqrt(static_cast<long double>(sumOfSquares) / 360));
+    const double rms = dbl(sqrt(Extended(sumOfSquares) / 360));
     return {groesster, rms, FehlerSchranke(n)};
 }
 

@@ -3,6 +3,8 @@
 // hardware traps; a division that would fault throws one of these instead,
 // before anything is stored.
 
+#include "extended.h"
+
 #include <stdexcept>
 
 namespace cordic {
@@ -27,9 +29,9 @@ public:
     EOverflow() : EMathError("Gleitkommaüberlauf") {}
 };
 
-// numerator / denominator in 80 bits, rounded to a double. 0/0 throws
+// numerator / denominator in extended precision, rounded to a double. 0/0 throws
 // EInvalidOp, any other division by zero EZeroDivide, a quotient too large
 // for a double EOverflow.
-double checkedDivide(long double numerator, long double denominator);
+double checkedDivide(const Extended& numerator, const Extended& denominator);
 
 } // namespace cordic

@@ -12,19 +12,19 @@ std::vector<Einheitspunkt> Faecher(const CordicVerlauf& verlauf)
     std::vector<Einheitspunkt> punkte;
     // The start vector's length in 80 bits; the squares neither overflow nor
     // vanish there for any double.
-    const long double x0 = verlauf.x0, y0 = verlauf.y0;
-    const long double laenge0 = std::sqrt(x0 * x0 + y0 * y0);
+    const Extended x0 = verlauf.x0, y0 = verlauf.y0;
+    const Extended laenge0 = sqrt(x0 * x0 + y0 * y0);
     if (laenge0 == 0)
         return punkte;
     punkte.reserve(verlauf.schritte.size() + 1);
     punkte.push_back({dbl(x0 / laenge0), dbl(y0 / laenge0)});
     // Step k stretches the vector by sqrt(1 + p^2); the gain so far is the
     // product, each factor and product rounded to 80 bits.
-    long double gewinn = 1;
+    Extended gewinn = 1;
     for (const CordicSchritt& s : verlauf.schritte) {
-        const long double p = s.p;
-        gewinn = gewinn * std::sqrt(1 + p * p);
-        const long double teiler = gewinn * laenge0;
+        const Extended p = s.p;
+        gewinn = gewinn * sqrt(1 + p * p);
+        const Extended teiler = gewinn * laenge0;
         punkte.push_back({dbl(s.x / teiler), dbl(s.y / teiler)});
     }
     return punkte;
@@ -33,13 +33,13 @@ std::vector<Einheitspunkt> Faecher(const CordicVerlauf& verlauf)
 std::array<double, kAnzahlen> FehlerJeAnzahl(double x, double y)
 {
     std::array<double, kAnzahlen> fehler{};
-    const long double referenz = Referenzwinkel(x, y);
+    const Extended referenz = Referenzwinkel(x, y);
     for (int n = kMinIterations; n <= kMaxIterations; ++n) {
         Messwerte record;
         record.mx = x;
         record.my = y;
         const double winkel = CordicWinkel(record, x, y, n);
-        fehler[static_cast<size_t>(n - kMinIterations)] = dbl(winkel - referenz);
+        fehler[static_cast<size_t>(n - kMinIterations)] = dbl(Extended(winkel) - referenz);
     }
     return fehler;
 }

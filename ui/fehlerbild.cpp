@@ -93,10 +93,7 @@ Fehlerbild::Fehlerbild(DateiWahl dateiWahl, FehlerAnzeige fehlerAnzeige, QWidget
       BildButton(new QPushButton(QStringLiteral("Bild speichern…"), this)),
       DatenButton(new QPushButton(QStringLiteral("Daten speichern…"), this)),
       dateiWahl_(dateiWahl ? std::move(dateiWahl) : DateiWahl(realDialog)),
-      fehlerAnzeige_(fehlerAnzeige ? std::move(fehlerAnzeige)
-                                    : FehlerAnzeige([](QWidget* where, const std::string& message) {
-                                          ErrorBox().show(where, message);
-                                      }))
+      fehlerAnzeige_(fehlerAnzeige ? std::move(fehlerAnzeige) : FehlerAnzeige([](QWidget* where, const std::string& message) { ErrorBox().show(where, message); }))
 {
     setWindowTitle(QStringLiteral("Fehlerbild"));
     resize(900, 560);

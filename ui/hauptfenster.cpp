@@ -102,12 +102,14 @@ void Hauptfenster::showAtlas(bool visible)
         return;
     }
     if (!fehlerbild_) {
-        fehlerbild_ = new Fehlerbild({}, {}, this);
+        fehlerbild_ = new Fehlerbild(
+            {}, [this](QWidget* where, const std::string& message) { form_->errorBox().show(where, message); },
+            this);
         connect(fehlerbild_, &Fehlerbild::geschlossen, this, [this] { FehlerbildAction->setChecked(false); });
         // A click on the map is the user's change of point and n, with the
         // form's error box if the measurement fails.
         connect(fehlerbild_, &Fehlerbild::punktGewaehlt, form_, [this](double x, double y, int n) {
-            ErrorBox().runEvent(form_, [&] { form_->PunktUndZahlSetzen(x, y, n); });
+            form_->errorBox().runEvent(form_, [&] { form_->PunktUndZahlSetzen(x, y, n); });
         });
         placeBeside(fehlerbild_);
     }

@@ -5,6 +5,7 @@
 #include "canvas.h"
 #include "cordic_winkel.h"
 #include "error_box.h"
+#include "extended.h"
 #include "floating_point_error.h"
 #include "paint_box.h"
 #include "schrittbild.h"
@@ -145,8 +146,8 @@ void TForm1::PBoxPaint(Canvas& canvas)
     canvas.setFontSize(12);
     // The product in 80 bits, rounded to the nearest integer (ties to even),
     // then halved toward zero.
-    const auto dx = static_cast<int>(std::llrint(static_cast<long double>(W2) * m.mx) / 2);
-    const auto dy = static_cast<int>(std::llrint(static_cast<long double>(H2) * m.my) / 2);
+    const auto dx = static_cast<int>(toInt64(roundToInteger(Extended(W2) * m.mx)) / 2);
+    const auto dy = static_cast<int>(toInt64(roundToInteger(Extended(H2) * m.my)) / 2);
     canvas.setPenColor(kBlue);
     canvas.moveTo(W2, H2);
     canvas.lineTo(W2 + dx, H2 - dy);

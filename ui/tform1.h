@@ -57,6 +57,8 @@ public:
     // the same. For the error atlas.
     void PunktUndZahlSetzen(double x, double y, int n);
     bool dragging() const { return mdrauf_; }
+    // The window's error box, for the views that act on its behalf.
+    const ErrorBox& errorBox() const { return errorBox_; }
 
     static constexpr int kDesignClientWidth = 686;
     static constexpr int kDesignClientHeight = 596;

@@ -43,7 +43,7 @@ Outcome run(const std::vector<std::string>& words, const std::string& redirect =
     const auto dir = std::filesystem::temp_directory_path();
     const auto out = dir / ("cordic-schritte-test-out-" + std::to_string(::getpid()));
     const auto err = dir / ("cordic-schritte-test-err-" + std::to_string(::getpid()));
-    std::string command = std::string("'") + CORDIC_SCHRITTE_PROGRAM + "'";
+    std::string command = std::string(CORDIC_TOOL_LAUNCHER) + "'" + CORDIC_SCHRITTE_PROGRAM + "'";
     for (const std::string& w : words)
         command += " '" + w + "'";
     command += redirect.empty() ? " >'" + out.string() + "'" : " " + redirect;

@@ -1,4 +1,5 @@
 #include "cordic_winkel.h"
+#include "extended.h"
 
 #include <gtest/gtest.h>
 
@@ -102,7 +103,7 @@ TEST(CordicWinkel, WorkedRunLeavesExactResidualAndLength)
     const Measured m = measure(1, 0, 3);
     EXPECT_EQ(m.record.ew, -0.125);
     // er is K * 1.625 rounded once to 80 bits and once to double.
-    EXPECT_EQ(m.record.er, static_cast<double>(0x9B74EDA8399A8074p-64L * 1.625L));
+    EXPECT_EQ(m.record.er, cordic::dbl(cordic::Extended::fromBinary(0x9B74EDA8399A8074, -64) * 1.625));
     // Quadrant 2 for the negative y axis: the residual has the opposite sign.
     EXPECT_EQ(measure(0, -1, 3).record.ew, 0.125);
     EXPECT_EQ(measure(0, 0, 16).record.ew, 0.0);
@@ -137,13 +138,14 @@ TEST(CordicWinkel, QuadrantComesFromTheRecordAndNegativeZeroCountsAsZero)
 // The largest |angle - j| over the unit vectors of the whole degrees.
 double largestError(int n)
 {
-    constexpr long double pi = 0xC90FDAA22168C235p-62L;
+    using cordic::dbl;
+    using cordic::Extended;
     double largest = 0;
     for (int j = 0; j < 360; ++j) {
-        const double w = static_cast<double>(pi * j / 180);
+        const double w = dbl(cordic::kPi * j / 180);
         Messwerte record;
-        record.mx = static_cast<double>(std::cos(static_cast<long double>(w)));
-        record.my = static_cast<double>(std::sin(static_cast<long double>(w)));
+        record.mx = dbl(cos(Extended(w)));
+        record.my = dbl(sin(Extended(w)));
         const double angle = CordicWinkel(record, record.mx, record.my, n);
         largest = std::max(largest, std::fabs(angle - j));
     }

@@ -5,26 +5,31 @@
 
 namespace {
 
-long double nearestPowerOfTen(unsigned long k)
+// The constant is exactly MPFR's 64-bit value nearest 10^k.
+::testing::AssertionResult isNearestPowerOfTen(const cordic::detail::BinaryConstant& c, unsigned long k)
 {
-    mpfr_t p;
-    mpfr_init2(p, 64);
-    mpfr_ui_pow_ui(p, 10, k, MPFR_RNDN);
-    const long double value = mpfr_get_ld(p, MPFR_RNDN);
-    mpfr_clear(p);
-    return value;
+    mpfr_t expected, actual;
+    mpfr_inits2(64, expected, actual, static_cast<mpfr_ptr>(nullptr));
+    mpfr_ui_pow_ui(expected, 10, k, MPFR_RNDN);
+    mpfr_set_ui(actual, 0, MPFR_RNDN);
+    // Significand in two exact halves, so that no host's unsigned long limits it.
+    mpfr_set_ui(actual, static_cast<unsigned long>(c.significand >> 32), MPFR_RNDN);
+    mpfr_mul_2ui(actual, actual, 32, MPFR_RNDN);
+    mpfr_add_ui(actual, actual, static_cast<unsigned long>(c.significand & 0xFFFFFFFF), MPFR_RNDN);
+    mpfr_mul_2si(actual, actual, c.exponent, MPFR_RNDN);
+    const bool same = mpfr_equal_p(expected, actual) != 0;
+    mpfr_clears(expected, actual, static_cast<mpfr_ptr>(nullptr));
+    if (same)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "not the 64-bit value nearest 10^" << k;
 }
 
 TEST(PowersOfTen, AreTheNearest80BitValues)
 {
-    for (unsigned long k = 0; k < 32; ++k) {
-        SCOPED_TRACE(k);
-        EXPECT_EQ(cordic::detail::kSmallPowers[k], nearestPowerOfTen(k));
-    }
-    for (unsigned long i = 1; i < 16; ++i) {
-        SCOPED_TRACE(32 * i);
-        EXPECT_EQ(cordic::detail::kPowersOf32[i], nearestPowerOfTen(32 * i));
-    }
+    for (unsigned long k = 0; k < 32; ++k)
+        EXPECT_TRUE(isNearestPowerOfTen(cordic::detail::kSmallPowers[k], k));
+    for (unsigned long i = 1; i < 16; ++i)
+        EXPECT_TRUE(isNearestPowerOfTen(cordic::detail::kPowersOf32[i], 32 * i));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // character for character for the number text.
 
 #include "cordic_winkel.h"
+#include "extended.h"
 #include "mpfr_reference.h"
 #include "zahlentext.h"
 
@@ -51,8 +52,8 @@ TEST(CordicWinkelAgainstMpfr, PointerPixelsAndSpecialPoints)
     std::mt19937 random(7);
     std::uniform_int_distribution<int> px(-300, 900), py(-300, 900);
     for (int i = 0; i < 2000; ++i) {
-        const double x = static_cast<double>(static_cast<long double>(px(random) - 289) / 144);
-        const double y = static_cast<double>(static_cast<long double>(298 - py(random)) / 149);
+        const double x = cordic::dbl(cordic::Extended(px(random) - 289) / 144);
+        const double y = cordic::dbl(cordic::Extended(298 - py(random)) / 149);
         expectSameMeasurement(x, y, 3 + i % 23);
     }
     for (int n = 3; n <= 25; ++n) {
@@ -64,12 +65,12 @@ TEST(CordicWinkelAgainstMpfr, PointerPixelsAndSpecialPoints)
 
 TEST(CordicWinkelAgainstMpfr, UnitVectorsOfWholeDegrees)
 {
-    constexpr long double pi = 0xC90FDAA22168C235p-62L;
+    using cordic::dbl;
+    using cordic::Extended;
     for (int n = 3; n <= 25; ++n)
         for (int j = 0; j < 360; j += 7) {
-            const double w = static_cast<double>(pi * j / 180);
-            expectSameMeasurement(static_cast<double>(std::cos(static_cast<long double>(w))),
-                                  static_cast<double>(std::sin(static_cast<long double>(w))), n);
+            const double w = dbl(cordic::kPi * j / 180);
+            expectSameMeasurement(dbl(cos(Extended(w))), dbl(sin(Extended(w))), n);
         }
 }
 

@@ -128,7 +128,7 @@ TEST_F(TafelCsv, SameSweepAsTheTableFile)
 TEST_F(TafelCsv, CommandLineToolWritesTheSameBytes)
 {
     const std::string name = folder_->file("from the tool.csv");
-    const std::string command = std::string("'") + CORDIC_TAFEL_PROGRAM + "' --csv '" + name + "'";
+    const std::string command = std::string(CORDIC_TOOL_LAUNCHER) + "'" + CORDIC_TAFEL_PROGRAM + "' --csv '" + name + "'";
     ASSERT_EQ(std::system(command.c_str()), 0);
     EXPECT_TRUE(readFile(name) == *csv_);
 }
@@ -177,7 +177,7 @@ TEST(CsvFailures, ToolGivesTheTableFilesMessages)
         int statuses[2];
         for (int csv = 0; csv < 2; ++csv) {
             const std::string errors = folder.file("stderr");
-            const std::string command = std::string("'") + CORDIC_TAFEL_PROGRAM + "' " +
+            const std::string command = std::string(CORDIC_TOOL_LAUNCHER) + "'" + CORDIC_TAFEL_PROGRAM + "' " +
                                         (csv ? "--csv " : "") + target + " >/dev/null 2>'" + errors + "'";
             statuses[csv] = std::system(command.c_str());
             messages[csv] = readFile(errors);
@@ -203,8 +203,8 @@ TEST(CsvFailures, ToolUsageErrors)
     TempFolder folder;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
-        const std::string command = "cd '" + folder.path().string() + "' && '" + CORDIC_TAFEL_PROGRAM +
-                                    "' " + row.arguments + " 2>/dev/null";
+        const std::string command = "cd '" + folder.path().string() + "' && " + CORDIC_TOOL_LAUNCHER + "'" +
+                                    CORDIC_TAFEL_PROGRAM + "' " + row.arguments + " 2>/dev/null";
         const int status = std::system(command.c_str());
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << status;
         EXPECT_TRUE(std::filesystem::is_empty(folder.path()));

@@ -1,3 +1,4 @@
+#include "extended.h"
 #include "in_out_error.h"
 #include "mpfr_reference.h"
 #include "tafel.h"
@@ -8,14 +9,28 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <vector>
 
 using namespace cordic;
 
 namespace {
+
+// The command-line tool, through the emulator where it is cross-built.
+std::string toolCommand() { return std::string(CORDIC_TOOL_LAUNCHER) + "'" + CORDIC_TAFEL_PROGRAM + "'"; }
+
+// FNV-1a, 64 bits: a fingerprint of the file's bytes.
+uint64_t fingerprint(const std::string& bytes)
+{
+    uint64_t hash = 0xCBF29CE484222325;
+    for (const char c : bytes)
+        hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001B3;
+    return hash;
+}
 
 // One table file written once for all the content checks.
 class TafelFile : public ::testing::Test {
@@ -163,12 +178,18 @@ TEST_F(TafelFile, AxisDegreesAtSixteenSteps)
     }
 }
 
+TEST_F(TafelFile, SameBytesWithEitherArithmeticOnEveryHost)
+{
+    // The file of the x86-64 build with the native arithmetic; the mpfr
+    // build and the aarch64 build must write every byte the same.
+    EXPECT_EQ(fingerprint(*bytes_), 0xF1464EF0ECBD9304u);
+}
+
 TEST_F(TafelFile, SweepEndsOnTheLastMeasurement)
 {
     EXPECT_EQ(counts_, (std::vector<int>{5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
                                          22, 23, 24}));
-    EXPECT_EQ(finalRecord_.mx, static_cast<double>(std::cos(static_cast<long double>(
-                                   static_cast<double>(0xC90FDAA22168C235p-62L * 359 / 180)))));
+    EXPECT_EQ(finalRecord_.mx, dbl(cos(Extended(dbl(kPi * 359 / 180)))));
     EXPECT_NEAR(finalRecord_.winkelwert, 359, 1e-12);
     EXPECT_NEAR(finalRecord_.er, 1, 1e-9);
 }
@@ -176,7 +197,7 @@ TEST_F(TafelFile, SweepEndsOnTheLastMeasurement)
 TEST_F(TafelFile, CommandLineToolWritesTheSameBytes)
 {
     const std::string name = folder_->file("from the tool");
-    const std::string command = std::string("'") + CORDIC_TAFEL_PROGRAM + "' '" + name + "'";
+    const std::string command = toolCommand() + " '" + name + "'";
     ASSERT_EQ(std::system(command.c_str()), 0);
     EXPECT_TRUE(readFile(name) == *bytes_);
 }
@@ -193,8 +214,15 @@ struct ToolRun {
 ToolRun runScript(const std::string& script)
 {
     TempFolder folder;
-    writeFile(folder.file("script"), "cd '" + folder.path().string() + "' || exit 99\nTOOL='" +
-                                         CORDIC_TAFEL_PROGRAM + "'\n" + script + "\n");
+    // Cross-built, $TOOL is a small script that starts the tool in the emulator.
+    std::string tool = CORDIC_TAFEL_PROGRAM;
+    if (std::string(CORDIC_TOOL_LAUNCHER).size() > 0) {
+        tool = folder.file("tool");
+        writeFile(tool, "#!/bin/sh\nexec " + toolCommand() + " \"$@\"\n");
+        std::filesystem::permissions(tool, std::filesystem::perms::owner_all);
+    }
+    writeFile(folder.file("script"), "cd '" + folder.path().string() + "' || exit 99\nTOOL='" + tool +
+                                         "'\n" + script + "\n");
     const std::string command = "bash '" + folder.file("script") + "' >'" + folder.file("stdout") +
                                 "' 2>'" + folder.file("stderr") + "' </dev/null";
     const int status = std::system(command.c_str());

@@ -3,6 +3,7 @@
 
 #include "../export/temp_folder.h"
 #include "window_fixture.h"
+#include "extended.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -35,9 +36,9 @@ void WindowExportTest::exportSweepsAndEndsAt24()
     QCOMPARE(w.NLbl->text(), QStringLiteral("24"));
     QCOMPARE(fixture.seen("NSCrollChange"), 20);
     QCOMPARE(fixture.seen("PBoxPaint"), 20);  // once per count, during the sweep
-    const double w359 = static_cast<double>(0xC90FDAA22168C235p-62L * 359 / 180);
-    QCOMPARE(w.record().mx, static_cast<double>(std::cos(static_cast<long double>(w359))));
-    QCOMPARE(w.record().my, static_cast<double>(std::sin(static_cast<long double>(w359))));
+    const double w359 = cordic::dbl(cordic::kPi * 359 / 180);
+    QCOMPARE(w.record().mx, cordic::dbl(cos(cordic::Extended(w359))));
+    QCOMPARE(w.record().my, cordic::dbl(sin(cordic::Extended(w359))));
     QVERIFY(std::fabs(w.record().winkelwert - 359) < 1e-12);
 
     // The same bytes as the command-line tool writes.

@@ -1,0 +1,44 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The backend of the extended arithmetic (core/extended.h):
+#   native  long double, where it is the x87 format with a 64-bit significand
+#   mpfr    MPFR at precision 64 with the x87 exponent range, on every host
+#   auto    native where it can be, mpfr elsewhere (the default)
+# Sets CORDIC_EXTENDED_BACKEND to native or mpfr, CORDIC_NATIVE_EXTENDED_AVAILABLE,
+# and, where anything needs MPFR, the target PkgConfig::CORDIC_MPFR.
+include(CheckCXXSourceCompiles)
+
+set(CORDIC_EXTENDED auto CACHE STRING "Extended arithmetic: auto, native or mpfr")
+set_property(CACHE CORDIC_EXTENDED PROPERTY STRINGS auto native mpfr)
+
+check_cxx_source_compiles([[
+#include <cfloat>
+#include <limits>
+static_assert(std::numeric_limits<long double>::digits == 64);
+static_assert(FLT_EVAL_METHOD == 0);
+int main() { return 0; }
+]] CORDIC_NATIVE_EXTENDED_AVAILABLE)
+
+if(CORDIC_EXTENDED STREQUAL "auto")
+    if(CORDIC_NATIVE_EXTENDED_AVAILABLE)
+        set(CORDIC_EXTENDED_BACKEND native)
+    else()
+        set(CORDIC_EXTENDED_BACKEND mpfr)
+    endif()
+elseif(CORDIC_EXTENDED STREQUAL "native")
+    if(NOT CORDIC_NATIVE_EXTENDED_AVAILABLE)
+        message(FATAL_ERROR "CORDIC_EXTENDED=native: this compiler's long double is not the x87 "
+                            "format with a 64-bit significand (or doubles are not evaluated in "
+                            "double precision); use -DCORDIC_EXTENDED=mpfr or auto")
+    endif()
+    set(CORDIC_EXTENDED_BACKEND native)
+elseif(CORDIC_EXTENDED STREQUAL "mpfr")
+    set(CORDIC_EXTENDED_BACKEND mpfr)
+else()
+    message(FATAL_ERROR "CORDIC_EXTENDED='${CORDIC_EXTENDED}': use auto, native or mpfr")
+endif()
+message(STATUS "Extended arithmetic: ${CORDIC_EXTENDED_BACKEND} (CORDIC_EXTENDED=${CORDIC_EXTENDED})")
+
+if(CORDIC_EXTENDED_BACKEND STREQUAL "mpfr")
+    find_package(PkgConfig REQUIRED)
+    pkg_check_modules(CORDIC_MPFR REQUIRED IMPORTED_TARGET GLOBAL mpfr gmp)
+endif()

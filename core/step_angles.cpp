@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "step_angles.h"
+
+namespace cordic::detail {
+
+const std::array<Extended, kStepAngleCount>& stepAngles()
+{
+    static const std::array<Extended, kStepAngleCount> table = [] {
+        std::array<Extended, kStepAngleCount> angles;
+        double P = 1.0;
+        for (Extended& angle : angles) {
+            angle = atan(Extended(P));
+            P = P / 2;  // exact
+        }
+        return angles;
+    }();
+    return table;
+}
+
+} // namespace cordic::detail
