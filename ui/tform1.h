@@ -59,8 +59,6 @@ public:
     // the same. For the error atlas.
     void PunktUndZahlSetzen(double x, double y, int n);
     bool dragging() const { return mdrauf_; }
-    // Where the window's failures are shown (the hooks' message box).
-    const ErrorBox& errorBox() const { return errorBox_; }
 
     static constexpr int kDesignClientWidth = 686;
     static constexpr int kDesignClientHeight = 596;
