@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Two commands for a newcomer: `make run` and `make test`. Everything else is
 # for developers. The Makefile only wraps CMake and the install script.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The error atlas's data: 82,800 map measurements and 8,280 whole-degree
 // ones, as the window computes them (row by row into the atlas type), and
 // beside it the same measurements in a plain loop into one flat array.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The measurement and the number text, each beside the library's own way to
 // the same numbers.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole table file, written headless: in process, by the command-line
 // tool, and beside it the plain cost of writing the same bytes.
 

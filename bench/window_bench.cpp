@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window on Qt's offscreen platform: the export with its 20 repaints,
 // one press from pointer event to finished repaint (alone and with the step
 // window open), and start-up to the first paint; each beside a baseline

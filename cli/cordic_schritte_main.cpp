@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // cordic-schritte [--csv | --json] X Y [N]: the steps of one measurement.
 
 #include "cordic_schritte.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // cordic-tafel [--csv] DATEI|-: writes the CORDIC table file, or its values
 // as CSV, without a window.
 

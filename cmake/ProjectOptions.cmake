@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Warnings and floating-point options as INTERFACE targets; every target of
 # the project links them privately.
 include(CheckCXXCompilerFlag)

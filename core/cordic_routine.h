@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one CORDIC vectoring routine. CordicWinkel runs it with an observer that
 // does nothing (it compiles away); the step trace runs the very same code with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The measurement and the number text compute in the x87 extended format: a
 // 64-bit significand, rounding to nearest with ties to even after every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Floating-point faults as typed exceptions. The program never switches on
 // hardware traps; a division that would fault throws one of these instead,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the step window and cordic-schritte show besides the trace itself:
 // the fan of unit vectors, the error of the full measurement for every

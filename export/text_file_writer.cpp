@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "text_file_writer.h"
 
 #include "in_out_error.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // cordic-schritte: each output form against the trace for a point in every
 // quadrant and on the axes, and every kind of bad input.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The step trace: the same measurement as CordicWinkel, bit for bit, and
 // steps that an independent MPFR replay confirms one by one.
 

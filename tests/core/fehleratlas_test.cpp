@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The error atlas: the accuracy figures the measurement is known for, and the
 // map's rows as the window consumes them.
 

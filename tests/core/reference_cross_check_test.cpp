@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The core against the MPFR references: bit for bit for the measurement,
 // character for character for the number text.
 

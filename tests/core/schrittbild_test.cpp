@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the step window and cordic-schritte show besides the trace: the fan
 // of unit vectors, the error for every count, the error bound, the texts.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table's values as CSV and the error atlas's map as CSV: the same
 // doubles as the table file prints, in a format tools read.
 

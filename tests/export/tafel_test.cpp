@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "extended.h"
 #include "in_out_error.h"
 #include "mpfr_reference.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes -> (double bits, W, D): the number texts must keep their form
 // and agree with the MPFR reference, and never crash.
 

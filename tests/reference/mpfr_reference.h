@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Independent references for the tests and the fuzzer, built on MPFR: every
 // 80-bit operation is an MPFR operation at precision 64, every stored double

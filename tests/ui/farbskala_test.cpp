@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The atlas's colour scales: where an error lands on them, that the map
 // reads in grey, and that the sign shows.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window "Fehlerbild": computed on first show without blocking, hover
 // and click on the map, the accuracy figures, saving pictures and data.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pointer and scroll-bar input: the pixel-to-point mapping, dragging with
 // any button, the scroll bar's change rule and keys, and the failures of a
 // drawing area too low to divide by.

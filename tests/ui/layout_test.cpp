@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the controls stand at the design size and after the window is
 // resized: the drawing area follows both sizes, the group and the button
 // follow the right edge only.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: what the first screen shows and what has run, focus and keys of
 // the button, the style and its missing-style box, the program title.
 

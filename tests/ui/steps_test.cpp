@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window around the form: its menu bar and keys, and the step
 // window that follows every measurement.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing area's pixels, grabbed to an image: background, ellipse, axes,
 // the vector with its unpainted end pixel, and the opaque text cells.
 

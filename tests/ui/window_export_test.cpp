@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table export from the window: the dialog, the sweep through the scroll
 // bar, the file, and its failures as the user meets them.
 

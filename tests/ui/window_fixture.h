@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the window tests share: the program's style and fonts as at start, a
 // window at a chosen client size, the message boxes and save dialogs caught
