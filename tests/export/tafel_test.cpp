@@ -307,6 +307,10 @@ TEST(CordicTafelTool, OutOfMemoryIsAMessageNotAnAbort)
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the sanitizers' runtime must come first, before the failing allocator";
 #endif
+    // In the emulator LD_PRELOAD would reach the emulator itself, a program of
+    // the build machine, not the cross-built tool.
+    if (std::string(CORDIC_TOOL_LAUNCHER).size() > 0)
+        GTEST_SKIP() << "the failing allocator is preloaded only into a native tool";
     // Every allocation of 17 bytes or more fails: the first is the list of
     // names on the command line.
     const ToolRun run = runScript(std::string("CORDIC_FAIL_NEW_FROM=17 LD_PRELOAD='") + CORDIC_FAILING_NEW +
