@@ -118,7 +118,7 @@ protected:
 // three has painted.
 void BM_PressToRepaintWithSteps(benchmark::State& state)
 {
-    cordic::ui::Hauptfenster main;
+    cordic::ui::Hauptfenster main(std::make_unique<TForm1>(countingPaints()));
     main.show();
     if (!QTest::qWaitForWindowExposed(&main))
         qFatal("main window not shown");
