@@ -6,7 +6,9 @@
 // Private to core/.
 
 #include "extended.h"
+#include "angle_sums.h"
 #include "step_angles.h"
+#include "turns.h"
 
 namespace cordic::detail {
 
@@ -25,9 +27,11 @@ struct RoutineResult {
 };
 
 // The observer's interface: start(Q, X0, Y0) once, step(k, D, P, a, X, Y, Z)
-// after every step with the values just stored (a is the step's 80-bit
-// arctangent), end(quarterTurns) with Z turned into quarter turns.
+// for every step with the values it stored (a is the step's 80-bit
+// arctangent), end(quarterTurns) with Z turned into quarter turns. An
+// observer with kRecords false is not told the steps, and they are not kept.
 struct NoSteps {
+    static constexpr bool kRecords = false;
     void start(int, double, double) {}
     void step(int, double, double, const Extended&, double, double, double) {}
     void end(double) {}
@@ -53,44 +57,33 @@ double cordicRoutine(double mx, double my, double x, double y, int n, RoutineRes
     }
     observer.start(Q, X, Y);
 
-    // 2. Start of the accumulation.
-    const std::array<Extended, kStepAngleCount>& angles = stepAngles();
-    double Z = 0.0;
-    double P = 1.0;
-    int k = 1;
+    // 2.-3. n steps from Z = 0 and P = 1: the turns of X and Y, then the sum
+    // of the step angles, which depends on the directions alone.
+    Turns turns;
+    turn<Observer::kRecords>(X, Y, n, turns);
+    const AngleSum sum = angleSum(turns.plus, n);
+    if constexpr (Observer::kRecords) {
+        double P = 1.0;
+        for (int k = 1; k <= n; ++k) {
+            const bool plus = (turns.plus >> (k - 1)) & 1;
+            observer.step(k, plus ? +1.0 : -1.0, P, stepAngles()[static_cast<size_t>(k - 1)],
+                          turns.x[static_cast<size_t>(k - 1)], turns.y[static_cast<size_t>(k - 1)],
+                          angleSum(turns.plus, k).z);
+            P = P / 2;
+        }
+    }
 
-    // 3. n steps; the test comes after the step, so the loop runs n times.
-    do {
-        // 3.1 Direction: Y = 0 of either sign turns clockwise.
-        const double D = (Y < 0) ? +1.0 : -1.0;
-        // 3.2 Turn, from the old X and Y. D*P is a signed power of two, so the
-        // products are exact; the sum is rounded to 80 bits, then to double.
-        const Extended DP = D * P;
-        const double newX = dbl(Extended(X) - DP * Y);
-        const double newY = dbl(DP * X + Extended(Y));
-        X = newX;
-        Y = newY;
-        // 3.3 Accumulate the step angle, arctan(P) in 80 bits (from the table).
-        const Extended& a = angles[static_cast<size_t>(k - 1)];
-        Z = dbl(Extended(Z) - D * a);
-        observer.step(k, D, P, a, X, Y, Z);
-        // 3.4 Next step size (exact).
-        P = P / 2;
-        ++k;
-    } while (k <= n);
-
-    // 4. Radians to quarter turns; 2*Z is exact.
-    Z = dbl(2 * Extended(Z) / kPi);
-    observer.end(Z);
+    // 4. Radians to quarter turns: dbl(2*Z / pi); 2*Z is exact.
+    observer.end(sum.quarterTurns);
 
     // 5. Residual, then length.
-    result.ew = Y;
-    result.er = dbl(K * X);
+    result.ew = turns.Y;
+    result.er = dbl(K * turns.X);
 
     // 6. Angle: (Z + Q) plus the first-order correction R*Y, times 90; each
     // operation rounded to 80 bits, the result once to double.
-    const Extended quarterTurns = Extended(Z) + Q;
-    const Extended correction = R * Y;
+    const Extended quarterTurns = Extended(sum.quarterTurns) + Q;
+    const Extended correction = R * turns.Y;
     return dbl((quarterTurns + correction) * 90);
 }
 

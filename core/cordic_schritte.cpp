@@ -11,6 +11,8 @@ namespace {
 // stopped there.
 class Recorder {
 public:
+    static constexpr bool kRecords = true;
+
     Recorder(CordicVerlauf& trace) : trace_(trace) {}
 
     void start(int Q, double X0, double Y0)
