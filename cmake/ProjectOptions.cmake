@@ -10,6 +10,10 @@ target_compile_options(cordic_warnings INTERFACE -Wall -Wextra -Wpedantic -Wshad
 # multiply-add, no fast-math reassociation, no excess precision on doubles.
 add_library(cordic_fp INTERFACE)
 target_compile_options(cordic_fp INTERFACE -ffp-contract=off -fno-fast-math)
+# Nothing here reads errno after a math function; without that duty the
+# compiler may use the processor's own rounding to an integer (llrint) in
+# place of a library call. Results do not change.
+target_compile_options(cordic_fp INTERFACE -fno-math-errno)
 check_cxx_compiler_flag(-fexcess-precision=standard CORDIC_HAS_EXCESS_PRECISION_STANDARD)
 if(CORDIC_HAS_EXCESS_PRECISION_STANDARD)
     target_compile_options(cordic_fp INTERFACE -fexcess-precision=standard)

@@ -58,7 +58,10 @@ double cordicRoutine(double mx, double my, double x, double y, int n, RoutineRes
     observer.start(Q, X, Y);
 
     // 2.-3. n steps from Z = 0 and P = 1: the turns of X and Y, then the sum
-    // of the step angles, which depends on the directions alone.
+    // of the step angles, which depends on the directions alone. The test
+    // for the end comes after a step, so a count below 1 runs one step.
+    if (n < 1)
+        n = 1;
     Turns turns;
     turn<Observer::kRecords>(X, Y, n, turns);
     const AngleSum sum = angleSum(turns.plus, n);

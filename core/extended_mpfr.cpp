@@ -89,14 +89,9 @@ Extended abs(const Extended& a)
     return rounded([&](mpfr_ptr r) { return mpfr_abs(r, a.v_, MPFR_RNDN); });
 }
 
-Extended roundToInteger(const Extended& a)
+int64_t nearestInt64(const Extended& a)
 {
-    return rounded([&](mpfr_ptr r) { return mpfr_rint(r, a.v_, MPFR_RNDN); });
-}
-
-int64_t toInt64(const Extended& integral)
-{
-    return static_cast<int64_t>(mpfr_get_sj(integral.v_, MPFR_RNDN));
+    return static_cast<int64_t>(mpfr_get_sj(a.v_, MPFR_RNDN));
 }
 
 Extended sqrt(const Extended& a)

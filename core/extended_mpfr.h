@@ -56,10 +56,8 @@ public:
     // The power-of-two exponent b with 2^b <= |a| < 2^(b+1), for finite a != 0.
     friend int ilogb(const Extended& a) { return static_cast<int>(mpfr_get_exp(a.v_) - 1); }
 
-    // The nearest integer, ties to even.
-    friend Extended roundToInteger(const Extended& a);
-    // An integral value of magnitude below 2^63, exactly.
-    friend int64_t toInt64(const Extended& integral);
+    // The nearest integer, ties to even, of a value of magnitude below 2^63.
+    friend int64_t nearestInt64(const Extended& a);
 
     // Correctly rounded.
     friend Extended sqrt(const Extended& a);

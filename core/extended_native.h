@@ -67,21 +67,10 @@ public:
         return -16382 - std::countl_zero(bits.significand);
     }
 
-    // The nearest integer, ties to even. Below 2^63 in magnitude, adding and
-    // taking away 2^63 leaves the integer that the x87 rounding picked (the
-    // spacing of the sum is exactly 1); from 2^63 on every value is one.
-    friend Extended roundToInteger(Extended a)
-    {
-        constexpr long double kTwo63 = 9223372036854775808.0L;
-        const long double magnitude = a.v_ < 0 ? -a.v_ : a.v_;
-        if (!(magnitude < kTwo63) || magnitude == 0)
-            return a;  // also NaN, and zero keeps its sign
-        const long double rounded = (magnitude + kTwo63) - kTwo63;
-        return {a.v_ < 0 ? -rounded : rounded, Raw{}};
-    }
-
-    // An integral value of magnitude below 2^63, exactly.
-    friend int64_t toInt64(Extended integral) { return static_cast<int64_t>(integral.v_); }
+    // The nearest integer, ties to even, of a value of magnitude below 2^63:
+    // the x87's own conversion in its rounding to nearest (one instruction
+    // where math functions need not set errno).
+    friend int64_t nearestInt64(Extended a) { return std::llrint(a.v_); }
 
     // The C library's 80-bit functions: for every argument this program
     // computes they give the bits the mpfr backend gives (checked by a test

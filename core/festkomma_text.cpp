@@ -59,6 +59,34 @@ constexpr std::array<uint64_t, 20> kTenTo = [] {
     return t;
 }();
 
+// v / 10^k for k = 0..18: a constant divisor each, which the compiler turns
+// into a multiplication (a division by a divisor read from a table takes a
+// hardware division, tens of cycles).
+uint64_t dividedByPowerOfTen(uint64_t v, int k)
+{
+    switch (k) {
+    case 0: return v;
+    case 1: return v / kTenTo[1];
+    case 2: return v / kTenTo[2];
+    case 3: return v / kTenTo[3];
+    case 4: return v / kTenTo[4];
+    case 5: return v / kTenTo[5];
+    case 6: return v / kTenTo[6];
+    case 7: return v / kTenTo[7];
+    case 8: return v / kTenTo[8];
+    case 9: return v / kTenTo[9];
+    case 10: return v / kTenTo[10];
+    case 11: return v / kTenTo[11];
+    case 12: return v / kTenTo[12];
+    case 13: return v / kTenTo[13];
+    case 14: return v / kTenTo[14];
+    case 15: return v / kTenTo[15];
+    case 16: return v / kTenTo[16];
+    case 17: return v / kTenTo[17];
+    default: return v / kTenTo[18];
+    }
+}
+
 // "00", "01", ..., "99": two digits per division.
 constexpr std::array<char, 200> kDigitPairs = [] {
     std::array<char, 200> pairs{};
@@ -171,7 +199,7 @@ Digits digitString(const Scaled& s, int R)
     // 2. m = |y| * 10^17 in one extended multiplication, then to the nearest
     //    integer, ties to even. 0 <= m < 1.6e18 fits 64 bits exactly.
     const Extended scaled = abs(s.y) * smallPower(17);
-    const auto m = static_cast<uint64_t>(toInt64(roundToInteger(scaled)));
+    const auto m = static_cast<uint64_t>(nearestInt64(scaled));
     // 3. 18 digits with leading zeros, or 19 with a leading 1.
     Digits d{m, m < kTenTo[18] ? 18 : 19, s.e0};
     if (d.count == 19)
@@ -179,7 +207,7 @@ Digits digitString(const Scaled& s, int R)
     // 4. Cut to R digits, rounding half up on the digit after the cut; a
     //    carry past the first digit leaves 1 and zeros and raises e.
     if (R > 0 && d.count > R) {
-        const uint64_t withNext = m / kTenTo[static_cast<size_t>(d.count - R - 1)];
+        const uint64_t withNext = dividedByPowerOfTen(m, d.count - R - 1);
         uint64_t kept = withNext / 10;
         if (withNext % 10 >= 5)
             ++kept;
@@ -196,9 +224,18 @@ Digits digitString(const Scaled& s, int R)
 // `count` digits in `digits`; positions outside them read as 0.
 char* writePositions(char* out, const char* digits, int count, int first, int last)
 {
-    for (int position = first; position <= last; ++position)
-        *out++ = position >= 0 && position < count ? digits[position] : '0';
-    return out;
+    // Three runs in order: zeros before position 0, the digits, zeros after.
+    const int zerosBefore = std::max(0, std::min(last, -1) - first + 1);
+    std::memset(out, '0', static_cast<size_t>(zerosBefore));
+    out += zerosBefore;
+    const int from = std::max(first, 0), to = std::min(last, count - 1);
+    if (from <= to) {
+        std::memcpy(out, digits + from, static_cast<size_t>(to - from + 1));
+        out += to - from + 1;
+    }
+    const int zerosAfter = std::max(0, last - std::max(first, count) + 1);
+    std::memset(out, '0', static_cast<size_t>(zerosAfter));
+    return out + zerosAfter;
 }
 
 // A text of `length` characters right-aligned in the width W (never cut):
@@ -227,7 +264,7 @@ std::string fixedForm(bool negative, const Scaled& s, int W, int D)
     if (p < -1) {
         keptCount = 0;
     } else if (p <= 16) {
-        const uint64_t withNext = d.value / kTenTo[static_cast<size_t>(16 - p)];
+        const uint64_t withNext = dividedByPowerOfTen(d.value, 16 - p);
         kept = withNext / 10;
         keptCount = p + 1;
         if (withNext % 10 >= 5) {

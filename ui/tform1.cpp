@@ -147,8 +147,8 @@ void TForm1::PBoxPaint(Canvas& canvas)
     canvas.setFontSize(12);
     // The product in 80 bits, rounded to the nearest integer (ties to even),
     // then halved toward zero.
-    const auto dx = static_cast<int>(toInt64(roundToInteger(Extended(W2) * m.mx)) / 2);
-    const auto dy = static_cast<int>(toInt64(roundToInteger(Extended(H2) * m.my)) / 2);
+    const auto dx = static_cast<int>(nearestInt64(Extended(W2) * m.mx) / 2);
+    const auto dy = static_cast<int>(nearestInt64(Extended(H2) * m.my) / 2);
     canvas.setPenColor(kBlue);
     canvas.moveTo(W2, H2);
     canvas.lineTo(W2 + dx, H2 - dy);
