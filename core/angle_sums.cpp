@@ -4,7 +4,11 @@
 #include "extended.h"
 #include "step_angles.h"
 
-#include <vector>
+#include <atomic>
+#include <bit>
+#include <cstdlib>
+#include <memory>
+#include <new>
 
 namespace cordic::detail {
 
@@ -20,43 +24,62 @@ double inQuarterTurns(double Z) { return dbl(2 * Extended(Z) / kPi); }
 
 namespace {
 
-// Level k (1..kTabledSteps) holds the 2^k patterns of k steps from index
-// 2^k - 2 on; within a level the index is the pattern itself.
-const std::vector<AngleSum>& tabledSums()
+// The sums of every pattern of k = 1..kTabledSteps steps, laid out as
+// angleSumWords() says. A word holds a double's bits plus one, so that 0
+// (the bits of a NaN otherwise) means "not computed yet": the memory comes
+// zeroed from the system and is touched only where a pattern is asked for.
+// Threads that race for an entry compute the same bits; each word is read
+// and written whole.
+constexpr size_t kEntries = (size_t{2} << kTabledSteps) - 2;
+
+size_t entry(uint32_t plus, int k) { return (size_t{1} << k) - 2 + (plus & ((uint32_t{1} << k) - 1)); }
+
+double storedOr(uint64_t& slot, auto compute)
 {
-    static const std::vector<AngleSum> table = [] {
-        std::vector<AngleSum> t(kTabledSteps > 0 ? (size_t{2} << kTabledSteps) - 2 : 0);
-        for (int k = 1; k <= kTabledSteps; ++k) {
-            const size_t level = (size_t{1} << k) - 2;
-            const size_t previous = (size_t{1} << (k - 1)) - 2;
-            for (size_t pattern = 0; pattern < (size_t{1} << k); ++pattern) {
-                const size_t earlier = pattern & ((size_t{1} << (k - 1)) - 1);
-                const double before = k == 1 ? 0.0 : t[previous + earlier].z;
-                const double z = nextAngleSum(before, (pattern >> (k - 1)) & 1, k);
-                t[level + pattern] = {z, inQuarterTurns(z)};
-            }
-        }
-        return t;
-    }();
-    return table;
+    std::atomic_ref<uint64_t> word(slot);
+    if (const uint64_t stored = word.load(std::memory_order_relaxed); stored != 0)
+        return std::bit_cast<double>(stored - 1);
+    const double value = compute();
+    word.store(std::bit_cast<uint64_t>(value) + 1, std::memory_order_relaxed);
+    return value;
+}
+
+double tabledZ(uint32_t plus, int k)
+{
+    return storedOr(angleSumWords()[2 * entry(plus, k)], [&] {
+        const double before = k == 1 ? 0.0 : tabledZ(plus, k - 1);
+        return nextAngleSum(before, (plus >> (k - 1)) & 1, k);
+    });
 }
 
 } // namespace
 
-AngleSum angleSum(uint32_t plus, int k)
+uint64_t* angleSumWords()
+{
+    static const std::unique_ptr<uint64_t[], decltype(&std::free)> words = [] {
+        auto* memory = static_cast<uint64_t*>(std::calloc(kEntries * 2, sizeof(uint64_t)));
+        if (memory == nullptr)
+            throw std::bad_alloc();
+        return std::unique_ptr<uint64_t[], decltype(&std::free)>(memory, &std::free);
+    }();
+    return words.get();
+}
+
+double accumulatedAngle(uint32_t plus, int k)
 {
     const int tabled = k < kTabledSteps ? k : kTabledSteps;
-    double z = 0.0;
-    if (tabled > 0) {
-        const size_t pattern = plus & ((uint32_t{1} << tabled) - 1);
-        const AngleSum& sum = tabledSums()[(size_t{1} << tabled) - 2 + pattern];
-        if (tabled == k)
-            return sum;
-        z = sum.z;
-    }
+    double z = tabledZ(plus, tabled);
     for (int i = tabled + 1; i <= k; ++i)
         z = nextAngleSum(z, (plus >> (i - 1)) & 1, i);
-    return {z, inQuarterTurns(z)};
+    return z;
+}
+
+AngleSum angleSumComputed(uint32_t plus, int n)
+{
+    const double z = accumulatedAngle(plus, n);
+    if (n > kTabledSteps)
+        return {z, inQuarterTurns(z)};
+    return {z, storedOr(angleSumWords()[2 * entry(plus, n) + 1], [&] { return inQuarterTurns(z); })};
 }
 
 } // namespace cordic::detail

@@ -2,27 +2,19 @@
 #pragma once
 // The accumulated angle Z of the measurement depends on nothing but the
 // directions of the steps: Z_k = dbl(Z_(k-1) - D_k * arctan(2^(1-k))), from
-// Z_0 = 0. Where the extended arithmetic is the hardware's, the sums of every
-// direction pattern of up to kTabledSteps steps are computed once per process
-// with exactly that step, with each one also in quarter turns; beyond them,
-// and with MPFR (where the table would cost tens of milliseconds at start),
-// the steps are computed as they come.
+// Z_0 = 0. So the sums are kept per direction pattern of up to kTabledSteps
+// steps, each computed once per process, when first asked for, with exactly
+// that step; beyond them the steps are computed as they come.
 // Private to core/ (and its tests).
 
+#include <atomic>
+#include <bit>
+#include <cstddef>
 #include <cstdint>
 
 namespace cordic::detail {
 
-#if defined(CORDIC_EXTENDED_NATIVE)
 constexpr int kTabledSteps = 16;
-#else
-constexpr int kTabledSteps = 0;
-#endif
-
-struct AngleSum {
-    double z = 0;             // Z after step k, in radians as the routine stores it
-    double quarterTurns = 0;  // dbl(2 * Z / pi)
-};
 
 // One step of the sum: Z - D*a, a = arctan(2^(1-k)) in 80 bits, the result
 // rounded to double. `plus` is D = +1.
@@ -32,8 +24,35 @@ double nextAngleSum(double Z, bool plus, int k);
 // double.
 double inQuarterTurns(double Z);
 
+struct AngleSum {
+    double z = 0;             // Z after step n, in radians as the routine stores it
+    double quarterTurns = 0;  // inQuarterTurns(z)
+};
+
 // Z after step k (1 <= k <= 25) of the directions `plus` (bit i-1: step i
 // turned with D = +1).
-AngleSum angleSum(uint32_t plus, int k);
+double accumulatedAngle(uint32_t plus, int k);
+
+// The same after step n, with its quarter turns: from the table where it
+// holds them, else computed (and kept).
+AngleSum angleSumComputed(uint32_t plus, int n);
+
+// The table's words: entry e (pattern p of k steps is e = 2^k - 2 + p) holds
+// Z in word 2e and its quarter turns in word 2e + 1, each as the double's
+// bits plus one; 0 is "not computed yet".
+uint64_t* angleSumWords();
+
+inline AngleSum angleSum(uint32_t plus, int n)
+{
+    if (n <= kTabledSteps) {
+        const size_t entry = (size_t{1} << n) - 2 + (plus & ((uint32_t{1} << n) - 1));
+        uint64_t* words = angleSumWords() + 2 * entry;
+        const uint64_t z = std::atomic_ref<uint64_t>(words[0]).load(std::memory_order_relaxed);
+        const uint64_t quarterTurns = std::atomic_ref<uint64_t>(words[1]).load(std::memory_order_relaxed);
+        if (z != 0 && quarterTurns != 0)
+            return {std::bit_cast<double>(z - 1), std::bit_cast<double>(quarterTurns - 1)};
+    }
+    return angleSumComputed(plus, n);
+}
 
 } // namespace cordic::detail

@@ -71,7 +71,7 @@ double cordicRoutine(double mx, double my, double x, double y, int n, RoutineRes
             const bool plus = (turns.plus >> (k - 1)) & 1;
             observer.step(k, plus ? +1.0 : -1.0, P, stepAngles()[static_cast<size_t>(k - 1)],
                           turns.x[static_cast<size_t>(k - 1)], turns.y[static_cast<size_t>(k - 1)],
-                          angleSum(turns.plus, k).z);
+                          accumulatedAngle(turns.plus, k));
             P = P / 2;
         }
     }

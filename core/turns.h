@@ -91,8 +91,8 @@ inline constexpr std::array<Pair, kMaxSteps> kSteps = [] {
 //     X' = X + P*A,   W = A - P*X,   A' = |W|,
 // without the direction, and Y' is W or -W by the sign of Y. (For X > 0 this
 // holds with signed zeros too: Y = -0 turns like +0, and X + P*(-0) = X.)
-// The direction is known afterwards from the signs of the W: Y' < 0 exactly
-// when W is not zero and its sign differs from Y's.
+// The direction follows from the signs of the W: Y' < 0 exactly when W is
+// not zero and its sign differs from Y's.
 //
 // When is the double addition s = fl(a + b) of two doubles the extended sum
 // rounded to double, dbl(a + b)? With s in [2^E, 2^(E+1)):
@@ -134,8 +134,12 @@ bool turnInDoubles(double X, double Y, int n, Turns& turns)
     Pair v = {X, A};  // (X, A)
     Pair s = v;
     Quads doubtful = {0, 0, 0, 0};
-    uint32_t signs = 0;  // bit k-1: the sign of W after step k
+    // 3.1 The directions: Y < 0 after step k exactly when Y was below the
+    // axis before it xor W_k is negative (W_k is never zero here).
+    uint32_t below = Y < 0;
+    uint32_t plus = 0;  // bit k-1: Y < 0 before step k
     for (int k = 1; k <= n; ++k) {
+        plus |= below << (k - 1);
         // 3.2 Turn: (X + P*A, A - P*X). The products are exact (powers of
         // two, no underflow); each sum is one rounding, to double.
         const Pair swapped = {v[1], v[0]};
@@ -150,7 +154,7 @@ bool turnInDoubles(double X, double Y, int n, Turns& turns)
         const Quads top = Quads(r) >> 10;
         // A W of zero ends a run of signs; rare enough to leave to extended.
         doubtful |= (top == kBand) | Quads(s == kZero);
-        signs |= static_cast<uint32_t>(std::bit_cast<uint64_t>(s[1]) >> 63) << (k - 1);
+        below ^= static_cast<uint32_t>(std::bit_cast<uint64_t>(s[1]) >> 63);
         if constexpr (kRecord) {
             turns.x[static_cast<size_t>(k - 1)] = s[0];
             turns.y[static_cast<size_t>(k - 1)] = s[1];  // W; signed below
@@ -161,15 +165,6 @@ bool turnInDoubles(double X, double Y, int n, Turns& turns)
     if (doubtful[1] | doubtful[3])
         return false;
 
-    // 3.1 The directions: below[k] (Y < 0 after step k) is below[k-1] xor the
-    // sign of W_k, so below is a running xor of the signs, from Y's own.
-    uint32_t below = (signs << 1) | static_cast<uint32_t>(Y < 0);
-    below ^= below << 1;
-    below ^= below << 2;
-    below ^= below << 4;
-    below ^= below << 8;
-    below ^= below << 16;
-    const uint32_t plus = below & ((uint32_t{1} << n) - 1);  // bit k-1: Y < 0 before step k
     if constexpr (kRecord) {
         for (int k = 1; k <= n; ++k) {
             const double W = turns.y[static_cast<size_t>(k - 1)];

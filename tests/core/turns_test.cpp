@@ -157,7 +157,8 @@ TEST(TurnsInDoubles, DeclineWhatTheyAreNotMadeFor)
 
 TEST(AngleSums, TableHoldsTheStepsComputedAfresh)
 {
-    // Every pattern of the first levels, and random patterns of all of them.
+    // Every pattern of the first levels, and random patterns of all of them,
+    // each asked for twice: once computed, once from the table.
     std::mt19937 random(3);
     for (int k = 1; k <= 25; ++k) {
         const uint32_t patterns = k <= 10 ? (uint32_t{1} << k) : 2000;
@@ -166,10 +167,13 @@ TEST(AngleSums, TableHoldsTheStepsComputedAfresh)
             double z = 0;
             for (int step = 1; step <= k; ++step)
                 z = cordic::detail::nextAngleSum(z, (plus >> (step - 1)) & 1, step);
-            const cordic::detail::AngleSum sum = cordic::detail::angleSum(plus, k);
-            ASSERT_EQ(bits(sum.z), bits(z)) << "k = " << k << ", pattern " << plus;
-            ASSERT_EQ(bits(sum.quarterTurns), bits(cordic::detail::inQuarterTurns(z)))
-                << "k = " << k << ", pattern " << plus;
+            for (int again = 0; again < 2; ++again) {
+                const cordic::detail::AngleSum sum = cordic::detail::angleSum(plus, k);
+                ASSERT_EQ(bits(sum.z), bits(z)) << "k = " << k << ", pattern " << plus;
+                ASSERT_EQ(bits(sum.quarterTurns), bits(cordic::detail::inQuarterTurns(z)))
+                    << "k = " << k << ", pattern " << plus;
+                ASSERT_EQ(bits(cordic::detail::accumulatedAngle(plus, k)), bits(z));
+            }
         }
     }
 }
