@@ -70,7 +70,7 @@ void turnExtended(double X, double Y, int n, Turns& turns)
 
 namespace turns_detail {
 typedef double Pair __attribute__((vector_size(16)));
-typedef int64_t PairBits __attribute__((vector_size(16)));
+typedef uint64_t PairBits __attribute__((vector_size(16)));  // modular arithmetic
 typedef int32_t Quads __attribute__((vector_size(16)));
 
 // (P, -P) for step k at index k-1: exact powers of two.
@@ -127,7 +127,7 @@ bool turnInDoubles(double X, double Y, int n, Turns& turns)
     constexpr PairBits kMagnitude = {0x7FFFFFFFFFFFFFFF, 0x7FFFFFFFFFFFFFFF};
     constexpr PairBits kExponent = {0x7FF0000000000000, 0x7FF0000000000000};
     // 2^(53-E) has the exponent field 1023 + 53 - E = (2*1023 + 53) - field(s).
-    constexpr PairBits kScaleBase = {int64_t{2 * 1023 + 53} << 52, int64_t{2 * 1023 + 53} << 52};
+    constexpr PairBits kScaleBase = {uint64_t{2 * 1023 + 53} << 52, uint64_t{2 * 1023 + 53} << 52};
     constexpr Quads kBand = {0xFFBFF, 0xFFBFF, 0xFFBFF, 0xFFBFF};
     constexpr Pair kZero = {0.0, 0.0};
 
