@@ -12,12 +12,14 @@
 #include <QChartView>
 #include <QCloseEvent>
 #include <QFontDatabase>
+#include <QGlyphRun>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QPainter>
+#include <QRawFont>
 #include <QScatterSeries>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
@@ -25,6 +27,7 @@
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace cordic::ui {
 namespace {
@@ -71,21 +74,53 @@ public:
             painter->setFont(font);
         painter->setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
         const QFontMetrics metrics = painter->fontMetrics();
-        const int x = option.rect.right() - 4 - width(text, metrics, font);
         const int y = option.rect.top() + (option.rect.height() + metrics.ascent() - metrics.descent()) / 2;
-        painter->drawText(QPoint(x, y), text);
+        const FixedPitch& fixed = fixedPitchOf(font, metrics);
+        const bool ascii = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 128; });
+        if (ascii && fixed.raw.isValid()) {
+            // The numbers: their glyphs side by side at the one advance,
+            // without shaping them again for every paint.
+            const QList<quint32> glyphs = fixed.raw.glyphIndexesForString(text);
+            const QList<QPointF> advances = fixed.raw.advancesForGlyphIndexes(glyphs);
+            QList<QPointF> positions(glyphs.size());
+            QPointF at(option.rect.right() - 4 - glyphs.size() * fixed.advance, y);
+            for (qsizetype i = 0; i < positions.size(); ++i) {
+                positions[i] = at;
+                at += advances[i];
+            }
+            QGlyphRun run;
+            run.setRawFont(fixed.raw);
+            run.setGlyphIndexes(glyphs);
+            run.setPositions(positions);
+            painter->drawGlyphRun(QPointF(0, 0), run);
+            return;
+        }
+        painter->drawText(QPoint(option.rect.right() - 4 - metrics.horizontalAdvance(text), y), text);
     }
 
 private:
-    // Digits, signs and points of a fixed-pitch font are all one advance
-    // wide: no need to lay the text out twice.
-    static int width(const QString& text, const QFontMetrics& metrics, const QFont& font)
+    // A fixed-pitch font's glyphs and its one advance; no raw font for a
+    // proportional one.
+    struct FixedPitch {
+        QFont font;
+        QRawFont raw;
+        int advance = 0;
+    };
+
+    // The table has two fonts, the plain one and the closing row's bold one.
+    const FixedPitch& fixedPitchOf(const QFont& font, const QFontMetrics& metrics) const
     {
-        const bool ascii = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 128; });
-        if (ascii && QFontInfo(font).fixedPitch())
-            return static_cast<int>(text.size()) * metrics.horizontalAdvance(QLatin1Char('0'));
-        return metrics.horizontalAdvance(text);
+        for (const FixedPitch& f : fonts_)
+            if (f.font == font)
+                return f;
+        FixedPitch f{font, {}, metrics.horizontalAdvance(QLatin1Char('0'))};
+        if (QFontInfo(font).fixedPitch())
+            f.raw = QRawFont::fromFont(font);
+        fonts_.push_back(f);
+        return fonts_.back();
     }
+
+    mutable std::vector<FixedPitch> fonts_;
 };
 
 } // namespace
