@@ -19,6 +19,7 @@
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QPainter>
+#include <QPixmap>
 #include <QRawFont>
 #include <QScatterSeries>
 #include <QStyledItemDelegate>
@@ -47,6 +48,8 @@ QString text(const std::string& s) { return QString::fromStdString(s); }
 // of the angle (about 1e-14 degrees) to above the largest error, 90 degrees.
 constexpr double kFloor = 1e-18;
 constexpr double kCeiling = 100;
+
+const QColor kGrid(215, 215, 215);
 
 // The widest text each column shows for points the window can set.
 const char* const kWidest[8] = {"Ende", "↻ -1", "45.0000000000", "-00.00000000", "-00.00000000",
@@ -203,10 +206,15 @@ Schrittfenster::Schrittfenster(const TForm1& form, QWidget* parent)
     axisError_->setRange(kFloor, kCeiling);
     chart_->addAxis(axisK_, Qt::AlignBottom);
     chart_->addAxis(axisError_, Qt::AlignLeft);
-    // Grid lines one pixel wide whatever the transformation: the fast path.
-    // (Set after addAxis, which applies the chart's theme.)
+    // The grid is the plot area's background, drawn once for each size of
+    // the plot area: as lines of the axes it was redrawn with every point,
+    // the larger part of the plot's repaint.
     for (QAbstractAxis* axis : chart_->axes())
-        axis->setGridLinePen(QPen(QColor(215, 215, 215), 0));
+        axis->setGridLineVisible(false);
+    // (Its outline is the grid line on the right edge, which the background
+    // itself does not cover.)
+    chart_->setPlotAreaBackgroundVisible(true);
+    chart_->setPlotAreaBackgroundPen(QPen(kGrid, 0));
     for (QAbstractSeries* s : chart_->series()) {
         s->attachAxis(axisK_);
         s->attachAxis(axisError_);
@@ -221,6 +229,8 @@ Schrittfenster::Schrittfenster(const TForm1& form, QWidget* parent)
     Diagramm->setRenderHint(QPainter::Antialiasing, false);
     Diagramm->setMinimumSize(360, 300);
     Diagramm->setCacheMode(QGraphicsView::CacheBackground);
+    connect(chart_, &QChart::plotAreaChanged, this,
+            [this](const QRectF& area) { chart_->setPlotAreaBackgroundBrush(gridPicture(area)); });
 
     auto* right = new QVBoxLayout;
     right->addWidget(Bild, 2);
@@ -314,6 +324,28 @@ void Schrittfenster::fillTable(bool point)
         Tabelle->clearSelection();
 }
 
+QPixmap Schrittfenster::gridPicture(const QRectF& area) const
+{
+    // In the chart's coordinates, where the plot area's background is drawn.
+    const qreal ratio = Diagramm->devicePixelRatioF();
+    QPixmap pixmap((chart_->size() * ratio).toSize());
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::white);
+    QPainter painter(&pixmap);
+    // One pixel wide whatever the transformation.
+    painter.setPen(QPen(kGrid, 0));
+    // The ticks the axes label: k = 1, 5, ..., 25 and every second decade.
+    for (int k = 1; k <= kMaxIterations; k += (kMaxIterations - 1) / 6) {
+        const qreal x = chart_->mapToPosition(QPointF(k, kFloor)).x();
+        painter.drawLine(QLineF(x, area.top(), x, area.bottom()));
+    }
+    for (double e = kFloor; e <= kCeiling * 1.5; e *= 100) {
+        const qreal y = chart_->mapToPosition(QPointF(1, e)).y();
+        painter.drawLine(QLineF(area.left(), y, area.right(), y));
+    }
+    return pixmap;
+}
+
 void Schrittfenster::fillPlot(bool point)
 {
     if (!point) {
@@ -327,16 +359,20 @@ void Schrittfenster::fillPlot(bool point)
     // drawn on the axis's floor.
     const auto shown = [](double e) { return std::max(std::abs(e), kFloor); };
 
-    QList<QPointF> steps, counts, bound;
+    QList<QPointF> steps, counts;
     for (const CordicSchritt& s : verlauf_.schritte)
         steps.append(QPointF(s.k, shown(s.fehler)));
     for (int n = kMinIterations; n <= kMaxIterations; ++n)
         counts.append(QPointF(n, shown(jeN[static_cast<size_t>(n - kMinIterations)])));
-    for (int n = 1; n <= kMaxIterations; ++n)
-        bound.append(QPointF(n, FehlerSchranke(n)));
     FehlerJeSchritt->replace(steps);
     FehlerJeN->replace(counts);
-    Schranke->replace(bound);
+    // The bound is the same for every point: set when the first point comes.
+    if (Schranke->count() == 0) {
+        QList<QPointF> bound;
+        for (int n = 1; n <= kMaxIterations; ++n)
+            bound.append(QPointF(n, FehlerSchranke(n)));
+        Schranke->replace(bound);
+    }
     AktuellesN->replace(QList<QPointF>{QPointF(verlauf_.n, shown(verlauf_.fehler))});
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 #include "cordic_schritte.h"
 
+#include <QPixmap>
 #include <QWidget>
 
 class QChart;
@@ -51,6 +52,7 @@ private:
     void Aktualisieren();
     void fillTable(bool point);
     void fillPlot(bool point);
+    QPixmap gridPicture(const QRectF& plotArea) const;
 
     const TForm1& form_;
     CordicVerlauf verlauf_;
