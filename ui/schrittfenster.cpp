@@ -221,6 +221,9 @@ Schrittfenster::Schrittfenster(const TForm1& form, QWidget* parent)
     }
     chart_->setAnimationOptions(QChart::NoAnimation);
     chart_->setDropShadowEnabled(false);
+    // The theme's white is a gradient from white to white, filled pixel by
+    // pixel (and handed to other threads); plain white is one fill.
+    chart_->setBackgroundBrush(Qt::white);
     chart_->legend()->setAlignment(Qt::AlignBottom);
     chart_->setTitle(QStringLiteral("Winkelfehler"));
     chart_->setMargins(QMargins(4, 4, 4, 4));
@@ -229,6 +232,9 @@ Schrittfenster::Schrittfenster(const TForm1& form, QWidget* parent)
     Diagramm->setRenderHint(QPainter::Antialiasing, false);
     Diagramm->setMinimumSize(360, 300);
     Diagramm->setCacheMode(QGraphicsView::CacheBackground);
+    // One rectangle to repaint instead of the curves' several: inside a
+    // rectangle the cached background and the fills are plain copies.
+    Diagramm->setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
     connect(chart_, &QChart::plotAreaChanged, this,
             [this](const QRectF& area) { chart_->setPlotAreaBackgroundBrush(gridPicture(area)); });
 
