@@ -235,6 +235,10 @@ Schrittfenster::Schrittfenster(const TForm1& form, QWidget* parent)
     // One rectangle to repaint instead of the curves' several: inside a
     // rectangle the cached background and the fills are plain copies.
     Diagramm->setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
+    // Nothing is antialiased, so nothing reaches past what changed: without
+    // the view's two pixels of slack the axis labels, whose frames touch
+    // the plot area, are not laid out and drawn again for every point.
+    Diagramm->setOptimizationFlag(QGraphicsView::DontAdjustForAntialiasing);
     connect(chart_, &QChart::plotAreaChanged, this,
             [this](const QRectF& area) { chart_->setPlotAreaBackgroundBrush(gridPicture(area)); });
 
