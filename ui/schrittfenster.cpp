@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QGlyphRun>
+#include <QGraphicsScene>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -239,6 +240,10 @@ Schrittfenster::Schrittfenster(const TForm1& form, QWidget* parent)
     // the view's two pixels of slack the axis labels, whose frames touch
     // the plot area, are not laid out and drawn again for every point.
     Diagramm->setOptimizationFlag(QGraphicsView::DontAdjustForAntialiasing);
+    // The curves change their geometry with every point; the scene's few
+    // dozen items are found quicker by going through them than by keeping
+    // an index of them up to date.
+    chart_->scene()->setItemIndexMethod(QGraphicsScene::NoIndex);
     connect(chart_, &QChart::plotAreaChanged, this,
             [this](const QRectF& area) { chart_->setPlotAreaBackgroundBrush(gridPicture(area)); });
 
