@@ -64,7 +64,7 @@ QPointF Faecherbild::tip(int k) const
     return toPixels(p.x, p.y);
 }
 
-QPixmap Faecherbild::drawBackground() const
+QPixmap Faecherbild::backgroundPicture() const
 {
     QPixmap pixmap(size() * devicePixelRatioF());
     pixmap.setDevicePixelRatio(devicePixelRatioF());
@@ -87,7 +87,7 @@ QPixmap Faecherbild::drawBackground() const
 void Faecherbild::paintEvent(QPaintEvent*)
 {
     if (background_.deviceIndependentSize() != QSizeF(size()) || background_.devicePixelRatio() != devicePixelRatioF())
-        background_ = drawBackground();
+        background_ = backgroundPicture();
     QPainter painter(this);
     painter.drawPixmap(0, 0, background_);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -39,7 +39,7 @@ protected:
 private:
     QPointF toPixels(double x, double y) const;
     double scale() const;
-    QPixmap drawBackground() const;
+    QPixmap backgroundPicture() const;
 
     std::vector<Einheitspunkt> points_;
     int chosen_ = 0;

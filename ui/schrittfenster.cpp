@@ -82,8 +82,8 @@ public:
         const FixedPitch& fixed = fixedPitchOf(font, metrics);
         const bool ascii = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 128; });
         if (ascii && fixed.raw.isValid()) {
-            // The numbers: their glyphs side by side at the one advance,
-            // without shaping them again for every paint.
+            // The numbers: their glyphs side by side at the font's
+            // advances, without shaping them again for every paint.
             const QList<quint32> glyphs = fixed.raw.glyphIndexesForString(text);
             const QList<QPointF> advances = fixed.raw.advancesForGlyphIndexes(glyphs);
             QList<QPointF> positions(glyphs.size());
@@ -349,13 +349,18 @@ QPixmap Schrittfenster::gridPicture(const QRectF& area) const
     QPainter painter(&pixmap);
     // One pixel wide whatever the transformation.
     painter.setPen(QPen(kGrid, 0));
-    // The ticks the axes label: k = 1, 5, ..., 25 and every second decade.
-    for (int k = 1; k <= kMaxIterations; k += (kMaxIterations - 1) / 6) {
+    // At the ticks the axes label: the steps' axis evenly, the error axis
+    // at every power of its base from the floor (itself one) up.
+    const int ticks = axisK_->tickCount();
+    for (int i = 0; i < ticks; ++i) {
+        const double k = axisK_->min() + i * (axisK_->max() - axisK_->min()) / (ticks - 1);
         const qreal x = chart_->mapToPosition(QPointF(k, kFloor)).x();
         painter.drawLine(QLineF(x, area.top(), x, area.bottom()));
     }
-    for (double e = kFloor; e <= kCeiling * 1.5; e *= 100) {
-        const qreal y = chart_->mapToPosition(QPointF(1, e)).y();
+    const double base = axisError_->base();
+    const int powers = qRound(std::log(kCeiling / kFloor) / std::log(base));
+    for (int i = 0; i <= powers; ++i) {
+        const qreal y = chart_->mapToPosition(QPointF(axisK_->min(), kFloor * std::pow(base, i))).y();
         painter.drawLine(QLineF(area.left(), y, area.right(), y));
     }
     return pixmap;
