@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QGlyphRun>
+#include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -49,8 +50,6 @@ QString text(const std::string& s) { return QString::fromStdString(s); }
 // of the angle (about 1e-14 degrees) to above the largest error, 90 degrees.
 constexpr double kFloor = 1e-18;
 constexpr double kCeiling = 100;
-
-const QColor kGrid(215, 215, 215);
 
 // The widest text each column shows for points the window can set.
 const char* const kWidest[8] = {"Ende", "↻ -1", "45.0000000000", "-00.00000000", "-00.00000000",
@@ -141,7 +140,8 @@ Schrittfenster::Schrittfenster(const TForm1& form, QWidget* parent)
       form_(form),
       chart_(new QChart),
       axisK_(new QValueAxis),
-      axisError_(new QLogValueAxis)
+      axisError_(new QLogValueAxis),
+      grid_(new QGraphicsPixmapItem(chart_))
 {
     setWindowTitle(QStringLiteral("Schritte"));
     setWindowIcon(form.windowIcon());
@@ -207,15 +207,13 @@ Schrittfenster::Schrittfenster(const TForm1& form, QWidget* parent)
     axisError_->setRange(kFloor, kCeiling);
     chart_->addAxis(axisK_, Qt::AlignBottom);
     chart_->addAxis(axisError_, Qt::AlignLeft);
-    // The grid is the plot area's background, drawn once for each size of
+    // The grid is one picture under the curves, drawn once for each size of
     // the plot area: as lines of the axes it was redrawn with every point,
-    // the larger part of the plot's repaint.
+    // the larger part of the plot's repaint. It lies where the axes' shades
+    // would: above the chart's background, below the axes and the curves.
     for (QAbstractAxis* axis : chart_->axes())
         axis->setGridLineVisible(false);
-    // (Its outline is the grid line on the right edge, which the background
-    // itself does not cover.)
-    chart_->setPlotAreaBackgroundVisible(true);
-    chart_->setPlotAreaBackgroundPen(QPen(kGrid, 0));
+    grid_->setZValue(1);
     for (QAbstractSeries* s : chart_->series()) {
         s->attachAxis(axisK_);
         s->attachAxis(axisError_);
@@ -244,8 +242,7 @@ Schrittfenster::Schrittfenster(const TForm1& form, QWidget* parent)
     // dozen items are found quicker by going through them than by keeping
     // an index of them up to date.
     chart_->scene()->setItemIndexMethod(QGraphicsScene::NoIndex);
-    connect(chart_, &QChart::plotAreaChanged, this,
-            [this](const QRectF& area) { chart_->setPlotAreaBackgroundBrush(gridPicture(area)); });
+    connect(chart_, &QChart::plotAreaChanged, this, &Schrittfenster::drawGrid);
 
     auto* right = new QVBoxLayout;
     right->addWidget(Bild, 2);
@@ -339,18 +336,22 @@ void Schrittfenster::fillTable(bool point)
         Tabelle->clearSelection();
 }
 
-QPixmap Schrittfenster::gridPicture(const QRectF& area) const
+void Schrittfenster::drawGrid(const QRectF& area)
 {
-    // In the chart's coordinates, where the plot area's background is drawn.
+    // The pixels of the plot area and its edges, from a whole pixel: an
+    // opaque picture there is copied, not blended.
+    const QRect pixels = area.toAlignedRect().adjusted(0, 0, 1, 1);
     const qreal ratio = Diagramm->devicePixelRatioF();
-    QPixmap pixmap((chart_->size() * ratio).toSize());
+    QPixmap pixmap(pixels.size() * ratio);
     pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::white);
     QPainter painter(&pixmap);
+    painter.translate(-pixels.topLeft());
     // One pixel wide whatever the transformation.
-    painter.setPen(QPen(kGrid, 0));
+    painter.setPen(QPen(QColor(215, 215, 215), 0));
     // At the ticks the axes label: the steps' axis evenly, the error axis
-    // at every power of its base from the floor (itself one) up.
+    // at every power of its base from the floor (itself one) up; the first
+    // and last of each are the plot area's edges.
     const int ticks = axisK_->tickCount();
     for (int i = 0; i < ticks; ++i) {
         const double k = axisK_->min() + i * (axisK_->max() - axisK_->min()) / (ticks - 1);
@@ -363,7 +364,9 @@ QPixmap Schrittfenster::gridPicture(const QRectF& area) const
         const qreal y = chart_->mapToPosition(QPointF(axisK_->min(), kFloor * std::pow(base, i))).y();
         painter.drawLine(QLineF(area.left(), y, area.right(), y));
     }
-    return pixmap;
+    painter.end();
+    grid_->setPixmap(pixmap);
+    grid_->setPos(pixels.topLeft());
 }
 
 void Schrittfenster::fillPlot(bool point)

@@ -2,11 +2,11 @@
 #pragma once
 #include "cordic_schritte.h"
 
-#include <QPixmap>
 #include <QWidget>
 
 class QChart;
 class QChartView;
+class QGraphicsPixmapItem;
 class QLabel;
 class QLineSeries;
 class QLogValueAxis;
@@ -52,13 +52,14 @@ private:
     void Aktualisieren();
     void fillTable(bool point);
     void fillPlot(bool point);
-    QPixmap gridPicture(const QRectF& plotArea) const;
+    void drawGrid(const QRectF& plotArea);
 
     const TForm1& form_;
     CordicVerlauf verlauf_;
     QChart* chart_;
     QValueAxis* axisK_;
     QLogValueAxis* axisError_;
+    QGraphicsPixmapItem* grid_;  // a child of the chart
 };
 
 } // namespace cordic::ui
