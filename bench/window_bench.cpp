@@ -115,7 +115,8 @@ protected:
 
 // A press with the step window open: the main window's repaint, then the
 // step window's table, fan and plot updated and repainted, until each of the
-// three has painted.
+// three has painted; each must paint exactly once (a second update would
+// show as a second paint here or in the next press).
 void BM_PressToRepaintWithSteps(benchmark::State& state)
 {
     cordic::ui::Hauptfenster main(std::make_unique<TForm1>(countingPaints()));
@@ -138,10 +139,10 @@ void BM_PressToRepaintWithSteps(benchmark::State& state)
         sendPress(main.Form1()->PBox, QPoint(300 + (i++ % 200), 100));
         for (int round = 0; round < 100 && (table.paints == 0 || fan.paints == 0 || plot.paints == 0); ++round)
             QApplication::processEvents();
-        allPainted = allPainted && table.paints > 0 && fan.paints > 0 && plot.paints > 0;
+        allPainted = allPainted && table.paints == 1 && fan.paints == 1 && plot.paints == 1;
     }
     if (paints != static_cast<int>(state.iterations()) || !allPainted)
-        state.SkipWithError("a press did not repaint both windows");
+        state.SkipWithError("a press did not repaint both windows exactly once");
 }
 BENCHMARK(BM_PressToRepaintWithSteps)->Unit(benchmark::kMicrosecond);
 

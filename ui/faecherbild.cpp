@@ -64,14 +64,15 @@ QPointF Faecherbild::tip(int k) const
     return toPixels(p.x, p.y);
 }
 
-void Faecherbild::paintEvent(QPaintEvent*)
+QPixmap Faecherbild::backgroundPicture() const
 {
-    QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
+    QPixmap pixmap(size() * devicePixelRatioF());
+    pixmap.setDevicePixelRatio(devicePixelRatioF());
+    pixmap.fill(Qt::white);
+    QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     const QPointF origin = toPixels(0, 0);
     const double s = scale();
-
     painter.setPen(QPen(kAxis, 1));
     painter.drawLine(toPixels(kLeft, 0), toPixels(kRight, 0));
     painter.drawLine(toPixels(0, -kHalfHeight), toPixels(0, kHalfHeight));
@@ -80,6 +81,18 @@ void Faecherbild::paintEvent(QPaintEvent*)
     painter.setPen(Qt::black);
     painter.drawText(QRectF(6, 4, width() - 12, 40), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
                      QStringLiteral("Zeiger nach jedem Schritt, ohne den Längenzuwachs"));
+    return pixmap;
+}
+
+void Faecherbild::paintEvent(QPaintEvent*)
+{
+    if (background_.deviceIndependentSize() != QSizeF(size()) || background_.devicePixelRatio() != devicePixelRatioF())
+        background_ = backgroundPicture();
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, background_);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPointF origin = toPixels(0, 0);
+    const double s = scale();
     if (points_.empty())
         return;
 

@@ -2,6 +2,7 @@
 #pragma once
 #include "schrittbild.h"
 
+#include <QPixmap>
 #include <QWidget>
 #include <vector>
 
@@ -38,9 +39,13 @@ protected:
 private:
     QPointF toPixels(double x, double y) const;
     double scale() const;
+    QPixmap backgroundPicture() const;
 
     std::vector<Einheitspunkt> points_;
     int chosen_ = 0;
+    // What does not change with the point (axes, circle, caption), drawn
+    // once for the size the widget has.
+    QPixmap background_;
 };
 
 } // namespace cordic::ui

@@ -12,12 +12,17 @@
 #include <QChartView>
 #include <QCloseEvent>
 #include <QFontDatabase>
+#include <QGlyphRun>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QPainter>
+#include <QPixmap>
+#include <QRawFont>
 #include <QScatterSeries>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
@@ -25,6 +30,7 @@
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace cordic::ui {
 namespace {
@@ -71,21 +77,53 @@ public:
             painter->setFont(font);
         painter->setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
         const QFontMetrics metrics = painter->fontMetrics();
-        const int x = option.rect.right() - 4 - width(text, metrics, font);
         const int y = option.rect.top() + (option.rect.height() + metrics.ascent() - metrics.descent()) / 2;
-        painter->drawText(QPoint(x, y), text);
+        const FixedPitch& fixed = fixedPitchOf(font, metrics);
+        const bool ascii = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 128; });
+        if (ascii && fixed.raw.isValid()) {
+            // The numbers: their glyphs side by side at the font's
+            // advances, without shaping them again for every paint.
+            const QList<quint32> glyphs = fixed.raw.glyphIndexesForString(text);
+            const QList<QPointF> advances = fixed.raw.advancesForGlyphIndexes(glyphs);
+            QList<QPointF> positions(glyphs.size());
+            QPointF at(option.rect.right() - 4 - glyphs.size() * fixed.advance, y);
+            for (qsizetype i = 0; i < positions.size(); ++i) {
+                positions[i] = at;
+                at += advances[i];
+            }
+            QGlyphRun run;
+            run.setRawFont(fixed.raw);
+            run.setGlyphIndexes(glyphs);
+            run.setPositions(positions);
+            painter->drawGlyphRun(QPointF(0, 0), run);
+            return;
+        }
+        painter->drawText(QPoint(option.rect.right() - 4 - metrics.horizontalAdvance(text), y), text);
     }
 
 private:
-    // Digits, signs and points of a fixed-pitch font are all one advance
-    // wide: no need to lay the text out twice.
-    static int width(const QString& text, const QFontMetrics& metrics, const QFont& font)
+    // A fixed-pitch font's glyphs and its one advance; no raw font for a
+    // proportional one.
+    struct FixedPitch {
+        QFont font;
+        QRawFont raw;
+        int advance = 0;
+    };
+
+    // The table has two fonts, the plain one and the closing row's bold one.
+    const FixedPitch& fixedPitchOf(const QFont& font, const QFontMetrics& metrics) const
     {
-        const bool ascii = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 128; });
-        if (ascii && QFontInfo(font).fixedPitch())
-            return static_cast<int>(text.size()) * metrics.horizontalAdvance(QLatin1Char('0'));
-        return metrics.horizontalAdvance(text);
+        for (const FixedPitch& f : fonts_)
+            if (f.font == font)
+                return f;
+        FixedPitch f{font, {}, metrics.horizontalAdvance(QLatin1Char('0'))};
+        if (QFontInfo(font).fixedPitch())
+            f.raw = QRawFont::fromFont(font);
+        fonts_.push_back(f);
+        return fonts_.back();
     }
+
+    mutable std::vector<FixedPitch> fonts_;
 };
 
 } // namespace
@@ -102,7 +140,8 @@ Schrittfenster::Schrittfenster(const TForm1& form, QWidget* parent)
       form_(form),
       chart_(new QChart),
       axisK_(new QValueAxis),
-      axisError_(new QLogValueAxis)
+      axisError_(new QLogValueAxis),
+      grid_(new QGraphicsPixmapItem(chart_))
 {
     setWindowTitle(QStringLiteral("Schritte"));
     setWindowIcon(form.windowIcon());
@@ -168,16 +207,22 @@ Schrittfenster::Schrittfenster(const TForm1& form, QWidget* parent)
     axisError_->setRange(kFloor, kCeiling);
     chart_->addAxis(axisK_, Qt::AlignBottom);
     chart_->addAxis(axisError_, Qt::AlignLeft);
-    // Grid lines one pixel wide whatever the transformation: the fast path.
-    // (Set after addAxis, which applies the chart's theme.)
+    // The grid is one picture under the curves, drawn once for each size of
+    // the plot area: as lines of the axes it was redrawn with every point,
+    // the larger part of the plot's repaint. It lies where the axes' shades
+    // would: above the chart's background, below the axes and the curves.
     for (QAbstractAxis* axis : chart_->axes())
-        axis->setGridLinePen(QPen(QColor(215, 215, 215), 0));
+        axis->setGridLineVisible(false);
+    grid_->setZValue(1);
     for (QAbstractSeries* s : chart_->series()) {
         s->attachAxis(axisK_);
         s->attachAxis(axisError_);
     }
     chart_->setAnimationOptions(QChart::NoAnimation);
     chart_->setDropShadowEnabled(false);
+    // The theme's white is a gradient from white to white, filled pixel by
+    // pixel (and handed to other threads); plain white is one fill.
+    chart_->setBackgroundBrush(Qt::white);
     chart_->legend()->setAlignment(Qt::AlignBottom);
     chart_->setTitle(QStringLiteral("Winkelfehler"));
     chart_->setMargins(QMargins(4, 4, 4, 4));
@@ -186,6 +231,18 @@ Schrittfenster::Schrittfenster(const TForm1& form, QWidget* parent)
     Diagramm->setRenderHint(QPainter::Antialiasing, false);
     Diagramm->setMinimumSize(360, 300);
     Diagramm->setCacheMode(QGraphicsView::CacheBackground);
+    // One rectangle to repaint instead of the curves' several: inside a
+    // rectangle the cached background and the fills are plain copies.
+    Diagramm->setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
+    // Nothing is antialiased, so nothing reaches past what changed: without
+    // the view's two pixels of slack the axis labels, whose frames touch
+    // the plot area, are not laid out and drawn again for every point.
+    Diagramm->setOptimizationFlag(QGraphicsView::DontAdjustForAntialiasing);
+    // The curves change their geometry with every point; the scene's few
+    // dozen items are found quicker by going through them than by keeping
+    // an index of them up to date.
+    chart_->scene()->setItemIndexMethod(QGraphicsScene::NoIndex);
+    connect(chart_, &QChart::plotAreaChanged, this, &Schrittfenster::drawGrid);
 
     auto* right = new QVBoxLayout;
     right->addWidget(Bild, 2);
@@ -279,6 +336,39 @@ void Schrittfenster::fillTable(bool point)
         Tabelle->clearSelection();
 }
 
+void Schrittfenster::drawGrid(const QRectF& area)
+{
+    // The pixels of the plot area and its edges, from a whole pixel: an
+    // opaque picture there is copied, not blended.
+    const QRect pixels = area.toAlignedRect().adjusted(0, 0, 1, 1);
+    const qreal ratio = Diagramm->devicePixelRatioF();
+    QPixmap pixmap(pixels.size() * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::white);
+    QPainter painter(&pixmap);
+    painter.translate(-pixels.topLeft());
+    // One pixel wide whatever the transformation.
+    painter.setPen(QPen(QColor(215, 215, 215), 0));
+    // At the ticks the axes label: the steps' axis evenly, the error axis
+    // at every power of its base from the floor (itself one) up; the first
+    // and last of each are the plot area's edges.
+    const int ticks = axisK_->tickCount();
+    for (int i = 0; i < ticks; ++i) {
+        const double k = axisK_->min() + i * (axisK_->max() - axisK_->min()) / (ticks - 1);
+        const qreal x = chart_->mapToPosition(QPointF(k, kFloor)).x();
+        painter.drawLine(QLineF(x, area.top(), x, area.bottom()));
+    }
+    const double base = axisError_->base();
+    const int powers = qRound(std::log(kCeiling / kFloor) / std::log(base));
+    for (int i = 0; i <= powers; ++i) {
+        const qreal y = chart_->mapToPosition(QPointF(axisK_->min(), kFloor * std::pow(base, i))).y();
+        painter.drawLine(QLineF(area.left(), y, area.right(), y));
+    }
+    painter.end();
+    grid_->setPixmap(pixmap);
+    grid_->setPos(pixels.topLeft());
+}
+
 void Schrittfenster::fillPlot(bool point)
 {
     if (!point) {
@@ -292,16 +382,20 @@ void Schrittfenster::fillPlot(bool point)
     // drawn on the axis's floor.
     const auto shown = [](double e) { return std::max(std::abs(e), kFloor); };
 
-    QList<QPointF> steps, counts, bound;
+    QList<QPointF> steps, counts;
     for (const CordicSchritt& s : verlauf_.schritte)
         steps.append(QPointF(s.k, shown(s.fehler)));
     for (int n = kMinIterations; n <= kMaxIterations; ++n)
         counts.append(QPointF(n, shown(jeN[static_cast<size_t>(n - kMinIterations)])));
-    for (int n = 1; n <= kMaxIterations; ++n)
-        bound.append(QPointF(n, FehlerSchranke(n)));
     FehlerJeSchritt->replace(steps);
     FehlerJeN->replace(counts);
-    Schranke->replace(bound);
+    // The bound is the same for every point: set when the first point comes.
+    if (Schranke->count() == 0) {
+        QList<QPointF> bound;
+        for (int n = 1; n <= kMaxIterations; ++n)
+            bound.append(QPointF(n, FehlerSchranke(n)));
+        Schranke->replace(bound);
+    }
     AktuellesN->replace(QList<QPointF>{QPointF(verlauf_.n, shown(verlauf_.fehler))});
 }
 

@@ -6,6 +6,7 @@
 
 class QChart;
 class QChartView;
+class QGraphicsPixmapItem;
 class QLabel;
 class QLineSeries;
 class QLogValueAxis;
@@ -51,12 +52,14 @@ private:
     void Aktualisieren();
     void fillTable(bool point);
     void fillPlot(bool point);
+    void drawGrid(const QRectF& plotArea);
 
     const TForm1& form_;
     CordicVerlauf verlauf_;
     QChart* chart_;
     QValueAxis* axisK_;
     QLogValueAxis* axisError_;
+    QGraphicsPixmapItem* grid_;  // a child of the chart
 };
 
 } // namespace cordic::ui
