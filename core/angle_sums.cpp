@@ -32,21 +32,18 @@ namespace {
 // and written whole.
 constexpr size_t kEntries = (size_t{2} << kTabledSteps) - 2;
 
-size_t entry(uint32_t plus, int k) { return (size_t{1} << k) - 2 + (plus & ((uint32_t{1} << k) - 1)); }
-
 double storedOr(uint64_t& slot, auto compute)
 {
-    std::atomic_ref<uint64_t> word(slot);
-    if (const uint64_t stored = word.load(std::memory_order_relaxed); stored != 0)
-        return std::bit_cast<double>(stored - 1);
+    if (const uint64_t stored = loadAngleSumWord(slot); stored != 0)
+        return fromAngleSumWord(stored);
     const double value = compute();
-    word.store(std::bit_cast<uint64_t>(value) + 1, std::memory_order_relaxed);
+    std::atomic_ref<uint64_t>(slot).store(std::bit_cast<uint64_t>(value) + 1, std::memory_order_relaxed);
     return value;
 }
 
 double tabledZ(uint32_t plus, int k)
 {
-    return storedOr(angleSumWords()[2 * entry(plus, k)], [&] {
+    return storedOr(angleSumWords()[2 * angleSumEntry(plus, k)], [&] {
         const double before = k == 1 ? 0.0 : tabledZ(plus, k - 1);
         return nextAngleSum(before, (plus >> (k - 1)) & 1, k);
     });
@@ -79,7 +76,7 @@ AngleSum angleSumComputed(uint32_t plus, int n)
     const double z = accumulatedAngle(plus, n);
     if (n > kTabledSteps)
         return {z, inQuarterTurns(z)};
-    return {z, storedOr(angleSumWords()[2 * entry(plus, n) + 1], [&] { return inQuarterTurns(z); })};
+    return {z, storedOr(angleSumWords()[2 * angleSumEntry(plus, n) + 1], [&] { return inQuarterTurns(z); })};
 }
 
 } // namespace cordic::detail

@@ -37,20 +37,35 @@ double accumulatedAngle(uint32_t plus, int k);
 // holds them, else computed (and kept).
 AngleSum angleSumComputed(uint32_t plus, int n);
 
-// The table's words: entry e (pattern p of k steps is e = 2^k - 2 + p) holds
-// Z in word 2e and its quarter turns in word 2e + 1, each as the double's
-// bits plus one; 0 is "not computed yet".
+// The table's words: entry angleSumEntry(plus, k) holds Z in word 2e and
+// its quarter turns in word 2e + 1, each as the double's bits plus one; 0 is
+// "not computed yet".
 uint64_t* angleSumWords();
+
+// The entry of the first k directions of `plus`: level k starts at 2^k - 2,
+// the pattern is the index within it (k <= kTabledSteps).
+inline size_t angleSumEntry(uint32_t plus, int k)
+{
+    return (size_t{1} << k) - 2 + (plus & ((uint32_t{1} << k) - 1));
+}
+
+// A table word, read whole; 0 if not computed yet.
+inline uint64_t loadAngleSumWord(uint64_t& word)
+{
+    return std::atomic_ref<uint64_t>(word).load(std::memory_order_relaxed);
+}
+
+// The double a computed word holds.
+inline double fromAngleSumWord(uint64_t word) { return std::bit_cast<double>(word - 1); }
 
 inline AngleSum angleSum(uint32_t plus, int n)
 {
     if (n <= kTabledSteps) {
-        const size_t entry = (size_t{1} << n) - 2 + (plus & ((uint32_t{1} << n) - 1));
-        uint64_t* words = angleSumWords() + 2 * entry;
-        const uint64_t z = std::atomic_ref<uint64_t>(words[0]).load(std::memory_order_relaxed);
-        const uint64_t quarterTurns = std::atomic_ref<uint64_t>(words[1]).load(std::memory_order_relaxed);
+        uint64_t* words = angleSumWords() + 2 * angleSumEntry(plus, n);
+        const uint64_t z = loadAngleSumWord(words[0]);
+        const uint64_t quarterTurns = loadAngleSumWord(words[1]);
         if (z != 0 && quarterTurns != 0)
-            return {std::bit_cast<double>(z - 1), std::bit_cast<double>(quarterTurns - 1)};
+            return {fromAngleSumWord(z), fromAngleSumWord(quarterTurns)};
     }
     return angleSumComputed(plus, n);
 }

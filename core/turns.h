@@ -32,8 +32,8 @@ struct Turns {
     std::array<double, kMaxSteps> x, y;  // not cleared: most measurements do not record
 };
 
-// The steps in the extended arithmetic. 3.1 to 3.4 are the steps of the
-// measurement; X, Y are the start vector.
+// The steps in the extended arithmetic, numbered as the measurement's steps
+// (3.3, the angle sum, is in angle_sums.h); X, Y are the start vector.
 template <bool kRecord>
 void turnExtended(double X, double Y, int n, Turns& turns)
 {
