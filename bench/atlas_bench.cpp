@@ -3,10 +3,10 @@
 // ones, as the window computes them (row by row into the atlas type), and
 // beside it the same measurements in a plain loop into one flat array.
 
-#include "cordic_winkel.h"
-#include "einheitsvektor.h"
-#include "extended.h"
-#include "fehleratlas.h"
+#include "cordic/cordic_winkel.h"
+#include "cordic/einheitsvektor.h"
+#include "cordic/extended.h"
+#include "cordic/fehleratlas.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,8 +2,8 @@
 // The measurement and the number text, each beside the library's own way to
 // the same numbers.
 
-#include "cordic_winkel.h"
-#include "zahlentext.h"
+#include "cordic/cordic_winkel.h"
+#include "cordic/zahlentext.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // cordic-schritte [--csv | --json] X Y [N]: the steps of one measurement.
 
-#include "cordic_schritte.h"
-#include "cordic_winkel.h"
-#include "kurztext.h"
-#include "messwerte.h"
-#include "schrittbild.h"
-#include "zahlentext.h"
+#include "cordic/cordic_schritte.h"
+#include "cordic/cordic_winkel.h"
+#include "cordic/kurztext.h"
+#include "cordic/messwerte.h"
+#include "cordic/schrittbild.h"
+#include "cordic/zahlentext.h"
 
 #include <algorithm>
 #include <array>

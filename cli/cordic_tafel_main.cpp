@@ -2,9 +2,9 @@
 // cordic-tafel [--csv] DATEI|-: writes the CORDIC table file, or its values
 // as CSV, without a window.
 
-#include "error_message.h"
+#include "cordic/error_message.h"
 #include "in_out_error.h"
-#include "messwerte.h"
+#include "cordic/messwerte.h"
 #include "tafel.h"
 
 #include <cerrno>

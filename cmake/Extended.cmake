@@ -1,10 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The backend of the extended arithmetic (core/extended.h):
+# The backend of the extended arithmetic (core/include/cordic/extended.h):
 #   native  long double, where it is the x87 format with a 64-bit significand
 #   mpfr    MPFR at precision 64 with the x87 exponent range, on every host
 #   auto    native where it can be, mpfr elsewhere (the default)
 # Sets CORDIC_EXTENDED_BACKEND to native or mpfr, CORDIC_NATIVE_EXTENDED_AVAILABLE,
-# and, where anything needs MPFR, the target PkgConfig::CORDIC_MPFR.
+# and, for the mpfr backend, the target cordic::mpfr (cmake/Mpfr.cmake).
 include(CheckCXXSourceCompiles)
 
 set(CORDIC_EXTENDED auto CACHE STRING "Extended arithmetic: auto, native or mpfr")
@@ -38,7 +38,7 @@ else()
 endif()
 message(STATUS "Extended arithmetic: ${CORDIC_EXTENDED_BACKEND} (CORDIC_EXTENDED=${CORDIC_EXTENDED})")
 
+include(Mpfr)
 if(CORDIC_EXTENDED_BACKEND STREQUAL "mpfr")
-    find_package(PkgConfig REQUIRED)
-    pkg_check_modules(CORDIC_MPFR REQUIRED IMPORTED_TARGET GLOBAL mpfr gmp)
+    cordic_require_mpfr()
 endif()

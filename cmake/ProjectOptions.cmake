@@ -20,7 +20,7 @@ if(CORDIC_HAS_EXCESS_PRECISION_STANDARD)
 endif()
 # (g++ 12 does not take -fexcess-precision=standard for C++; on x86-64 doubles
 # are evaluated in SSE registers anyway, which the native backend of
-# core/extended.h asserts.)
+# core/include/cordic/extended.h asserts.)
 
 add_library(cordic_sanitizers INTERFACE)
 if(CORDIC_SANITIZE)

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "csv_zeile.h"
 
-#include "kurztext.h"
-#include "zahlentext.h"
+#include "cordic/kurztext.h"
+#include "cordic/zahlentext.h"
 
 namespace cordic {
 

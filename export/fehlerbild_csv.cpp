@@ -3,7 +3,7 @@
 
 #include "csv_zeile.h"
 #include "text_file_writer.h"
-#include "zahlentext.h"
+#include "cordic/zahlentext.h"
 
 namespace cordic {
 

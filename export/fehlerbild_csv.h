@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "fehleratlas.h"
+#include "cordic/fehleratlas.h"
 
 #include <string>
 

@@ -2,9 +2,9 @@
 #include "tafel.h"
 
 #include "csv_zeile.h"
-#include "einheitsmessung.h"
+#include "cordic/einheitsmessung.h"
 #include "text_file_writer.h"
-#include "zahlentext.h"
+#include "cordic/zahlentext.h"
 
 namespace cordic {
 namespace {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "messwerte.h"
+#include "cordic/messwerte.h"
 #include "text_file_writer.h"
 
 #include <functional>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "backend_results.h"
 
-#include "cordic_schritte.h"
-#include "cordic_winkel.h"
-#include "zahlentext.h"
+#include "cordic/cordic_schritte.h"
+#include "cordic/cordic_winkel.h"
+#include "cordic/zahlentext.h"
 
 #include <bit>
 #include <cinttypes>

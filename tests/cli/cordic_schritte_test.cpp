@@ -2,10 +2,10 @@
 // cordic-schritte: each output form against the trace for a point in every
 // quadrant and on the axes, and every kind of bad input.
 
-#include "cordic_schritte.h"
-#include "cordic_winkel.h"
-#include "kurztext.h"
-#include "schrittbild.h"
+#include "cordic/cordic_schritte.h"
+#include "cordic/cordic_winkel.h"
+#include "cordic/kurztext.h"
+#include "cordic/schrittbild.h"
 
 #include <gtest/gtest.h>
 

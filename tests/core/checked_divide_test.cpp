@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "floating_point_error.h"
+#include "cordic/floating_point_error.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // The step trace: the same measurement as CordicWinkel, bit for bit, and
 // steps that an independent MPFR replay confirms one by one.
 
-#include "cordic_schritte.h"
-#include "cordic_winkel.h"
+#include "cordic/cordic_schritte.h"
+#include "cordic/cordic_winkel.h"
 #include "mpfr_reference.h"
 
 #include <gtest/gtest.h>

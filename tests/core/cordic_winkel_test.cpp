@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cordic_winkel.h"
-#include "extended.h"
+#include "cordic/cordic_winkel.h"
+#include "cordic/extended.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "error_message.h"
+#include "cordic/error_message.h"
 
 #include <gtest/gtest.h>
 

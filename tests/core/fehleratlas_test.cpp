@@ -2,8 +2,8 @@
 // The error atlas: the accuracy figures the measurement is known for, and the
 // map's rows as the window consumes them.
 
-#include "einheitsmessung.h"
-#include "fehleratlas.h"
+#include "cordic/einheitsmessung.h"
+#include "cordic/fehleratlas.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The shortest round-trip text of a double, for data files and scripts.
 
-#include "kurztext.h"
+#include "cordic/kurztext.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // The core against the MPFR references: bit for bit for the measurement,
 // character for character for the number text.
 
-#include "cordic_winkel.h"
-#include "extended.h"
+#include "cordic/cordic_winkel.h"
+#include "cordic/extended.h"
 #include "mpfr_reference.h"
-#include "zahlentext.h"
+#include "cordic/zahlentext.h"
 
 #include <gtest/gtest.h>
 

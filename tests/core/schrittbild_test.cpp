@@ -2,9 +2,9 @@
 // What the step window and cordic-schritte show besides the trace: the fan
 // of unit vectors, the error for every count, the error bound, the texts.
 
-#include "fehleratlas.h"
-#include "schrittbild.h"
-#include "zahlentext.h"
+#include "cordic/fehleratlas.h"
+#include "cordic/schrittbild.h"
+#include "cordic/zahlentext.h"
 
 #include <gtest/gtest.h>
 

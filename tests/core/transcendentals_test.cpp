@@ -5,7 +5,7 @@
 // calls) against the same values. The two backends agree on a result exactly
 // when both agree with MPFR here.
 
-#include "extended.h"
+#include "cordic/extended.h"
 
 #include <gtest/gtest.h>
 #include <mpfr.h>

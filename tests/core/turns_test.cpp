@@ -3,7 +3,7 @@
 // vouch for their sums, every X and Y after every step and every direction
 // are the same bits; where a sum falls in the doubtful band they decline.
 #include "angle_sums.h"
-#include "extended.h"
+#include "cordic/extended.h"
 #include "turns.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "zahlentext.h"
+#include "cordic/zahlentext.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "in_out_error.h"
 #include "tafel.h"
 #include "temp_folder.h"
-#include "zahlentext.h"
+#include "cordic/zahlentext.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "extended.h"
+#include "cordic/extended.h"
 #include "in_out_error.h"
 #include "mpfr_reference.h"
 #include "tafel.h"

@@ -3,7 +3,7 @@
 // and agree with the MPFR reference, and never crash.
 
 #include "mpfr_reference.h"
-#include "zahlentext.h"
+#include "cordic/zahlentext.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,15 +5,15 @@
 #include "../export/temp_folder.h"
 #include "window_fixture.h"
 
-#include "einheitsmessung.h"
-#include "error_message.h"
-#include "einheitsvektor.h"
+#include "cordic/einheitsmessung.h"
+#include "cordic/error_message.h"
+#include "cordic/einheitsvektor.h"
 #include "fehlerbild.h"
 #include "fehlerkarte.h"
 #include "hauptfenster.h"
 #include "schrittfenster.h"
 #include "in_out_error.h"
-#include "zahlentext.h"
+#include "cordic/zahlentext.h"
 
 #include <QChartView>
 #include <QImage>

@@ -4,11 +4,11 @@
 
 #include "../export/temp_folder.h"
 #include "faecherbild.h"
-#include "fehleratlas.h"
+#include "cordic/fehleratlas.h"
 #include "hauptfenster.h"
-#include "schrittbild.h"
+#include "cordic/schrittbild.h"
 #include "schrittfenster.h"
-#include "zahlentext.h"
+#include "cordic/zahlentext.h"
 #include "window_fixture.h"
 
 #include <QChartView>

@@ -4,7 +4,7 @@
 
 #include "../export/temp_folder.h"
 #include "window_fixture.h"
-#include "extended.h"
+#include "cordic/extended.h"
 
 #include <cmath>
 #include <cstdlib>

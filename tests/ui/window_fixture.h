@@ -13,7 +13,7 @@
 #include "scroll_bar.h"
 #include "style_manager.h"
 #include "tform1.h"
-#include "cordic_winkel.h"
+#include "cordic/cordic_winkel.h"
 
 #include <QApplication>
 #include <QGroupBox>

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The measurement and the number text compute in the x87 extended format: a
+// 64-bit significand, rounding to nearest with ties to even after every
+// operation, the x87 exponent range with its subnormals. Every stored value
+// is that result rounded once more, to the nearest double.
+//
+// Extended is that arithmetic and nothing else; it has two backends, chosen
+// when the build is configured (CMake option CORDIC_EXTENDED):
+//   native  long double, where it is the x87 format (x86-64 with GCC or
+//           Clang, MinGW): the hardware does each operation;
+//   mpfr    MPFR at precision 64 in the x87 exponent range, round to nearest
+//           even, every other host (ARM, Apple silicon, MSVC).
+// Both give the same bits for every arithmetic operation. MPFR's atan, sin,
+// cos and atan2 are correctly rounded, the C library's 80-bit ones nearly
+// so: the tests check that the step angles match in all 64 bits and the unit
+// vectors' sines and cosines in every stored double.
+// Conversions from double and int are exact, so they are implicit; every
+// operator and function of Extended is one rounding, and dbl() is the only
+// way back to a double.
+
+#include <cstdint>
+#include <limits>
+
+static_assert(std::numeric_limits<double>::is_iec559 && std::numeric_limits<double>::digits == 53,
+              "double must be IEEE binary64");
+
+#if defined(CORDIC_EXTENDED_NATIVE) == defined(CORDIC_EXTENDED_MPFR)
+#error "define exactly one of CORDIC_EXTENDED_NATIVE and CORDIC_EXTENDED_MPFR (CMake does)"
+#endif
+
+#if defined(CORDIC_EXTENDED_NATIVE)
+#include "cordic/extended_native.h"
+#else
+#include "cordic/extended_mpfr.h"
+#endif
+
+namespace cordic {
+
+// The second rounding: the extended value to the nearest double (ties to
+// even), wherever one is stored.
+inline double dbl(const Extended& v) { return v.toDouble(); }
+
+// The 80-bit value nearest pi.
+inline CORDIC_EXTENDED_CONSTANT Extended kPi = Extended::fromBinary(0xC90FDAA22168C235, -62);
+
+} // namespace cordic

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Floating-point faults as typed exceptions. The program never switches on
+// hardware traps; a division that would fault throws one of these instead,
+// before anything is stored.
+
+#include "cordic/extended.h"
+
+#include <stdexcept>
+
+namespace cordic {
+
+class EMathError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class EInvalidOp : public EMathError {
+public:
+    EInvalidOp() : EMathError("Ungültige Gleitkommaoperation") {}
+};
+
+class EZeroDivide : public EMathError {
+public:
+    EZeroDivide() : EMathError("Gleitkommadivision durch Null") {}
+};
+
+class EOverflow : public EMathError {
+public:
+    EOverflow() : EMathError("Gleitkommaüberlauf") {}
+};
+
+// numerator / denominator in extended precision, rounded to a double. 0/0 throws
+// EInvalidOp, any other division by zero EZeroDivide, a quotient too large
+// for a double EOverflow.
+double checkedDivide(const Extended& numerator, const Extended& denominator);
+
+} // namespace cordic

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What the step window and cordic-schritte show besides the trace itself:
+// the fan of unit vectors, the error of the full measurement for every
+// count, and the step table's texts. (The bound arctan(2^(1-n)) is the
+// atlas's FehlerSchranke.)
+
+#include "cordic/cordic_schritte.h"
+#include "cordic/cordic_winkel.h"
+#include "cordic/messwerte.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace cordic {
+
+struct Einheitspunkt {
+    double x = 0, y = 0;
+};
+
+// The start vector (index 0) and the vector after every step k (index k) of
+// the trace, divided by the gain of the first k steps and by the start
+// vector's length: the micro-rotations without their growth, all on the unit
+// circle. Empty for the origin, which has no direction. Pure.
+std::vector<Einheitspunkt> Faecher(const CordicVerlauf& verlauf);
+
+constexpr int kAnzahlen = kMaxIterations - kMinIterations + 1;
+
+// The error in degrees (measured angle minus true angle, as CordicVerlauf's
+// fehler) of the full measurement of the point (x, y) for every count
+// n = 3..25, at index n - 3. Pure.
+std::array<double, kAnzahlen> FehlerJeAnzahl(double x, double y);
+
+// One line of the step table as text, fixed decimals, no padding.
+struct SchrittZeile {
+    std::string k, richtung, schrittwinkel, x, y, winkel, fehler, laenge;
+};
+
+// The table's headings, in the order of SchrittZeile's fields.
+const std::array<std::string, 8>& SchrittUeberschriften();
+
+// The step's line: the direction as an arrow and a sign ("↺ +1" turns
+// counter-clockwise), angles in degrees with 10 decimals, the error with 12,
+// X and Y with 8, the length with 10.
+SchrittZeile SchrittText(const CordicSchritt& schritt);
+
+// The closing line: the returned angle with the first-order correction, its
+// error and the length, as the measurement reports them.
+SchrittZeile Schlusszeile(const CordicVerlauf& verlauf);
+
+// The four lines the main window writes over its drawing for the record:
+// "X = ", "Y = ", "Länge = ", "Winkel= " and their numbers (UTF-8).
+std::array<std::string, 4> Messzeilen(const Messwerte& record);
+
+} // namespace cordic

@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cordic/cordic_schritte.h"
+
+#include "cordic_routine.h"
+#include "cordic/extended.h"
+
+namespace cordic {
+namespace {
+
+// Records every step with the angle and length it would give if the routine
+// stopped there.
+class Recorder {
+public:
+    static constexpr bool kRecords = true;
+
+    Recorder(CordicVerlauf& trace) : trace_(trace) {}
+
+    void start(int Q, double X0, double Y0)
+    {
+        trace_.quadrant = Q;
+        trace_.x0 = X0;
+        trace_.y0 = Y0;
+    }
+
+    void step(int k, double D, double P, const Extended& a, double X, double Y, double Z)
+    {
+        CordicSchritt s;
+        s.k = k;
+        s.d = D > 0 ? 1 : -1;
+        s.p = P;
+        s.a = dbl(a);
+        s.agrad = dbl(a * 180 / kPi);
+        s.x = X;
+        s.y = Y;
+        s.z = Z;
+        // The angle so far, formed as the routine forms its final angle but
+        // without the correction from Y: Z to quarter turns, plus Q, times 90.
+        const double quarterTurns = dbl(2 * Extended(Z) / kPi);
+        s.grad = dbl((Extended(quarterTurns) + trace_.quadrant) * 90);
+        s.fehler = dbl(Extended(s.grad) - trace_.referenz);
+        s.laenge = dbl(detail::K * X);
+        trace_.schritte.push_back(s);
+    }
+
+    void end(double quarterTurns) { trace_.viertel = quarterTurns; }
+
+private:
+    CordicVerlauf& trace_;
+};
+
+} // namespace
+
+double Referenzwinkel(double x, double y)
+{
+    // atan2 in 80 bits gives (-180, 180]; negative angles are turned by a full
+    // turn so that the reference lies where the measurement does.
+    Extended degrees = atan2(Extended(y), Extended(x)) * 180 / kPi;
+    if (degrees < 0)
+        degrees = degrees + 360;
+    return dbl(degrees);
+}
+
+CordicVerlauf CordicSchritte(double x, double y, int n)
+{
+    CordicVerlauf trace;
+    trace.x = x;
+    trace.y = y;
+    trace.n = n;
+    trace.referenz = Referenzwinkel(x, y);
+    trace.schritte.reserve(static_cast<size_t>(n));
+    Recorder recorder(trace);
+    detail::RoutineResult result;
+    trace.winkel = detail::cordicRoutine(x, y, x, y, n, result, recorder);
+    trace.er = result.er;
+    trace.ew = result.ew;
+    trace.fehler = dbl(Extended(trace.winkel) - trace.referenz);
+    return trace;
+}
+
+} // namespace cordic

@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cordic/cordic_winkel.h"
+
+#include "cordic_routine.h"
+
+namespace cordic {
+
+double CordicWinkel(Messwerte& record, double x, double y, int n)
+{
+    detail::NoSteps none;
+    detail::RoutineResult result;
+    const double angle = detail::cordicRoutine(record.mx, record.my, x, y, n, result, none);
+    record.ew = result.ew;
+    record.er = result.er;
+    return angle;
+}
+
+} // namespace cordic

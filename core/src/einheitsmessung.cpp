@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cordic/einheitsmessung.h"
+
+#include "cordic/cordic_winkel.h"
+#include "cordic/einheitsvektor.h"
+#include "cordic/extended.h"
+
+namespace cordic {
+
+double EinheitsvektorMessen(Messwerte& record, int t, int teiler, int n)
+{
+    const Punkt unit = Einheitsvektor(t, teiler);
+    record.mx = unit.x;
+    record.my = unit.y;
+    record.winkelwert = CordicWinkel(record, record.mx, record.my, n);
+    const Extended degrees = Extended(t) * 180 / teiler;
+    return dbl(Extended(record.winkelwert) - degrees);
+}
+
+} // namespace cordic

@@ -1,0 +1,288 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "fehlerbild.h"
+
+#include "cordic/einheitsvektor.h"
+#include "error_box.h"
+#include "fehlerbild_csv.h"
+#include "fehlerkarte.h"
+#include "text_file_writer.h"
+#include "cordic/zahlentext.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSvgGenerator>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QLogValueAxis>
+#include <QtCharts/QValueAxis>
+
+namespace cordic::ui {
+namespace {
+
+// The angle error spans 10^-17 (and exact zeros) to a few tenths of a
+// degree; the length error 10^-11 to a few hundredths.
+constexpr Dekaden kWinkelDekaden{-17, 0};
+constexpr Dekaden kLaengenDekaden{-12, -1};
+
+// The counts whose largest error the measurement's description states.
+constexpr int kGenannteZahlen[] = {3, 5, 8, 16, 21};
+
+// The exponent form of the program's number text: width 14 gives six
+// significant digits (hover), 12 four (the figures beside the plot).
+QString zahl(double x, int width = 14)
+{
+    return QString::fromStdString(FestkommaText(x, width, -1)).trimmed();
+}
+
+QString grad(int t)
+{
+    return QString::fromStdString(GanzzahlText(t / 10, 0) + "." + GanzzahlText(t % 10, 0)) + QChar(u'°');
+}
+
+// er - 1 is exact in doubles: er lies within a factor 2 of 1.
+double laengenFehler(const Fehlerzelle& cell) { return cell.er - 1.0; }
+
+// The save dialog; a name typed without an ending gets the chosen filter's.
+std::optional<QString> realDialog(QWidget* parent, const QString& caption, const QString& filter)
+{
+    QFileDialog dialog(parent, caption, QString(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    const auto suffixOf = [](const QString& oneFilter) {
+        return QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(oneFilter).captured(1);
+    };
+    dialog.setDefaultSuffix(suffixOf(filter));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&](const QString& chosen) { dialog.setDefaultSuffix(suffixOf(chosen)); });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+void writeBytes(const QString& fileName, const QByteArray& bytes)
+{
+    TextFileWriter file(QFile::encodeName(fileName).toStdString());
+    file.write(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+    file.close();
+}
+
+} // namespace
+
+Fehlerbild::Fehlerbild(DateiWahl dateiWahl, ErrorBox fehlerBox, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      Reiter(new QTabWidget(this)),
+      WinkelKarte(new Fehlerkarte(QStringLiteral("Winkelfehler |gemessener Winkel − Sollwinkel|"),
+                                  QStringLiteral("in Grad"), Fehlerkarte::Skala::Betrag, kWinkelDekaden)),
+      LaengenKarte(new Fehlerkarte(QStringLiteral("Längenfehler: gemessene Länge − 1"),
+                                   QStringLiteral("Länge − 1"), Fehlerkarte::Skala::Vorzeichen,
+                                   kLaengenDekaden)),
+      PlotSeite(new QWidget),
+      NDiagramm(new QChartView),
+      Genauigkeit(new QLabel),
+      ZellenText(new QLabel(this)),
+      Fortschritt(new QProgressBar(this)),
+      BildButton(new QPushButton(QStringLiteral("Bild speichern…"), this)),
+      DatenButton(new QPushButton(QStringLiteral("Daten speichern…"), this)),
+      dateiWahl_(dateiWahl ? std::move(dateiWahl) : DateiWahl(realDialog)),
+      fehlerBox_(std::move(fehlerBox))
+{
+    setWindowTitle(QStringLiteral("Fehlerbild"));
+    resize(900, 560);
+
+    NDiagramm->setRenderHint(QPainter::Antialiasing);
+    NDiagramm->setBackgroundBrush(Qt::white);
+    NDiagramm->setMinimumWidth(420);
+    Genauigkeit->setTextFormat(Qt::RichText);
+    Genauigkeit->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Genauigkeit->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* plotLayout = new QHBoxLayout(PlotSeite);
+    plotLayout->addWidget(NDiagramm, 1);
+    plotLayout->addWidget(Genauigkeit);
+
+    Reiter->addTab(WinkelKarte, QStringLiteral("Winkelfehler"));
+    Reiter->addTab(LaengenKarte, QStringLiteral("Längenfehler"));
+    Reiter->addTab(PlotSeite, QStringLiteral("Fehler über n"));
+
+    ZellenText->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Fortschritt->setRange(0, kAtlasCounts);
+    Fortschritt->setFormat(QStringLiteral("berechne n = %v von %m …"));
+    BildButton->setEnabled(false);
+    DatenButton->setEnabled(false);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(ZellenText, 1);
+    bottom->addWidget(Fortschritt);
+    bottom->addWidget(BildButton);
+    bottom->addWidget(DatenButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Reiter, 1);
+    layout->addLayout(bottom);
+
+    for (Fehlerkarte* karte : {WinkelKarte, LaengenKarte}) {
+        connect(karte, &Fehlerkarte::zelleGezeigt, this,
+                [this](int n, int t) { ZellenText->setText(zellenText(n, t)); });
+        connect(karte, &Fehlerkarte::verlassen, ZellenText, &QLabel::clear);
+        connect(karte, &Fehlerkarte::zelleGeklickt, this, [this](int n, int t) {
+            const Punkt unit = Einheitsvektor(t, 1800);
+            emit punktGewaehlt(unit.x, unit.y, n);
+        });
+    }
+    connect(BildButton, &QPushButton::clicked, this,
+            [this] { fehlerBox_.runEvent(this, [this] { BildButtonClick(); }); });
+    connect(DatenButton, &QPushButton::clicked, this,
+            [this] { fehlerBox_.runEvent(this, [this] { DatenButtonClick(); }); });
+}
+
+Fehlerbild::~Fehlerbild() = default;
+
+void Fehlerbild::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (gestartet_)
+        return;
+    gestartet_ = true;
+    // One n per turn of the event loop: the main window stays responsive.
+    QTimer::singleShot(0, this, &Fehlerbild::rechneWeiter);
+}
+
+void Fehlerbild::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    emit geschlossen();
+}
+
+void Fehlerbild::rechneWeiter()
+{
+    atlas_.naechsteZeileRechnen();
+    Fortschritt->setValue(atlas_.fertigeZeilen());
+    if (!atlas_.fertig()) {
+        QTimer::singleShot(0, this, &Fehlerbild::rechneWeiter);
+        return;
+    }
+    zeigeErgebnis();
+}
+
+void Fehlerbild::zeigeErgebnis()
+{
+    WinkelKarte->setWerte([this](int n, int t) { return atlas_.zelle(n, t).diff; });
+    LaengenKarte->setWerte([this](int n, int t) { return laengenFehler(atlas_.zelle(n, t)); });
+
+    auto* chart = new QChart;
+    chart->setTitle(QStringLiteral("Fehler über n: die 360 ganzen Grad der Tafel"));
+    auto* groesster = new QLineSeries;
+    groesster->setName(QStringLiteral("größter |Fehler|"));
+    auto* rms = new QLineSeries;
+    rms->setName(QStringLiteral("RMS-Fehler"));
+    auto* schranke = new QLineSeries;
+    schranke->setName(QStringLiteral("Schranke arctan(2^(1−n))"));
+    for (int n = kAtlasFirstCount; n <= kAtlasLastCount; ++n) {
+        const Gradfehler& g = atlas_.gradfehler(n);
+        groesster->append(n, g.groesster);
+        rms->append(n, g.rms);
+        schranke->append(n, g.schranke);
+    }
+    groesster->setPen(QPen(QColor(68, 1, 84), 2));
+    groesster->setPointsVisible(true);
+    rms->setPen(QPen(QColor(33, 145, 140), 2));
+    rms->setPointsVisible(true);
+    schranke->setPen(QPen(QColor(128, 128, 128), 1.5, Qt::DashLine));
+    for (QLineSeries* series : {groesster, rms, schranke})
+        chart->addSeries(series);
+
+    auto* achseN = new QValueAxis;
+    achseN->setRange(kAtlasFirstCount, kAtlasLastCount);
+    achseN->setTickCount((kAtlasLastCount - kAtlasFirstCount) / 2 + 1);
+    achseN->setLabelFormat(QStringLiteral("%d"));
+    achseN->setTitleText(QStringLiteral("n (CORDIC-Schritte)"));
+    auto* achseFehler = new QLogValueAxis;
+    achseFehler->setBase(10);
+    achseFehler->setRange(1e-15, 1e2);
+    achseFehler->setLabelFormat(QStringLiteral("%.0e"));
+    achseFehler->setMinorTickCount(0);
+    achseFehler->setTitleText(QStringLiteral("Fehler in Grad"));
+    chart->addAxis(achseN, Qt::AlignBottom);
+    chart->addAxis(achseFehler, Qt::AlignLeft);
+    for (QLineSeries* series : {groesster, rms, schranke}) {
+        series->attachAxis(achseN);
+        series->attachAxis(achseFehler);
+    }
+    chart->legend()->setAlignment(Qt::AlignTop);
+    chart->setBackgroundRoundness(0);
+    chart->setDropShadowEnabled(false);
+    chart->setMargins(QMargins(4, 4, 4, 4));
+    NDiagramm->setChart(chart);
+
+    QString figures = QStringLiteral("<b>Größter Winkelfehler</b><br>über die 360 ganzen Grad<br><br><table>");
+    for (int n : kGenannteZahlen)
+        figures += QStringLiteral("<tr><td>n = %1:&nbsp;</td><td align=right>%2°</td></tr>")
+                       .arg(n)
+                       .arg(zahl(atlas_.gradfehler(n).groesster, 12));
+    figures += QStringLiteral("</table><br>ab n = 21: 2<sup>−44</sup> Grad,<br>eine Einheit der letzten<br>"
+                              "Stelle eines double<br>zwischen 256 und 512");
+    Genauigkeit->setText(figures);
+
+    Fortschritt->hide();
+    BildButton->setEnabled(true);
+    DatenButton->setEnabled(true);
+    emit fertigGerechnet();
+}
+
+QString Fehlerbild::zellenText(int n, int t) const
+{
+    const Fehlerzelle& cell = atlas_.zelle(n, t);
+    return QStringLiteral("n = %1   Winkel %2   Winkelfehler %3°   Länge − 1 = %4")
+        .arg(n)
+        .arg(grad(t), zahl(cell.diff), zahl(laengenFehler(cell)));
+}
+
+void Fehlerbild::bildSpeichern(const QString& fileName) const
+{
+    QWidget* page = Reiter->currentWidget();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (fileName.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&buffer);
+        svg.setSize(page->size());
+        svg.setViewBox(page->rect());
+        svg.setTitle(QStringLiteral("Fehlerbild: ") + Reiter->tabText(Reiter->currentIndex()));
+        QPainter painter(&svg);
+        page->render(&painter);
+    } else {
+        page->grab().save(&buffer, "PNG");
+    }
+    buffer.close();
+    writeBytes(fileName, bytes);
+}
+
+void Fehlerbild::datenSpeichern(const QString& fileName) const
+{
+    FehlerbildCsvSchreiben(QFile::encodeName(fileName).toStdString(), atlas_);
+}
+
+void Fehlerbild::BildButtonClick()
+{
+    if (const auto name = dateiWahl_(this, QStringLiteral("Bild speichern"),
+                                     QStringLiteral("PNG-Bild (*.png);;SVG-Grafik (*.svg)")))
+        bildSpeichern(*name);
+}
+
+void Fehlerbild::DatenButtonClick()
+{
+    if (const auto name =
+            dateiWahl_(this, QStringLiteral("Daten speichern"), QStringLiteral("CSV-Datei (*.csv)")))
+        datenSpeichern(*name);
+}
+
+} // namespace cordic::ui

@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include "error_box.h"
+#include "cordic/fehleratlas.h"
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+class QChartView;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+
+namespace cordic::ui {
+
+class Fehlerkarte;
+
+// The window "Fehlerbild": the error atlas. Two heat maps (the angle error
+// and the length error for every n and every tenth of a degree) and the plot
+// "Fehler über n" (largest and RMS error over the table file's whole
+// degrees, with the bound), each on a tab; saving the visible one as PNG or
+// SVG and the map's numbers as CSV. The data is computed on the first show,
+// one n per turn of the event loop, and kept. A click on a map asks, by
+// punktGewaehlt, for that unit vector and n in the main window.
+class Fehlerbild : public QWidget {
+    Q_OBJECT
+public:
+    // Asks for a file name to save to (caption, filter); nothing for a cancel.
+    using DateiWahl =
+        std::function<std::optional<QString>(QWidget* parent, const QString& caption, const QString& filter)>;
+
+    // Without a DateiWahl the real save dialog is asked; failures of saving
+    // go to fehlerBox.
+    explicit Fehlerbild(DateiWahl dateiWahl = {}, ErrorBox fehlerBox = ErrorBox(), QWidget* parent = nullptr);
+    ~Fehlerbild() override;
+
+    // Controls.
+    QTabWidget* Reiter;
+    Fehlerkarte* WinkelKarte;
+    Fehlerkarte* LaengenKarte;
+    QWidget* PlotSeite;        // the plot and the accuracy figures beside it
+    QChartView* NDiagramm;
+    QLabel* Genauigkeit;
+    QLabel* ZellenText;        // the cell under the pointer
+    QProgressBar* Fortschritt;
+    QPushButton* BildButton;
+    QPushButton* DatenButton;
+
+    const Fehleratlas& atlas() const { return atlas_; }
+    bool fertig() const { return atlas_.fertig(); }
+
+    // The hover text of a cell: n, the angle, both errors in number text.
+    QString zellenText(int n, int t) const;
+
+    // Save the visible map or plot (SVG by the name's ending ".svg", else
+    // PNG) and the map's numbers as CSV. Failures throw EInOutError.
+    void bildSpeichern(const QString& fileName) const;
+    void datenSpeichern(const QString& fileName) const;
+
+signals:
+    void punktGewaehlt(double x, double y, int n);
+    void fertigGerechnet();
+    void geschlossen();  // by the user, through the window's close button
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void rechneWeiter();
+    void zeigeErgebnis();
+    void BildButtonClick();
+    void DatenButtonClick();
+
+    Fehleratlas atlas_;
+    bool gestartet_ = false;
+    DateiWahl dateiWahl_;
+    ErrorBox fehlerBox_;
+};
+
+} // namespace cordic::ui

@@ -1,0 +1,238 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tform1.h"
+
+#include "anchors.h"
+#include "button.h"
+#include "canvas.h"
+#include "cordic/cordic_winkel.h"
+#include "error_box.h"
+#include "cordic/extended.h"
+#include "cordic/floating_point_error.h"
+#include "paint_box.h"
+#include "cordic/schrittbild.h"
+#include "scroll_bar.h"
+#include "tafel.h"
+#include "cordic/zahlentext.h"
+
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <cmath>
+#include <utility>
+
+namespace cordic::ui {
+namespace {
+
+const QColor kWhite(255, 255, 255);
+const QColor kRed(255, 0, 0);
+const QColor kBlue(0, 0, 255);
+
+QFont pixelFont(const char* family, int pixels)
+{
+    QFont font{QLatin1String(family)};
+    font.setPixelSize(pixels);
+    return font;
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent) : TForm1(WindowHooks{}, parent) {}
+
+TForm1::TForm1(WindowHooks hooks, QWidget* parent)
+    : QWidget(parent),
+      PBox(new PaintBox(ErrorBox(hooks.showMessageBox), this)),
+      TafelButton(new Button(QStringLiteral("mache Tafel"), this)),
+      GroupBox1(new QGroupBox(QStringLiteral("n x CORDIC"), this)),
+      NSCroll(new ScrollBar(kMinIterations, kMaxIterations, 16, ErrorBox(hooks.showMessageBox), GroupBox1)),
+      NLbl(new QLabel(QStringLiteral("16"), GroupBox1)),
+      TafelSaveDialog(std::make_unique<SaveDialog>(std::move(hooks.chooseFile))),
+      layout_(std::make_unique<AnchorLayout>(QSize(kDesignClientWidth, kDesignClientHeight))),
+      handlerTrace_(std::move(hooks.handlerTrace)),
+      errorBox_(std::move(hooks.showMessageBox))
+{
+    setWindowTitle(QStringLiteral("Form1"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/cordic.png")));
+    setFont(pixelFont("MS Sans Serif", 11));
+
+    PBox->setFont(pixelFont("Courier New", 12));
+    NLbl->setFont(pixelFont("Tahoma", 16));
+    NLbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    NLbl->move(29, 28);
+    NLbl->adjustSize();
+    NSCroll->setGeometry(24, 61, 33, 474);
+    GroupBox1->setFocusPolicy(Qt::NoFocus);
+
+    layout_->add(PBox, QRect(0, 0, 578, 596), AnchorLeft | AnchorTop | AnchorRight | AnchorBottom);
+    layout_->add(TafelButton, QRect(593, 558, 86, 33), AnchorTop | AnchorRight);
+    layout_->add(GroupBox1, QRect(593, 8, 85, 545), AnchorTop | AnchorRight);
+    resize(kDesignClientWidth, kDesignClientHeight);
+
+    // Only the button and the scroll bar take the focus; the button first.
+    setTabOrder(TafelButton, NSCroll);
+    TafelButton->setFocus();
+
+    PBox->OnPaint = [this](Canvas& canvas) { PBoxPaint(canvas); };
+    // A failed pointer event also ends the drag, so that moves with no button
+    // held cannot keep setting the point after the error box.
+    const auto endDragOnFailure = [this](const std::function<void()>& handler) {
+        try {
+            handler();
+        } catch (...) {
+            mdrauf_ = false;
+            throw;
+        }
+    };
+    PBox->OnMouseDown = [this, endDragOnFailure](Qt::MouseButton button, int x, int y) {
+        endDragOnFailure([&] { PBoxMouseDown(button, x, y); });
+    };
+    PBox->OnMouseMove = [this, endDragOnFailure](int x, int y) {
+        endDragOnFailure([&] { PBoxMouseMove(x, y); });
+    };
+    PBox->OnMouseUp = [this](Qt::MouseButton button, int x, int y) { PBoxMouseUp(button, x, y); };
+    // The position 16 is in place before the change handler is bound.
+    NSCroll->OnChange = [this] { NSCrollChange(); };
+    connect(TafelButton, &QPushButton::clicked, this,
+            [this] { errorBox_.runEvent(this, [this] { TafelButtonClick(); }); });
+
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layout_->apply(size());
+}
+
+void TForm1::trace(std::string_view handler) const
+{
+    if (handlerTrace_)
+        handlerTrace_(handler);
+}
+
+void TForm1::FormCreate()
+{
+    trace("FormCreate");
+    reset(messwerte_);
+    mdrauf_ = false;
+}
+
+double TForm1::CordicWinkel(double x, double y)
+{
+    return cordic::CordicWinkel(messwerte_, x, y, NSCroll->Position());
+}
+
+void TForm1::PBoxPaint(Canvas& canvas)
+{
+    trace("PBoxPaint");
+    canvas.setBrushColor(kWhite);
+    canvas.fillRect(0, 0, PBox->ClientWidth(), PBox->ClientHeight());
+    canvas.setPenColor(kRed);
+
+    const int W2 = PBox->ClientWidth() / 2;
+    const int H2 = PBox->ClientHeight() / 2;
+    const int Ux = W2 / 2;
+    const int Uy = H2 / 2;
+    canvas.ellipse(Ux, Uy, 3 * Ux, 3 * Uy);
+    canvas.moveTo(0, H2);
+    canvas.lineTo(PBox->ClientWidth() - 1, H2);
+    canvas.moveTo(W2, 0);
+    canvas.lineTo(W2, PBox->ClientHeight() - 1);
+
+    const Messwerte& m = messwerte_;
+    if (m.mx == 0 && m.my == 0)
+        return;
+
+    canvas.setFontSize(12);
+    // The product in 80 bits, rounded to the nearest integer (ties to even),
+    // then halved toward zero.
+    const auto dx = static_cast<int>(nearestInt64(Extended(W2) * m.mx) / 2);
+    const auto dy = static_cast<int>(nearestInt64(Extended(H2) * m.my) / 2);
+    canvas.setPenColor(kBlue);
+    canvas.moveTo(W2, H2);
+    canvas.lineTo(W2 + dx, H2 - dy);
+
+    const std::array<std::string, 4> zeilen = Messzeilen(m);
+    for (size_t i = 0; i < zeilen.size(); ++i)
+        canvas.textOut(10, 10 + 20 * static_cast<int>(i), QString::fromStdString(zeilen[i]));
+}
+
+void TForm1::PunktSetzen(int X, int Y)
+{
+    const int W2 = PBox->ClientWidth() / 2;
+    const int Ux = W2 / 2;
+    messwerte_.mx = checkedDivide(X - W2, Ux);
+    const int H2 = PBox->ClientHeight() / 2;
+    const int Uy = H2 / 2;
+    messwerte_.my = checkedDivide(H2 - Y, Uy);
+    messwerte_.winkelwert = CordicWinkel(messwerte_.mx, messwerte_.my);
+    PBox->Repaint();
+    emit measured();
+}
+
+void TForm1::PunktUndZahlSetzen(double x, double y, int n)
+{
+    messwerte_.mx = x;
+    messwerte_.my = y;
+    if (NSCroll->Position() != n) {
+        NSCroll->SetPosition(n);  // the change handler measures and repaints
+        return;
+    }
+    messwerte_.winkelwert = CordicWinkel(messwerte_.mx, messwerte_.my);
+    PBox->Repaint();
+    emit measured();
+}
+
+void TForm1::PBoxMouseDown(Qt::MouseButton, int X, int Y)
+{
+    trace("PBoxMouseDown");
+    mdrauf_ = true;
+    PunktSetzen(X, Y);
+}
+
+void TForm1::PBoxMouseMove(int X, int Y)
+{
+    trace("PBoxMouseMove");
+    if (mdrauf_)
+        PunktSetzen(X, Y);
+}
+
+void TForm1::PBoxMouseUp(Qt::MouseButton, int, int)
+{
+    trace("PBoxMouseUp");
+    mdrauf_ = false;
+}
+
+void TForm1::NSCrollChange()
+{
+    trace("NSCrollChange");
+    NLbl->setText(QString::fromStdString(GanzzahlText(NSCroll->Position(), 0)));
+    NLbl->adjustSize();
+    messwerte_.winkelwert = CordicWinkel(messwerte_.mx, messwerte_.my);
+    PBox->Repaint();
+    if (!exportiert_)
+        emit measured();
+}
+
+void TForm1::TafelButtonClick()
+{
+    trace("TafelButtonClick");
+    if (!TafelSaveDialog->Execute(this))
+        return;
+    const std::string fileName = QFile::encodeName(TafelSaveDialog->FileName).toStdString();
+    // The export's 7,200 measurements are announced once, when it ends,
+    // whether it ends well or with an error.
+    exportiert_ = true;
+    try {
+        TafelSchreiben(fileName, messwerte_, [this](int n) { NSCroll->SetPosition(n); });
+    } catch (...) {
+        exportiert_ = false;
+        emit measured();
+        throw;
+    }
+    exportiert_ = false;
+    emit measured();
+}
+
+} // namespace cordic::ui
