@@ -6,13 +6,12 @@
 #include "canvas.h"
 #include "cordic/cordic_winkel.h"
 #include "error_box.h"
-#include "cordic/extended.h"
-#include "cordic/floating_point_error.h"
 #include "paint_box.h"
 #include "cordic/schrittbild.h"
 #include "scroll_bar.h"
 #include "tafel.h"
 #include "cordic/zahlentext.h"
+#include "cordic/zeichenflaeche.h"
 
 #include <QFile>
 #include <QGroupBox>
@@ -130,28 +129,22 @@ void TForm1::PBoxPaint(Canvas& canvas)
     canvas.fillRect(0, 0, PBox->ClientWidth(), PBox->ClientHeight());
     canvas.setPenColor(kRed);
 
-    const int W2 = PBox->ClientWidth() / 2;
-    const int H2 = PBox->ClientHeight() / 2;
-    const int Ux = W2 / 2;
-    const int Uy = H2 / 2;
-    canvas.ellipse(Ux, Uy, 3 * Ux, 3 * Uy);
-    canvas.moveTo(0, H2);
-    canvas.lineTo(PBox->ClientWidth() - 1, H2);
-    canvas.moveTo(W2, 0);
-    canvas.lineTo(W2, PBox->ClientHeight() - 1);
+    const Zeichenflaeche f = ZeichenflaecheVon(PBox->ClientWidth(), PBox->ClientHeight());
+    canvas.ellipse(f.Ux, f.Uy, 3 * f.Ux, 3 * f.Uy);
+    canvas.moveTo(0, f.H2);
+    canvas.lineTo(PBox->ClientWidth() - 1, f.H2);
+    canvas.moveTo(f.W2, 0);
+    canvas.lineTo(f.W2, PBox->ClientHeight() - 1);
 
     const Messwerte& m = messwerte_;
     if (m.mx == 0 && m.my == 0)
         return;
 
     canvas.setFontSize(12);
-    // The product in 80 bits, rounded to the nearest integer (ties to even),
-    // then halved toward zero.
-    const auto dx = static_cast<int>(nearestInt64(Extended(W2) * m.mx) / 2);
-    const auto dy = static_cast<int>(nearestInt64(Extended(H2) * m.my) / 2);
+    const Pixel ende = VektorEnde(f, m.mx, m.my);
     canvas.setPenColor(kBlue);
-    canvas.moveTo(W2, H2);
-    canvas.lineTo(W2 + dx, H2 - dy);
+    canvas.moveTo(f.W2, f.H2);
+    canvas.lineTo(ende.x, ende.y);
 
     const std::array<std::string, 4> zeilen = Messzeilen(m);
     for (size_t i = 0; i < zeilen.size(); ++i)
@@ -160,12 +153,10 @@ void TForm1::PBoxPaint(Canvas& canvas)
 
 void TForm1::PunktSetzen(int X, int Y)
 {
-    const int W2 = PBox->ClientWidth() / 2;
-    const int Ux = W2 / 2;
-    messwerte_.mx = checkedDivide(X - W2, Ux);
-    const int H2 = PBox->ClientHeight() / 2;
-    const int Uy = H2 / 2;
-    messwerte_.my = checkedDivide(H2 - Y, Uy);
+    const Zeichenflaeche f = ZeichenflaecheVon(PBox->ClientWidth(), PBox->ClientHeight());
+    // x is stored before y is divided: a failing y keeps the new x.
+    messwerte_.mx = XAusSpalte(f, X);
+    messwerte_.my = YAusZeile(f, Y);
     messwerte_.winkelwert = CordicWinkel(messwerte_.mx, messwerte_.my);
     PBox->Repaint();
     emit measured();
