@@ -61,13 +61,14 @@ void InputTest::pixelToPoint()
     QCOMPARE(w().record().mx, mx);
     QCOMPARE(w().record().my, my);
     QVERIFY(w().dragging());
-    // Measured with the scroll bar's 16 steps, then painted at once.
+    // Measured with the scroll bar's 16 steps, painted at once, announced once.
     cordic::Messwerte expected;
     expected.mx = mx;
     expected.my = my;
     QCOMPARE(w().record().winkelwert, cordic::CordicWinkel(expected, mx, my, 16));
     QCOMPARE(w().record().er, expected.er);
-    QCOMPARE(fixture.handlers, (std::vector<std::string>{"PBoxMouseDown", "PBoxPaint"}));
+    QCOMPARE(fixture.paints(), 1);
+    QCOMPARE(fixture.measured, 1);
 }
 
 void InputTest::anyButtonPressesAndDrags_data()
@@ -99,8 +100,8 @@ void InputTest::movesWithoutPressChangeNothing()
     fixture.move(QPoint(100, 400), Qt::LeftButton);  // a button held since outside
     QCOMPARE(w().record().mx, 0.0);
     QCOMPARE(w().record().my, 0.0);
-    QCOMPARE(fixture.seen("PBoxPaint"), 0);
-    QCOMPARE(fixture.seen("PBoxMouseMove"), 2);
+    QCOMPARE(fixture.paints(), 0);
+    QCOMPARE(fixture.measured, 0);
 }
 
 void InputTest::releasingOneOfTwoButtonsEndsTheDrag()
@@ -157,7 +158,8 @@ void InputTest::lowerArrowRaisesTheCount()
     cordic::Messwerte expected;
     expected.mx = 1;
     QCOMPARE(w().record().winkelwert, cordic::CordicWinkel(expected, 1, 0, 17));
-    QCOMPARE(fixture.handlers, (std::vector<std::string>{"NSCrollChange", "PBoxPaint"}));
+    QCOMPARE(fixture.paints(), 1);
+    QCOMPARE(fixture.measured, 1);
 }
 
 void InputTest::clicksOnArrowsAndTrack_data()
@@ -177,7 +179,7 @@ void InputTest::clicksOnArrowsAndTrack()
     fixture.clearSeen();
     QTest::mouseClick(w().NSCroll, Qt::LeftButton, {}, centreOf(w().NSCroll, QStyle::SubControl(part)));
     QCOMPARE(w().NSCroll->Position(), position);
-    QCOMPARE(fixture.seen("NSCrollChange"), 1);
+    QCOMPARE(fixture.measured, 1);
 }
 
 void InputTest::atTheMaximumNothingRuns()
@@ -188,7 +190,8 @@ void InputTest::atTheMaximumNothingRuns()
     QTest::keyClick(w().NSCroll, Qt::Key_End);
     QTest::keyClick(w().NSCroll, Qt::Key_Down);
     QCOMPARE(w().NSCroll->Position(), 25);
-    QVERIFY(fixture.handlers.empty());
+    QCOMPARE(fixture.measured, 0);
+    QCOMPARE(fixture.paints(), 0);
 }
 
 void InputTest::positionFromCode_data()
@@ -214,7 +217,7 @@ void InputTest::positionFromCode()
     fixture.clearSeen();
     w().NSCroll->SetPosition(assigned);
     QCOMPARE(w().NSCroll->Position(), after);
-    QCOMPARE(fixture.seen("NSCrollChange"), changes);
+    QCOMPARE(fixture.measured, changes);
     QCOMPARE(w().NLbl->text(), QString::number(after));
 }
 
@@ -240,7 +243,7 @@ void InputTest::keys()
     QTest::keyClick(w().NSCroll, Qt::Key(key));
     QCOMPARE(w().NSCroll->Position(), position);
     QCOMPARE(w().NLbl->text(), QString::number(position));
-    QCOMPARE(fixture.seen("NSCrollChange"), 1);
+    QCOMPARE(fixture.measured, 1);
 }
 
 void InputTest::lowAreaFailures_data()
@@ -263,30 +266,31 @@ void InputTest::lowAreaFailures()
     w().resize(686, 3);
     fixture.clearSeen();
     fixture.press(Qt::LeftButton, QPoint(145, row));
-    QCOMPARE(fixture.boxes.size(), size_t(1));
-    QCOMPARE(fixture.boxes[0].text, message);
-    QCOMPARE(fixture.boxes[0].buttonText, QStringLiteral("OK"));
-    QVERIFY(!fixture.boxes[0].title.isEmpty());
+    QCOMPARE(fixture.dialogs.boxes.size(), size_t(1));
+    QCOMPARE(fixture.dialogs.boxes[0].text, message);
+    QCOMPARE(fixture.dialogs.boxes[0].buttonText, QStringLiteral("OK"));
+    QVERIFY(!fixture.dialogs.boxes[0].title.isEmpty());
     // x was divided and stored; y failed: nothing else changed, no repaint.
     QCOMPARE(w().record().mx, -1.0);
     QCOMPARE(w().record().my, before.my);
     QCOMPARE(w().record().er, before.er);
     QCOMPARE(w().record().ew, before.ew);
     QCOMPARE(w().record().winkelwert, before.winkelwert);
-    QCOMPARE(fixture.seen("PBoxPaint"), 0);
+    QCOMPARE(fixture.paints(), 0);
+    QCOMPARE(fixture.measured, 0);
 }
 
 void InputTest::failedPressEndsTheDrag()
 {
     w().resize(686, 3);
     fixture.press(Qt::LeftButton, QPoint(145, 1));
-    QCOMPARE(fixture.boxes.size(), size_t(1));
+    QCOMPARE(fixture.dialogs.boxes.size(), size_t(1));
     // The release went to the error box; the drag is over all the same.
     QVERIFY(!w().dragging());
     fixture.clearSeen();
     fixture.move(QPoint(300, 0), {});
     QCOMPARE(w().record().mx, -1.0);
-    QVERIFY(fixture.boxes.empty());
+    QVERIFY(fixture.dialogs.boxes.empty());
 }
 
 QTEST_MAIN(InputTest)

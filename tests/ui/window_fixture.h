@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the window tests share: the program's style and fonts as at start, a
-// window at a chosen client size, the message boxes and save dialogs caught
-// instead of shown, the handler names seen, and pointer events sent straight
-// to the drawing area.
+// window at a chosen client size, its dialogs answered by the test instead of
+// a user, its announcements and paints counted, and pointer events sent
+// straight to the drawing area.
 
 #include "button.h"
+#include "dialogs.h"
 #include "fonts.h"
-#include "message_box.h"
 #include "paint_box.h"
-#include "save_dialog.h"
 #include "scroll_bar.h"
 #include "style_manager.h"
 #include "tform1.h"
@@ -20,49 +19,61 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QtTest>
-#include <algorithm>
 #include <memory>
 #include <optional>
-#include <string>
+#include <utility>
 #include <vector>
 
 using cordic::ui::TForm1;
+
+// The dialogs of the windows under test: each request recorded, a save
+// dialog answered with chosenName (nothing: cancelled).
+class TestDialogs : public cordic::ui::Dialogs {
+public:
+    void messageBox(QWidget*, const cordic::ui::MessageBoxRequest& request) override { boxes.push_back(request); }
+    std::optional<QString> saveFileName(QWidget*, const cordic::ui::SaveFileRequest& request) override
+    {
+        saveRequests.push_back(request);
+        return chosenName;
+    }
+    void notice(QWidget*, const QString& title, const QString& text) override { notices.emplace_back(title, text); }
+
+    std::vector<cordic::ui::MessageBoxRequest> boxes;
+    std::vector<cordic::ui::SaveFileRequest> saveRequests;
+    std::vector<std::pair<QString, QString>> notices;
+    std::optional<QString> chosenName;
+};
+
+// Counts the paint events of the widgets it watches.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
 
 class WindowFixture {
 public:
     WindowFixture()
     {
         cordic::ui::installReplacementFonts();
-        if (!cordic::ui::trySetStyle(QStringLiteral("Iceberg Classico"), QStringLiteral(":/styles"), recordBox()))
+        if (!cordic::ui::trySetStyle(QStringLiteral("Iceberg Classico"), dialogs))
             qFatal("the program's style is missing");
-    }
-
-    // Records a message box instead of showing it.
-    cordic::ui::MessageBoxShower recordBox()
-    {
-        return [this](QWidget*, const cordic::ui::MessageBoxRequest& request) { boxes.push_back(request); };
-    }
-
-    // The hooks of the windows it opens.
-    cordic::ui::WindowHooks hooks()
-    {
-        cordic::ui::WindowHooks result;
-        result.handlerTrace = [this](std::string_view name) { handlers.emplace_back(name); };
-        result.showMessageBox = recordBox();
-        result.chooseFile = [this](const QString& offered) {
-            offeredNames.push_back(offered);
-            return chosenName;
-        };
-        return result;
     }
 
     // A new shown window with the given client size.
     TForm1& open(QSize client = QSize(686, 596))
     {
         window.reset();
-        handlers.clear();
-        boxes.clear();
-        window = std::make_unique<TForm1>(hooks());
+        clearSeen();
+        window = std::make_unique<TForm1>(dialogs);
+        watch(*window);
         window->resize(client);
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get()))
@@ -70,16 +81,24 @@ public:
         return *window;
     }
 
-    void clearSeen()
+    // Counts what the form announces and how often its drawing area paints.
+    void watch(TForm1& form)
     {
-        handlers.clear();
-        boxes.clear();
+        QObject::disconnect(announcements_);
+        announcements_ = QObject::connect(&form, &TForm1::measured, [this] { ++measured; });
+        form.PBox->installEventFilter(&paintCounter_);
     }
 
-    int seen(std::string_view handler) const
+    void clearSeen()
     {
-        return static_cast<int>(std::count(handlers.begin(), handlers.end(), handler));
+        dialogs.boxes.clear();
+        dialogs.saveRequests.clear();
+        measured = 0;
+        paintCounter_.paints = 0;
     }
+
+    // Paints of the watched drawing area since clearSeen().
+    int paints() const { return paintCounter_.paints; }
 
     // Pointer events delivered to the drawing area, as the window system
     // delivers them while it holds the pointer for it.
@@ -93,11 +112,15 @@ public:
         send(QEvent::MouseButtonRelease, p, button, stillHeld);
     }
 
+private:
+    // Before the window: it outlives what it watches.
+    PaintCounter paintCounter_;
+    QMetaObject::Connection announcements_;
+
+public:
+    TestDialogs dialogs;  // before the window: the window uses it to the end
     std::unique_ptr<TForm1> window;
-    std::vector<std::string> handlers;
-    std::vector<cordic::ui::MessageBoxRequest> boxes;
-    std::vector<QString> offeredNames;
-    std::optional<QString> chosenName;
+    int measured = 0;     // measured() of the watched form since clearSeen()
 
 private:
     void send(QEvent::Type type, QPoint p, Qt::MouseButton button, Qt::MouseButtons buttons)

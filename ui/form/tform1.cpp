@@ -17,7 +17,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <cmath>
-#include <utility>
 
 namespace cordic::ui {
 namespace {
@@ -35,19 +34,16 @@ QFont pixelFont(const char* family, int pixels)
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : TForm1(WindowHooks{}, parent) {}
-
-TForm1::TForm1(WindowHooks hooks, QWidget* parent)
+TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
     : QWidget(parent),
-      PBox(new PaintBox(ErrorBox(hooks.showMessageBox), this)),
+      PBox(new PaintBox(ErrorBox(dialogs), this)),
       TafelButton(new Button(QStringLiteral("mache Tafel"), this)),
       GroupBox1(new QGroupBox(QStringLiteral("n x CORDIC"), this)),
-      NSCroll(new ScrollBar(kMinIterations, kMaxIterations, 16, ErrorBox(hooks.showMessageBox), GroupBox1)),
+      NSCroll(new ScrollBar(kMinIterations, kMaxIterations, 16, ErrorBox(dialogs), GroupBox1)),
       NLbl(new QLabel(QStringLiteral("16"), GroupBox1)),
-      TafelSaveDialog(std::make_unique<SaveDialog>(std::move(hooks.chooseFile))),
+      TafelSaveDialog(std::make_unique<SaveDialog>(dialogs)),
       layout_(std::make_unique<AnchorLayout>(QSize(kDesignClientWidth, kDesignClientHeight))),
-      handlerTrace_(std::move(hooks.handlerTrace)),
-      errorBox_(std::move(hooks.showMessageBox))
+      errorBox_(dialogs)
 {
     setWindowTitle(QStringLiteral("Form1"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/cordic.png")));
@@ -104,15 +100,8 @@ void TForm1::resizeEvent(QResizeEvent* event)
     layout_->apply(size());
 }
 
-void TForm1::trace(std::string_view handler) const
-{
-    if (handlerTrace_)
-        handlerTrace_(handler);
-}
-
 void TForm1::FormCreate()
 {
-    trace("FormCreate");
     reset(messwerte_);
     mdrauf_ = false;
 }
@@ -124,7 +113,6 @@ double TForm1::CordicWinkel(double x, double y)
 
 void TForm1::PBoxPaint(Canvas& canvas)
 {
-    trace("PBoxPaint");
     canvas.setBrushColor(kWhite);
     canvas.fillRect(0, 0, PBox->ClientWidth(), PBox->ClientHeight());
     canvas.setPenColor(kRed);
@@ -177,27 +165,23 @@ void TForm1::PunktUndZahlSetzen(double x, double y, int n)
 
 void TForm1::PBoxMouseDown(Qt::MouseButton, int X, int Y)
 {
-    trace("PBoxMouseDown");
     mdrauf_ = true;
     PunktSetzen(X, Y);
 }
 
 void TForm1::PBoxMouseMove(int X, int Y)
 {
-    trace("PBoxMouseMove");
     if (mdrauf_)
         PunktSetzen(X, Y);
 }
 
 void TForm1::PBoxMouseUp(Qt::MouseButton, int, int)
 {
-    trace("PBoxMouseUp");
     mdrauf_ = false;
 }
 
 void TForm1::NSCrollChange()
 {
-    trace("NSCrollChange");
     NLbl->setText(QString::fromStdString(GanzzahlText(NSCroll->Position(), 0)));
     NLbl->adjustSize();
     messwerte_.winkelwert = CordicWinkel(messwerte_.mx, messwerte_.my);
@@ -208,7 +192,6 @@ void TForm1::NSCrollChange()
 
 void TForm1::TafelButtonClick()
 {
-    trace("TafelButtonClick");
     if (!TafelSaveDialog->Execute(this))
         return;
     const std::string fileName = QFile::encodeName(TafelSaveDialog->FileName).toStdString();

@@ -1,14 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "message_box.h"
-#include "error_box.h"
 #include "cordic/messwerte.h"
+#include "error_box.h"
 #include "save_dialog.h"
 
 #include <QWidget>
-#include <functional>
 #include <memory>
-#include <string_view>
 
 class QGroupBox;
 class QLabel;
@@ -18,19 +15,9 @@ namespace cordic::ui {
 class AnchorLayout;
 class Button;
 class Canvas;
+class Dialogs;
 class PaintBox;
 class ScrollBar;
-
-// What the window meets of the outside world, replaceable by tests. The
-// defaults are the real ones.
-struct WindowHooks {
-    // Sees the name of every handler as it starts, FormCreate included.
-    std::function<void(std::string_view handler)> handlerTrace;
-    // Shows the error box's modal message box.
-    MessageBoxShower showMessageBox = cordic::ui::showMessageBox;
-    // Stands in for the modal save dialog; empty: the real dialog.
-    SaveDialog::Chooser chooseFile;
-};
 
 // The program's one window: the drawing area on the left, the iteration
 // count n in its group on the right, the button that writes the table file
@@ -38,8 +25,9 @@ struct WindowHooks {
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm1(QWidget* parent = nullptr);
-    explicit TForm1(WindowHooks hooks, QWidget* parent = nullptr);
+    // Its error boxes and its save dialog are those of `dialogs`, which
+    // outlive it.
+    explicit TForm1(Dialogs& dialogs, QWidget* parent = nullptr);
     ~TForm1() override;
 
     // Controls.
@@ -51,8 +39,6 @@ public:
     std::unique_ptr<SaveDialog> TafelSaveDialog;
 
     const Messwerte& record() const { return messwerte_; }
-    // The window's error box, shared with the windows that act on it.
-    const ErrorBox& errorBox() const { return errorBox_; }
 
     // Sets the point to (x, y) and n through the scroll bar, so that the
     // label, the drawing and the step window follow as for a user's change;
@@ -81,7 +67,6 @@ private:
     void NSCrollChange();
     void TafelButtonClick();
 
-    void trace(std::string_view handler) const;
     double CordicWinkel(double x, double y);
     void PunktSetzen(int X, int Y);
 
@@ -89,7 +74,6 @@ private:
     bool mdrauf_ = false;  // drag flag: a pointer button went down on PBox
     bool exportiert_ = false;  // a table export runs: its measurements are not announced
     std::unique_ptr<AnchorLayout> layout_;
-    std::function<void(std::string_view)> handlerTrace_;
     ErrorBox errorBox_;
 };
 
