@@ -77,7 +77,7 @@ void BM_WindowExport(benchmark::State& state)
 {
     auto window = shownWindow();
     for (auto _ : state) {
-        window->NSCroll->SetPosition(16);
+        window->ZahlSetzen(16);
         drawing.paints = 0;
         window->TafelButton->click();
     }

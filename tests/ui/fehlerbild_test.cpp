@@ -31,7 +31,7 @@ private slots:
     void f3ShowsAndHidesTheAtlas();
     void computesOnFirstShowInSlices();
     void hoverShowsTheCellInNumberText();
-    void clickSetsPointAndCountThroughTheScrollBar();
+    void clickSetsPointAndCount();
     void clickAtTheCurrentCountMeasuresAgain();
     void accuracyFiguresBesideThePlot();
     void savesPictureAndData_data();
@@ -160,11 +160,11 @@ void FehlerbildTest::f3ShowsAndHidesTheAtlas()
     // Closing it unchecks the entry; the main window is as it was.
     QVERIFY(window.close());
     QVERIFY(!main->FehlerbildAction->isChecked());
-    QCOMPARE(main->Form1()->NSCroll->Position(), 16);
+    QCOMPARE(main->Form1()->n(), 16);
     QCOMPARE(main->Form1()->record().mx, 0.0);
 }
 
-void FehlerbildTest::clickSetsPointAndCountThroughTheScrollBar()
+void FehlerbildTest::clickSetsPointAndCount()
 {
     Fehlerbild& window = openFromMainWindow();
     TForm1& form = *main->Form1();
@@ -173,6 +173,7 @@ void FehlerbildTest::clickSetsPointAndCountThroughTheScrollBar()
     click(window.WinkelKarte, 8, 300);
 
     const cordic::Punkt unit = cordic::Einheitsvektor(300, 1800);
+    QCOMPARE(form.n(), 8);
     QCOMPARE(form.NSCroll->Position(), 8);
     QCOMPARE(form.NLbl->text(), QStringLiteral("8"));
     QCOMPARE(form.record().mx, unit.x);
@@ -182,7 +183,7 @@ void FehlerbildTest::clickSetsPointAndCountThroughTheScrollBar()
     QCOMPARE(form.record().winkelwert, record.winkelwert);
     QCOMPARE(form.record().er, record.er);
     QCOMPARE(window.atlas().zelle(8, 300).diff, diff);
-    QCOMPARE(measured.count(), 1);  // the scroll bar's change, announced once
+    QCOMPARE(measured.count(), 1);
     QCOMPARE(main->Schritte()->verlauf().n, 8);
     QCOMPARE(main->Schritte()->verlauf().x, unit.x);
 }
@@ -193,7 +194,7 @@ void FehlerbildTest::clickAtTheCurrentCountMeasuresAgain()
     TForm1& form = *main->Form1();
     QSignalSpy measured(&form, &TForm1::measured);
     click(window.LaengenKarte, 16, 1234);  // 16 is the start position
-    QCOMPARE(form.NSCroll->Position(), 16);
+    QCOMPARE(form.n(), 16);
     QCOMPARE(measured.count(), 1);
     cordic::Messwerte record;
     cordic::EinheitsvektorMessen(record, 1234, 1800, 16);

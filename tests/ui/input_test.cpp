@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pointer and scroll-bar input: the pixel-to-point mapping, dragging with
-// any button, the scroll bar's change rule and keys, and the failures of a
-// drawing area too low to divide by.
+// any button, the scroll bar's change rule and keys, n and the point set
+// from code, and the failures of a drawing area too low to divide by.
 
 #include "window_fixture.h"
 
@@ -25,8 +25,10 @@ private slots:
     void clicksOnArrowsAndTrack_data();
     void clicksOnArrowsAndTrack();
     void atTheMaximumNothingRuns();
-    void positionFromCode_data();
-    void positionFromCode();
+    void countFromCode_data();
+    void countFromCode();
+    void pointAndCountFromCode_data();
+    void pointAndCountFromCode();
     void keys_data();
     void keys();
 
@@ -154,6 +156,7 @@ void InputTest::lowerArrowRaisesTheCount()
     fixture.clearSeen();
     QTest::mouseClick(w().NSCroll, Qt::LeftButton, {}, lowerArrow(w().NSCroll));
     QCOMPARE(w().NSCroll->Position(), 17);
+    QCOMPARE(w().n(), 17);
     QCOMPARE(w().NLbl->text(), QStringLiteral("17"));
     cordic::Messwerte expected;
     expected.mx = 1;
@@ -179,12 +182,13 @@ void InputTest::clicksOnArrowsAndTrack()
     fixture.clearSeen();
     QTest::mouseClick(w().NSCroll, Qt::LeftButton, {}, centreOf(w().NSCroll, QStyle::SubControl(part)));
     QCOMPARE(w().NSCroll->Position(), position);
+    QCOMPARE(w().n(), position);
     QCOMPARE(fixture.measured, 1);
 }
 
 void InputTest::atTheMaximumNothingRuns()
 {
-    w().NSCroll->SetPosition(25);
+    w().ZahlSetzen(25);
     fixture.clearSeen();
     QTest::mouseClick(w().NSCroll, Qt::LeftButton, {}, lowerArrow(w().NSCroll));
     QTest::keyClick(w().NSCroll, Qt::Key_End);
@@ -194,7 +198,7 @@ void InputTest::atTheMaximumNothingRuns()
     QCOMPARE(fixture.paints(), 0);
 }
 
-void InputTest::positionFromCode_data()
+void InputTest::countFromCode_data()
 {
     QTest::addColumn<int>("before");
     QTest::addColumn<int>("assigned");
@@ -207,18 +211,61 @@ void InputTest::positionFromCode_data()
     QTest::newRow("16 := 9") << 16 << 9 << 9 << 1;
 }
 
-void InputTest::positionFromCode()
+void InputTest::countFromCode()
 {
     QFETCH(int, before);
     QFETCH(int, assigned);
     QFETCH(int, after);
     QFETCH(int, changes);
-    w().NSCroll->SetPosition(before);
+    fixture.press(Qt::LeftButton, QPoint(400, 200));
+    fixture.release(Qt::LeftButton, QPoint(400, 200));
+    w().ZahlSetzen(before);
     fixture.clearSeen();
-    w().NSCroll->SetPosition(assigned);
+    w().ZahlSetzen(assigned);
+    // The form holds n; the scroll bar and its label show it.
+    QCOMPARE(w().n(), after);
     QCOMPARE(w().NSCroll->Position(), after);
-    QCOMPARE(fixture.measured, changes);
     QCOMPARE(w().NLbl->text(), QString::number(after));
+    QCOMPARE(fixture.measured, changes);
+    QCOMPARE(fixture.paints(), changes);
+    cordic::Messwerte expected = w().record();
+    QCOMPARE(w().record().winkelwert, cordic::CordicWinkel(expected, expected.mx, expected.my, after));
+}
+
+void InputTest::pointAndCountFromCode_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("shown");  // n as clamped to 3..25
+    // Points no pixel gives, kept to the last bit.
+    QTest::newRow("a new n") << 0.1 << -0.3 << 9 << 9;
+    QTest::newRow("the n there is") << -0x1.6a09e667f3bcdp-1 << 0x1.6a09e667f3bcdp-1 << 16 << 16;
+    QTest::newRow("n above the range") << 1e-3 << 2.5 << 30 << 25;
+    QTest::newRow("n below the range") << -7.0 << 0.0 << 0 << 3;
+}
+
+void InputTest::pointAndCountFromCode()
+{
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(int, n);
+    QFETCH(int, shown);
+    fixture.clearSeen();
+    w().PunktUndZahlSetzen(x, y, n);
+    QCOMPARE(w().record().mx, x);
+    QCOMPARE(w().record().my, y);
+    QCOMPARE(w().n(), shown);
+    QCOMPARE(w().NSCroll->Position(), shown);
+    QCOMPARE(w().NLbl->text(), QString::number(shown));
+    // Measured, painted and announced once, also where n stays.
+    cordic::Messwerte expected;
+    expected.mx = x;
+    expected.my = y;
+    QCOMPARE(w().record().winkelwert, cordic::CordicWinkel(expected, x, y, shown));
+    QCOMPARE(w().record().er, expected.er);
+    QCOMPARE(fixture.measured, 1);
+    QCOMPARE(fixture.paints(), 1);
 }
 
 void InputTest::keys_data()
@@ -242,6 +289,7 @@ void InputTest::keys()
     fixture.clearSeen();
     QTest::keyClick(w().NSCroll, Qt::Key(key));
     QCOMPARE(w().NSCroll->Position(), position);
+    QCOMPARE(w().n(), position);
     QCOMPARE(w().NLbl->text(), QString::number(position));
     QCOMPARE(fixture.measured, 1);
 }

@@ -40,6 +40,7 @@ void StartupTest::firstScreen()
     QCOMPARE(w.windowTitle(), QStringLiteral("Form1"));
     QVERIFY(!w.windowIcon().isNull());  // carried among the resources
     QCOMPARE(w.NLbl->text(), QStringLiteral("16"));
+    QCOMPARE(w.n(), 16);
     QCOMPARE(w.NSCroll->Position(), 16);
     QCOMPARE(w.NSCroll->minimum(), 3);
     QCOMPARE(w.NSCroll->maximum(), 25);

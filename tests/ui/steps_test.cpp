@@ -154,6 +154,7 @@ void StepsTest::formKeepsSizeTitleAndFocus()
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form().NSCroll));
     key(Qt::Key_End);
     QCOMPARE(form().NSCroll->Position(), 25);
+    QCOMPARE(form().n(), 25);
     QCOMPARE(form().NLbl->text(), QStringLiteral("25"));
 }
 
@@ -262,13 +263,13 @@ void StepsTest::countChangeUpdates()
 {
     Schrittfenster& steps = openSteps();
     press(QPoint(400, 200));
-    form().NSCroll->SetPosition(4);
+    form().ZahlSetzen(4);
     QCOMPARE(steps.Tabelle->rowCount(), 5);
     QCOMPARE(steps.AktuellesN->at(0).x(), 4.0);
     QCOMPARE(steps.FehlerJeSchritt->count(), 4);
     // Hidden, the window does not follow; shown again, it catches up.
     main().SchritteAction->setChecked(false);
-    form().NSCroll->SetPosition(9);
+    form().ZahlSetzen(9);
     QCOMPARE(steps.verlauf().n, 4);
     main().SchritteAction->setChecked(true);
     QCOMPARE(steps.verlauf().n, 9);
@@ -316,7 +317,7 @@ void StepsTest::exportAnnouncesOnce()
     QCOMPARE(fixture.dialogs.saveRequests.size(), size_t(1));
     QCOMPARE(fixture.measured, 1);
     QCOMPARE(int(fixture.dialogs.boxes.size()), fails ? 1 : 0);
-    QCOMPARE(steps.verlauf().n, form().NSCroll->Position());
+    QCOMPARE(steps.verlauf().n, form().n());
     QCOMPARE(steps.verlauf().x, form().record().mx);
     if (!fails)
         QCOMPARE(steps.verlauf().n, 24);

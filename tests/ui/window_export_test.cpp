@@ -47,6 +47,7 @@ void WindowExportTest::exportSweepsAndEndsAt24()
     QTest::mouseClick(w.TafelButton, Qt::LeftButton);
     w.PBox->removeEventFilter(&atPaint);
     QVERIFY(fixture.dialogs.boxes.empty());
+    QCOMPARE(w.n(), 24);
     QCOMPARE(w.NSCroll->Position(), 24);
     QCOMPARE(w.NLbl->text(), QStringLiteral("24"));
     // One paint per count, 5 to 24, during the sweep; one announcement at its end.
@@ -135,6 +136,7 @@ void WindowExportTest::failures()
     QCOMPARE(fixture.dialogs.boxes.size(), size_t(1));
     QCOMPARE(fixture.dialogs.boxes[0].text, message);
     QCOMPARE(fixture.measured, 1);  // announced at the end all the same
+    QCOMPARE(w.n(), position);
     QCOMPARE(w.NSCroll->Position(), position);
     QCOMPARE(w.NLbl->text(), QString::number(position));
     // The program goes on.
@@ -157,6 +159,7 @@ void WindowExportTest::fileSizeLimitIsAFailureNotTheEnd()
     setrlimit(RLIMIT_FSIZE, &before);
     QCOMPARE(fixture.dialogs.boxes.size(), size_t(1));
     QCOMPARE(fixture.dialogs.boxes[0].text, QStringLiteral("E/A-Fehler 223."));
+    QCOMPARE(w.n(), 6);
     QCOMPARE(w.NSCroll->Position(), 6);
 }
 

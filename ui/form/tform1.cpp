@@ -16,7 +16,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
-#include <cmath>
+#include <algorithm>
 
 namespace cordic::ui {
 namespace {
@@ -39,8 +39,8 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
       PBox(new PaintBox(ErrorBox(dialogs), this)),
       TafelButton(new Button(QStringLiteral("mache Tafel"), this)),
       GroupBox1(new QGroupBox(QStringLiteral("n x CORDIC"), this)),
-      NSCroll(new ScrollBar(kMinIterations, kMaxIterations, 16, ErrorBox(dialogs), GroupBox1)),
-      NLbl(new QLabel(QStringLiteral("16"), GroupBox1)),
+      NSCroll(new ScrollBar(kMinIterations, kMaxIterations, kStartZahl, ErrorBox(dialogs), GroupBox1)),
+      NLbl(new QLabel(QString::fromStdString(GanzzahlText(kStartZahl, 0)), GroupBox1)),
       TafelSaveDialog(std::make_unique<SaveDialog>(dialogs)),
       layout_(std::make_unique<AnchorLayout>(QSize(kDesignClientWidth, kDesignClientHeight))),
       errorBox_(dialogs)
@@ -84,7 +84,6 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
         endDragOnFailure([&] { PBoxMouseMove(x, y); });
     };
     PBox->OnMouseUp = [this](Qt::MouseButton button, int x, int y) { PBoxMouseUp(button, x, y); };
-    // The position 16 is in place before the change handler is bound.
     NSCroll->OnChange = [this] { NSCrollChange(); };
     connect(TafelButton, &QPushButton::clicked, this,
             [this] { errorBox_.runEvent(this, [this] { TafelButtonClick(); }); });
@@ -104,11 +103,6 @@ void TForm1::FormCreate()
 {
     reset(messwerte_);
     mdrauf_ = false;
-}
-
-double TForm1::CordicWinkel(double x, double y)
-{
-    return cordic::CordicWinkel(messwerte_, x, y, NSCroll->Position());
 }
 
 void TForm1::PBoxPaint(Canvas& canvas)
@@ -145,21 +139,49 @@ void TForm1::PunktSetzen(int X, int Y)
     // x is stored before y is divided: a failing y keeps the new x.
     messwerte_.mx = XAusSpalte(f, X);
     messwerte_.my = YAusZeile(f, Y);
-    messwerte_.winkelwert = CordicWinkel(messwerte_.mx, messwerte_.my);
-    PBox->Repaint();
-    emit measured();
+    messenUndMelden();
 }
 
 void TForm1::PunktUndZahlSetzen(double x, double y, int n)
 {
     messwerte_.mx = x;
     messwerte_.my = y;
-    if (NSCroll->Position() != n) {
-        NSCroll->SetPosition(n);  // the change handler measures and repaints
-        return;
-    }
-    messwerte_.winkelwert = CordicWinkel(messwerte_.mx, messwerte_.my);
+    zahlUebernehmen(n);
+    messenUndMelden();
+}
+
+void TForm1::ZahlSetzen(int n)
+{
+    if (zahlUebernehmen(n))
+        messenUndMelden();
+}
+
+// Takes n, clamped to 3..25, and shows it in the label and the scroll bar;
+// false when n was already that.
+bool TForm1::zahlUebernehmen(int n)
+{
+    n = std::clamp(n, kMinIterations, kMaxIterations);
+    if (n == n_)
+        return false;
+    n_ = n;
+    NLbl->setText(QString::fromStdString(GanzzahlText(n_, 0)));
+    NLbl->adjustSize();
+    NSCroll->ShowPosition(n_);
+    return true;
+}
+
+// Measures the point with n steps into the record and repaints the drawing
+// from it.
+void TForm1::messen()
+{
+    messwerte_.winkelwert = CordicWinkel(messwerte_, messwerte_.mx, messwerte_.my, n_);
     PBox->Repaint();
+}
+
+// The measuring sequence of every change: measure, repaint, announce.
+void TForm1::messenUndMelden()
+{
+    messen();
     emit measured();
 }
 
@@ -182,12 +204,7 @@ void TForm1::PBoxMouseUp(Qt::MouseButton, int, int)
 
 void TForm1::NSCrollChange()
 {
-    NLbl->setText(QString::fromStdString(GanzzahlText(NSCroll->Position(), 0)));
-    NLbl->adjustSize();
-    messwerte_.winkelwert = CordicWinkel(messwerte_.mx, messwerte_.my);
-    PBox->Repaint();
-    if (!exportiert_)
-        emit measured();
+    ZahlSetzen(NSCroll->Position());
 }
 
 void TForm1::TafelButtonClick()
@@ -195,17 +212,18 @@ void TForm1::TafelButtonClick()
     if (!TafelSaveDialog->Execute(this))
         return;
     const std::string fileName = QFile::encodeName(TafelSaveDialog->FileName).toStdString();
-    // The export's 7,200 measurements are announced once, when it ends,
+    // The scroll bar and the drawing follow the sweep from block to block;
+    // the export's 7,200 measurements are announced once, when it ends,
     // whether it ends well or with an error.
-    exportiert_ = true;
     try {
-        TafelSchreiben(fileName, messwerte_, [this](int n) { NSCroll->SetPosition(n); });
+        TafelSchreiben(fileName, messwerte_, [this](int n) {
+            if (zahlUebernehmen(n))
+                messen();
+        });
     } catch (...) {
-        exportiert_ = false;
         emit measured();
         throw;
     }
-    exportiert_ = false;
     emit measured();
 }
 
