@@ -89,9 +89,8 @@ BENCHMARK(BM_WindowExport)->Unit(benchmark::kMillisecond);
 // Baseline: the same export without a window.
 void BM_HeadlessExport(benchmark::State& state)
 {
-    cordic::Messwerte record;
     for (auto _ : state)
-        cordic::TafelSchreiben(target(), record, [](int) {});
+        cordic::TafelSchreiben(target());
 }
 BENCHMARK(BM_HeadlessExport)->Unit(benchmark::kMillisecond);
 

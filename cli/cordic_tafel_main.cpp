@@ -160,17 +160,15 @@ int writeTable(const std::string& name, bool csv)
 {
     const bool toStandardOutput = name == "-";
     try {
-        cordic::Messwerte record;
-        const auto noWindow = [](int) {};
         const cordic::TextFileWriter::StandardOutput standardOutput;
         if (toStandardOutput && csv)
-            cordic::TafelCsvSchreiben(standardOutput, record, noWindow);
+            cordic::TafelCsvSchreiben(standardOutput);
         else if (toStandardOutput)
-            cordic::TafelSchreiben(standardOutput, record, noWindow);
+            cordic::TafelSchreiben(standardOutput);
         else if (csv)
-            cordic::TafelCsvSchreiben(name, record, noWindow);
+            cordic::TafelCsvSchreiben(name);
         else
-            cordic::TafelSchreiben(name, record, noWindow);
+            cordic::TafelSchreiben(name);
     } catch (const cordic::EInOutError& e) {
         // The reader of the pipe went away, or had gone before the open.
         if (e.code() == 109 || (e.code() == 233 && isStandardOutputPipe(name)))

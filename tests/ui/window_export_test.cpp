@@ -4,6 +4,8 @@
 
 #include "../export/temp_folder.h"
 #include "window_fixture.h"
+#include "cordic/einheitsmessung.h"
+#include "cordic/einheitsvektor.h"
 #include "cordic/extended.h"
 
 #include <cmath>
@@ -161,6 +163,19 @@ void WindowExportTest::fileSizeLimitIsAFailureNotTheEnd()
     QCOMPARE(fixture.dialogs.boxes[0].text, QStringLiteral("E/A-Fehler 223."));
     QCOMPARE(w.n(), 6);
     QCOMPARE(w.NSCroll->Position(), 6);
+    // The record holds the sweep's last measurement: a whole degree's unit
+    // vector measured with the n shown, announced once.
+    int degree = 0;
+    while (degree < 360 && cordic::Einheitsvektor(degree, 180).x != w.record().mx)
+        ++degree;
+    QVERIFY(degree < 90);  // the file was full a quarter into the block
+    cordic::Messwerte expected;
+    cordic::EinheitsvektorMessen(expected, degree, 180, 6);
+    QCOMPARE(w.record().my, expected.my);
+    QCOMPARE(w.record().winkelwert, expected.winkelwert);
+    QCOMPARE(w.record().er, expected.er);
+    QCOMPARE(w.record().ew, expected.ew);
+    QCOMPARE(fixture.measured, 1);
 }
 
 QTEST_MAIN(WindowExportTest)

@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <algorithm>
+#include <optional>
 
 namespace cordic::ui {
 namespace {
@@ -207,24 +208,53 @@ void TForm1::NSCrollChange()
     ZahlSetzen(NSCroll->Position());
 }
 
+// The window as it follows the table export: at the start of each block the
+// scroll bar and its label show the block's n, and the drawing the last unit
+// vector measured (the user's point before the first) measured with it. The
+// export's 7,200 measurements are announced once, when it ends, whether it
+// ends well or with an error; the record then holds the last of them.
+class TForm1::TafelZuschauer : public TafelBeobachter {
+public:
+    explicit TafelZuschauer(TForm1& form) : form_(form) {}
+
+    void block(int n) override
+    {
+        letzteUebernehmen();
+        if (form_.zahlUebernehmen(n))
+            form_.messen();
+    }
+    void zeile(const Tafelzeile& zeile) override { letzte_ = zeile.messung; }
+
+    void ende()
+    {
+        letzteUebernehmen();
+        emit form_.measured();
+    }
+
+private:
+    void letzteUebernehmen()
+    {
+        if (letzte_)
+            form_.messwerte_ = *letzte_;
+    }
+
+    TForm1& form_;
+    std::optional<Messwerte> letzte_;
+};
+
 void TForm1::TafelButtonClick()
 {
     if (!TafelSaveDialog->Execute(this))
         return;
     const std::string fileName = QFile::encodeName(TafelSaveDialog->FileName).toStdString();
-    // The scroll bar and the drawing follow the sweep from block to block;
-    // the export's 7,200 measurements are announced once, when it ends,
-    // whether it ends well or with an error.
+    TafelZuschauer zuschauer(*this);
     try {
-        TafelSchreiben(fileName, messwerte_, [this](int n) {
-            if (zahlUebernehmen(n))
-                messen();
-        });
+        TafelSchreiben(fileName, &zuschauer);
     } catch (...) {
-        emit measured();
+        zuschauer.ende();
         throw;
     }
-    emit measured();
+    zuschauer.ende();
 }
 
 } // namespace cordic::ui

@@ -79,6 +79,8 @@ private:
     void NSCrollChange();
     void TafelButtonClick();
 
+    class TafelZuschauer;  // the window following the table export
+
     void PunktSetzen(int X, int Y);
     bool zahlUebernehmen(int n);
     void messen();
