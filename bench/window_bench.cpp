@@ -4,8 +4,8 @@
 // window open), and start-up to the first paint; each beside a baseline
 // measured in the same run.
 
+#include "../tests/ui/window_probes.h"
 #include "button.h"
-#include "dialogs.h"
 #include "faecherbild.h"
 #include "hauptfenster.h"
 #include "paint_box.h"
@@ -32,33 +32,9 @@ std::string target()
     return (std::filesystem::temp_directory_path() / "cordic-bench-window-tafel").string();
 }
 
-// The save dialog always picks the bench's file; no box is expected.
-class BenchDialogs : public cordic::ui::Dialogs {
-public:
-    void messageBox(QWidget*, const cordic::ui::MessageBoxRequest& request) override
-    {
-        qFatal("unexpected message box: %s", qPrintable(request.text));
-    }
-    std::optional<QString> saveFileName(QWidget*, const cordic::ui::SaveFileRequest&) override
-    {
-        return QString::fromStdString(target());
-    }
-    void notice(QWidget*, const QString&, const QString&) override {}
-} dialogs;
-
-// Counts the paint events of the widgets it watches.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
+// The save dialog picks the bench's file (set in main); a message box is
+// recorded, and fails the export's benchmark.
+TestDialogs dialogs;
 
 // The paints of the drawing areas watched.
 PaintCounter drawing;
@@ -81,8 +57,8 @@ void BM_WindowExport(benchmark::State& state)
         drawing.paints = 0;
         window->TafelButton->click();
     }
-    if (drawing.paints != 20 || std::filesystem::file_size(target()) != 490215)
-        state.SkipWithError("export did not repaint 20 times or wrote the wrong size");
+    if (drawing.paints != 20 || std::filesystem::file_size(target()) != 490215 || !dialogs.boxes.empty())
+        state.SkipWithError("export did not repaint 20 times, wrote the wrong size or failed");
 }
 BENCHMARK(BM_WindowExport)->Unit(benchmark::kMillisecond);
 
@@ -200,6 +176,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    dialogs.chosenName = QString::fromStdString(target());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -6,12 +6,12 @@
 // straight to the drawing area.
 
 #include "button.h"
-#include "dialogs.h"
 #include "fonts.h"
 #include "paint_box.h"
 #include "scroll_bar.h"
 #include "style_manager.h"
 #include "tform1.h"
+#include "window_probes.h"
 #include "cordic/cordic_winkel.h"
 
 #include <QApplication>
@@ -20,43 +20,8 @@
 #include <QMouseEvent>
 #include <QtTest>
 #include <memory>
-#include <optional>
-#include <utility>
-#include <vector>
 
 using cordic::ui::TForm1;
-
-// The dialogs of the windows under test: each request recorded, a save
-// dialog answered with chosenName (nothing: cancelled).
-class TestDialogs : public cordic::ui::Dialogs {
-public:
-    void messageBox(QWidget*, const cordic::ui::MessageBoxRequest& request) override { boxes.push_back(request); }
-    std::optional<QString> saveFileName(QWidget*, const cordic::ui::SaveFileRequest& request) override
-    {
-        saveRequests.push_back(request);
-        return chosenName;
-    }
-    void notice(QWidget*, const QString& title, const QString& text) override { notices.emplace_back(title, text); }
-
-    std::vector<cordic::ui::MessageBoxRequest> boxes;
-    std::vector<cordic::ui::SaveFileRequest> saveRequests;
-    std::vector<std::pair<QString, QString>> notices;
-    std::optional<QString> chosenName;
-};
-
-// Counts the paint events of the widgets it watches.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
 
 class WindowFixture {
 public:
