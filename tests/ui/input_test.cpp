@@ -63,7 +63,7 @@ void InputTest::pixelToPoint()
     QCOMPARE(w().record().mx, mx);
     QCOMPARE(w().record().my, my);
     QVERIFY(w().dragging());
-    // Measured with the scroll bar's 16 steps, painted at once, announced once.
+    // Measured with n = 16 steps, painted at once, announced once.
     cordic::Messwerte expected;
     expected.mx = mx;
     expected.my = my;

@@ -53,8 +53,8 @@ public:
     // changed.
     void PunktUndZahlSetzen(double x, double y, int n);
     // Sets n, clamped to 3..25, as the user's scroll bar does: a new n is
-    // shown, the point measured with it, repainted and announced; the n
-    // there is already runs nothing.
+    // shown, the point measured with it, repainted and announced; setting
+    // the n it already has runs nothing.
     void ZahlSetzen(int n);
 
     static constexpr int kStartZahl = 16;  // n when the window opens
