@@ -24,6 +24,7 @@ function(cordic_add_core name backend)
         ${src}/festkomma_text.cpp
         ${src}/ganzzahl_text.cpp
         ${src}/checked_divide.cpp
+        ${src}/zeichenflaeche.cpp
         ${src}/error_message.cpp)
     if(backend STREQUAL "mpfr")
         cordic_require_mpfr()
