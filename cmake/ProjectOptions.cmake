@@ -29,8 +29,15 @@ if(CORDIC_SANITIZE)
     target_link_options(cordic_sanitizers INTERFACE -fsanitize=address,undefined)
 endif()
 
+# Paths inside the programs (debug information, __FILE__) relative to the
+# source folder, and the build folder always called build, so that a build in
+# another folder gives the same bytes (the last map that fits a path wins).
+add_library(cordic_reproducible INTERFACE)
+target_compile_options(cordic_reproducible INTERFACE
+    -ffile-prefix-map=${PROJECT_SOURCE_DIR}=. -ffile-prefix-map=${PROJECT_BINARY_DIR}=build)
+
 add_library(cordic_options INTERFACE)
-target_link_libraries(cordic_options INTERFACE cordic_warnings cordic_fp cordic_sanitizers)
+target_link_libraries(cordic_options INTERFACE cordic_warnings cordic_fp cordic_sanitizers cordic_reproducible)
 
 # Hardening as Debian builds its packages (dpkg-buildflags): checked buffer
 # functions where the optimiser can see sizes, a canary before the return
