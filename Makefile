@@ -79,11 +79,15 @@ fuzz:
 	    -artifact_prefix=build-fuzz/ \
 	    build-fuzz/corpus tests/fuzz/corpus
 
+# Two packages, cordic (the window) and cordic-tools (the command-line
+# programs, no Qt), with every time inside them the last commit's.
 package: build
 	cd $(BUILD) && cpack -G DEB
 
-# The package as a distribution's review sees it: lintian, appstreamcli,
-# desktop-file-validate, the manual pages, the icons, the licence lines.
+# The packages as a distribution's review sees them: lintian, appstreamcli,
+# desktop-file-validate, the manual pages, hardening-check, the icons, the
+# licence lines; and a second build of them in another folder, which must
+# give the same bytes.
 lint-package: package
 	@scripts/install-deps --package
 	scripts/lint-package $(BUILD)

@@ -9,44 +9,83 @@ set(CORDIC_SCREENSHOT_URL "${CORDIC_HOMEPAGE}/raw/main/docs/screenshot.png")
 set(CORDIC_COPYRIGHT "2026 ${CORDIC_DEVELOPER}")
 set(CORDIC_LICENSE "GPL-3.0-or-later")
 
-# A .deb for Debian 12: `make package` (cpack -G DEB in the build folder).
+# Two .deb files for Debian 12 from one build: `make package` (cpack -G DEB in
+# the build folder). Each install() names its component:
+#   program  cordic: the window, its menu entry, metadata, icons and manual
+#            page; Qt, the fonts
+#   tools    cordic-tools: the command-line programs and their manual pages;
+#            only the C++ runtime
 set(CPACK_PACKAGE_NAME "cordic")
 set(CPACK_PACKAGE_VENDOR "${CORDIC_DEVELOPER}")
 set(CPACK_PACKAGE_CONTACT "${CORDIC_MAINTAINER}")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-# Debian's form: a synopsis without the package name, then paragraphs of at
-# most 80 columns (CPack indents them; an empty line becomes " .").
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "demonstration of the CORDIC algorithm in vectoring mode")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [=[
-CORDIC computes the angle and the length of a vector with nothing but
-halvings, additions and a small table of arctangents. This package shows
-the algorithm at work:
-
-  * cordic, a window (German interface) in which a point dragged in the unit
-    circle is measured with 3 to 25 iterations, with a step window showing
-    every micro-rotation and an atlas of the angle error over all angles
-    and iteration counts;
-  * cordic-tafel, which writes the table of angle errors and lengths for 5
-    to 24 iterations and every whole degree, as text or as CSV;
-  * cordic-schritte, which prints the steps of one measurement as a table,
-    CSV or JSON.
-
-The arithmetic is 80-bit extended precision with every stored value rounded
-to a double, so that the digits are the same on every machine.]=])
 set(CPACK_GENERATOR DEB)
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+if(TARGET cordic)
+    set(CPACK_COMPONENTS_ALL program tools)
+else()
+    set(CPACK_COMPONENTS_ALL tools)
+endif()
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_NAME "cordic")
+set(CPACK_DEBIAN_TOOLS_PACKAGE_NAME "cordic-tools")
+set(CPACK_DEBIAN_PACKAGE_SOURCE "cordic")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CORDIC_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${CORDIC_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_SECTION "science")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
-# The libraries come from dpkg-shlibdeps; what the program loads at run time
-# without linking it is named here: the fonts standing in for MS Sans Serif,
-# Courier New and Tahoma, and Qt's German translations.
+
+# Debian's form: a synopsis without the package name, then paragraphs of at
+# most 80 columns (CPack indents them; an empty line becomes " ."). Each
+# package has its own synopsis as its first line; the shared summary stays
+# empty, or CPack would put it before both.
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "")
+set(cordic_about [=[
+CORDIC computes the angle and the length of a vector with nothing but
+halvings, additions and a small table of arctangents.]=])
+set(cordic_digits [=[
+The arithmetic is 80-bit extended precision with every stored value rounded
+to a double, so that the digits are the same on every machine.]=])
+set(CPACK_DEBIAN_PROGRAM_DESCRIPTION "demonstration of the CORDIC algorithm in vectoring mode
+${cordic_about} This package shows the
+algorithm at work in a window (German interface): a point dragged in the unit
+circle is measured with 3 to 25 iterations, a step window shows every
+micro-rotation, and an atlas shows the angle error over all angles and
+iteration counts.
+
+${cordic_digits}
+
+The command-line tools are in the package cordic-tools.")
+set(CPACK_DEBIAN_TOOLS_DESCRIPTION "CORDIC algorithm in vectoring mode, command-line tools
+${cordic_about} This package holds
+the command-line tools, without a window and without Qt:
+
+  * cordic-tafel writes the table of angle errors and lengths for 5 to 24
+    iterations and every whole degree, as text or as CSV;
+  * cordic-schritte prints the steps of one measurement as a table, CSV or
+    JSON.
+
+${cordic_digits}")
+
+# The libraries come from dpkg-shlibdeps, for each package its own. What the
+# window loads at run time without linking it is named here: the fonts
+# standing in for MS Sans Serif, Courier New and Tahoma; Qt's German
+# translations (of its own dialogs and menus: the window works without them,
+# in English there) and the tools, which its manual page and menu refer to,
+# are recommended. The window does not run the tools.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core, qt6-translations-l10n")
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core")
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_RECOMMENDS "cordic-tools (= ${PROJECT_VERSION}), qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_STRIP_FILES ON)
-# Only what `cmake --install` puts under the prefix: programs, manual pages,
-# menu entry, metadata, icons, copyright and changelog.
-set(CPACK_COMPONENTS_ALL Unspecified)
+
+# Reproducible packages: the same tree gives the same bytes, wherever and
+# whenever it is built. Every time inside the archives is SOURCE_DATE_EPOCH,
+# which cmake/SourceDateEpoch.cmake sets when cpack runs; with it CPack also
+# leaves the time out of the gzip headers, and it adds the files in the order
+# of their names, as root. Folders get 0755 whatever the umask.
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_BINARY_DIR}/SourceDateEpoch.cmake)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/SourceDateEpoch.cmake.in ${CPACK_PROJECT_CONFIG_FILE} @ONLY)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 include(CPack)
