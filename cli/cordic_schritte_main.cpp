@@ -24,7 +24,7 @@ using cordic::GanzzahlText;
 constexpr cli::ToolText kText{
     "cordic-schritte",
     "cordic-schritte [--csv | --json] X Y [N]",
-    "Zeigt jeden Schritt der CORDIC-Messung des Punktes (X, Y) mit N Schritten\n"
+    N_("Zeigt jeden Schritt der CORDIC-Messung des Punktes (X, Y) mit N Schritten\n"
     "(3 bis 25, ohne Angabe 16), so wie das Programm cordic ihn misst. X und Y\n"
     "sind Zahlen mit \".\" als Dezimalzeichen, in Radien des Einheitskreises,\n"
     "von -1e306 bis 1e306; weiter draußen verließe die Messung die\n"
@@ -32,10 +32,10 @@ constexpr cli::ToolText kText{
     "\n"
     "Ohne Option: eine Tabelle mit Richtung, Schrittwinkel, X und Y nach dem\n"
     "Schritt, dem Winkel bis dahin, seinem Fehler und der Länge, dann die vier\n"
-    "Zeilen des Programmfensters.",
-    "In CSV und JSON steht jede Zahl als kürzester Dezimaltext, der genau\n"
-    "dieselbe double-Zahl ergibt.",
-    "Ende der Optionen (für ein negatives X wie -0.5 nicht nötig)",
+    "Zeilen des Programmfensters."),
+    N_("In CSV und JSON steht jede Zahl als kürzester Dezimaltext, der genau\n"
+    "dieselbe double-Zahl ergibt."),
+    N_("Ende der Optionen (für ein negatives X wie -0.5 nicht nötig)"),
 };
 
 constexpr int kDefaultCount = 16;
@@ -145,12 +145,12 @@ int main(int argc, char** argv)
     return cli::run(kText, argc, argv, [](cli::CommandLine& line) {
         bool csv = false, json = false;
         line.flag("--csv",
-                  "Kopfzeile k,d,p,x,y,z und eine Zeile je Schritt\n"
-                  "(d = -1 oder 1, z der aufsummierte Winkel in Bogenmaß)",
+                  N_("Kopfzeile k,d,p,x,y,z und eine Zeile je Schritt\n"
+                     "(d = -1 oder 1, z der aufsummierte Winkel in Bogenmaß)"),
                   csv);
         line.flag("--json",
-                  "ein JSON-Objekt mit Punkt, Quadrant, Startvektor, den\n"
-                  "Schritten und winkel, laenge, rest",
+                  N_("ein JSON-Objekt mit Punkt, Quadrant, Startvektor, den\n"
+                     "Schritten und winkel, laenge, rest"),
                   json);
         line.exclusive({"--csv", "--json"});
         line.operand("X");

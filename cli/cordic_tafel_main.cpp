@@ -14,8 +14,8 @@ namespace cli = cordic::cli;
 
 constexpr cli::ToolText kText{
     "cordic-tafel",
-    "cordic-tafel [--csv] [--] DATEI|-",
-    "Schreibt die CORDIC-Tafel in DATEI, bei - auf die Standardausgabe: für\n"
+    N_("cordic-tafel [--csv] [--] DATEI|-"),
+    N_("Schreibt die CORDIC-Tafel in DATEI, bei - auf die Standardausgabe: für\n"
     "n = 5 bis 24 Iterationen und jeden ganzen Grad von 0 bis 359 den\n"
     "Winkelfehler und die gemessene Länge des Einheitsvektors, dieselbe Datei\n"
     "wie \"mache Tafel\" im Programm cordic. Eine vorhandene Datei wird ohne\n"
@@ -24,7 +24,7 @@ constexpr cli::ToolText kText{
     "1252) mit CR LF am Zeilenende, 7220 Zeilen, 490215 Bytes. Der Name darf\n"
     "höchstens 259 Zeichen lang sein. Eine Datei namens \"-\" erreicht man\n"
     "als ./-, einen Namen, der mit - beginnt, nach --. Optionen stehen vor dem\n"
-    "Dateinamen.",
+    "Dateinamen."),
     nullptr,
 };
 
@@ -46,12 +46,12 @@ int main(int argc, char** argv)
     return cli::run(kText, argc, argv, [](cli::CommandLine& line) {
         bool csv = false;
         line.flag("--csv",
-                  "dieselben Werte als CSV: UTF-8, LF am Zeilenende, Kopfzeile\n"
+                  N_("dieselben Werte als CSV: UTF-8, LF am Zeilenende, Kopfzeile\n"
                   "n,grad,diff,laenge, 7200 Zeilen in der Reihenfolge der Tafel;\n"
                   "diff und laenge als kürzeste Dezimalzahl, die genau denselben\n"
-                  "double ergibt",
+                  "double ergibt"),
                   csv);
-        line.operand("Dateiname");
+        line.operand(N_("Dateiname"));
         const std::vector<std::string> operands = line.parse();
         return writeTable(operands[0], csv);
     });

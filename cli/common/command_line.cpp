@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "command_line.h"
 
+#include "language.h"
 #include "numbers.h"
 #include "quoting.h"
 
@@ -14,8 +15,14 @@ namespace {
 std::string enumeration(const std::vector<std::string>& parts)
 {
     std::string text;
-    for (size_t i = 0; i < parts.size(); ++i)
-        text += (i == 0 ? "" : i + 1 == parts.size() ? " und " : ", ") + parts[i];
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (i == 0)
+            text = parts[i];
+        else if (i + 1 == parts.size())
+            text = filled(tr("%s und %s"), {text, parts[i]});
+        else
+            text += ", " + parts[i];
+    }
     return text;
 }
 
@@ -42,10 +49,10 @@ void appendOptionLines(std::string& help, const std::string& names, const char* 
     }
 }
 
-const char kExitStatuses[] =
+const char kExitStatuses[] = N_(
     "Rückgabe: 0 bei Erfolg, 1 bei einem Fehler (Meldung auf stderr), 2 bei\n"
     "falschem Aufruf. Endet der Leser einer Pipe vorzeitig, endet das Programm\n"
-    "still wie durch SIGPIPE (141 in der Shell), auch wenn SIGPIPE ignoriert wird.";
+    "still wie durch SIGPIPE (141 in der Shell), auch wenn SIGPIPE ignoriert wird.");
 
 } // namespace
 
@@ -128,20 +135,20 @@ std::vector<std::string> CommandLine::parse() const
             continue;
         }
         if (!option)
-            throw UsageError("unbekannte Option " + shellQuoted(word));
+            throw UsageError(filled(tr("unbekannte Option %s"), {shellQuoted(word)}));
         const std::string longName = option->name.longName;
         if (std::find(given.begin(), given.end(), longName) == given.end())
             given.push_back(longName);
         if (option->given) {
             if (valueAttached && problem.empty())
-                problem = longName + " nimmt keinen Wert";
+                problem = filled(tr("%s nimmt keinen Wert"), {longName});
             *option->given = true;
         } else if (valueAttached) {
             *option->value = value;
         } else if (i + 1 < words_.size()) {
             *option->value = words_[++i];
         } else if (problem.empty()) {
-            problem = longName + " braucht einen Wert";
+            problem = filled(tr("%s braucht einen Wert"), {longName});
         }
     }
     if (help)
@@ -154,35 +161,36 @@ std::vector<std::string> CommandLine::parse() const
             if (std::find(group.begin(), group.end(), name) != group.end())
                 both.push_back(name);
         if (both.size() > 1)
-            throw UsageError(both[0] + " und " + both[1] + " schließen einander aus");
+            throw UsageError(filled(tr("%s und %s schließen einander aus"), {both[0], both[1]}));
     }
     if (operands.size() < required_.size()) {
-        const std::vector<std::string> missing(required_.begin() + static_cast<std::ptrdiff_t>(operands.size()),
-                                               required_.end());
-        throw UsageError(enumeration(missing) + (missing.size() == 1 ? " fehlt" : " fehlen"));
+        std::vector<std::string> missing;
+        for (size_t i = operands.size(); i < required_.size(); ++i)
+            missing.push_back(tr(required_[i]));
+        throw UsageError(filled(missing.size() == 1 ? tr("%s fehlt") : tr("%s fehlen"), {enumeration(missing)}));
     }
     if (operands.size() > required_.size() + optional_.size())
-        throw UsageError("zu viele Argumente: " + shellQuoted(operands[required_.size() + optional_.size()]) +
-                         " ist eines zu viel");
+        throw UsageError(filled(tr("zu viele Argumente: %s ist eines zu viel"),
+                                {shellQuoted(operands[required_.size() + optional_.size()])}));
     return operands;
 }
 
 std::string CommandLine::help() const
 {
-    std::string help = std::string("Aufruf: ") + text_.synopsis + "\n\n" + text_.description + "\n\n";
+    std::string help = filled(tr("Aufruf: %s"), {tr(text_.synopsis)}) + "\n\n" + tr(text_.description) + "\n\n";
     for (const Option& option : options_) {
         std::string names = option.name.shortName ? std::string("-") + option.name.shortName + ", " : "";
         names += option.name.longName;
         if (option.valueName)
-            names += std::string(" ") + option.valueName;
-        appendOptionLines(help, names, option.help);
+            names += std::string(" ") + tr(option.valueName);
+        appendOptionLines(help, names, tr(option.help));
     }
-    appendOptionLines(help, "-h, --help", "diese Hilfe");
-    appendOptionLines(help, "--", text_.endOfOptions);
+    appendOptionLines(help, "-h, --help", tr("diese Hilfe"));
+    appendOptionLines(help, "--", tr(text_.endOfOptions));
     help += "\n";
     if (text_.notes)
-        help += std::string(text_.notes) + "\n\n";
-    return help + kExitStatuses + "\n";
+        help += std::string(tr(text_.notes)) + "\n\n";
+    return help + tr(kExitStatuses) + "\n";
 }
 
 } // namespace cordic::cli

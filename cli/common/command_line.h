@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "language.h"
+
 namespace cordic::cli {
 
 // A wrong command line: the message names the problem (and quotes the word),
@@ -16,13 +18,15 @@ public:
 };
 
 // What --help shows besides the options. Texts without a final newline; a
-// blank line separates paragraphs, lines are wrapped by hand.
+// blank line separates paragraphs, lines are wrapped by hand. German, marked
+// with N_ and translated where they are shown, as are the options' help, the
+// values' and the operands' names.
 struct ToolText {
     const char* name;         // "cordic-tafel"
     const char* synopsis;     // after "Aufruf: "
     const char* description;  // between the synopsis and the options
     const char* notes;        // after the options, before the exit statuses; nullptr for none
-    const char* endOfOptions = "beendet die Optionen";  // what "--" is said to do
+    const char* endOfOptions = N_("beendet die Optionen");  // what "--" is said to do
 };
 
 // An option's names: "--csv", or {"--help", 'h'} for -h too.

@@ -2,6 +2,7 @@
 #include "numbers.h"
 
 #include "command_line.h"
+#include "language.h"
 #include "quoting.h"
 
 #include <cctype>
@@ -52,9 +53,11 @@ std::string numberText(double value)
     return shortest;
 }
 
-[[noreturn]] void fail(std::string_view what, std::string_view word, const std::string& problem)
+// The pattern names what, the quoted word and then the bounds, if any.
+[[noreturn]] void fail(const char* pattern, std::string_view what, std::string_view word,
+                       const std::string& lowest = {}, const std::string& highest = {})
 {
-    throw UsageError(std::string(what) + ": " + shellQuoted(word) + " " + problem);
+    throw UsageError(filled(pattern, {what, shellQuoted(word), lowest, highest}));
 }
 
 } // namespace
@@ -63,14 +66,14 @@ double realArgument(std::string_view what, std::string_view word, double lowest,
 {
     double value = 0;
     switch (readReal(word, value)) {
-    case Reading::NoNumber: fail(what, word, "ist keine Zahl");
-    case Reading::TooLarge: fail(what, word, "ist nicht endlich");
+    case Reading::NoNumber: fail(tr("%s: %s ist keine Zahl"), what, word);
+    case Reading::TooLarge: fail(tr("%s: %s ist nicht endlich"), what, word);
     case Reading::Number: break;
     }
     if (!std::isfinite(value))
-        fail(what, word, "ist nicht endlich");
+        fail(tr("%s: %s ist nicht endlich"), what, word);
     if (!(value >= lowest && value <= highest))
-        fail(what, word, "liegt nicht zwischen " + numberText(lowest) + " und " + numberText(highest));
+        fail(tr("%s: %s liegt nicht zwischen %s und %s"), what, word, numberText(lowest), numberText(highest));
     return value;
 }
 
@@ -82,10 +85,12 @@ int wholeArgument(std::string_view what, std::string_view word, int lowest, int 
     const auto [stop, ec] = std::from_chars(digits.data(), end, value);
     const bool whole = !digits.empty() && stop == end;
     if (whole && (ec == std::errc::result_out_of_range || value < lowest || value > highest))
-        fail(what, word, "liegt nicht zwischen " + std::to_string(lowest) + " und " + std::to_string(highest));
+        fail(tr("%s: %s liegt nicht zwischen %s und %s"), what, word, std::to_string(lowest),
+             std::to_string(highest));
     if (!whole || ec != std::errc()) {
         double real = 0;
-        fail(what, word, readReal(word, real) == Reading::NoNumber ? "ist keine Zahl" : "ist keine ganze Zahl");
+        fail(readReal(word, real) == Reading::NoNumber ? tr("%s: %s ist keine Zahl") : tr("%s: %s ist keine ganze Zahl"),
+             what, word);
     }
     return static_cast<int>(value);
 }

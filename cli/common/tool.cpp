@@ -2,6 +2,7 @@
 #include "tool.h"
 
 #include "cordic/error_message.h"
+#include "language.h"
 #include "quoting.h"
 
 #include <csignal>
@@ -48,7 +49,7 @@ int reportFileError(const char* program, const FileError& error)
     if (error.code() == kBrokenPipe ||
         (error.code() == kPipeNotConnected && error.name() != "-" && isStandardOutputPipe(error.name())))
         endLikeAClosedPipe();
-    const std::string where = error.name() == "-" ? "Standardausgabe" : shellQuoted(error.name());
+    const std::string where = error.name() == "-" ? tr("Standardausgabe") : shellQuoted(error.name());
     std::fprintf(stderr, "%s: %s: %s\n", program, where.c_str(), failureText(error).c_str());
     return kFailure;
 }
@@ -68,10 +69,12 @@ int runBody(const ToolText& text, int argc, char** argv, const std::function<int
 
 int run(const ToolText& text, int argc, char** argv, const std::function<int(CommandLine&)>& body)
 {
+    useUserLanguage();
     try {
         return runBody(text, argc, argv, body);
     } catch (const UsageError& e) {
-        std::fprintf(stderr, "%s: %s\nMehr dazu: %s --help\n", text.name, e.what(), text.name);
+        std::fprintf(stderr, "%s: %s\n%s\n", text.name, e.what(),
+                     filled(tr("Mehr dazu: %s --help"), {text.name}).c_str());
         return kUsageError;
     } catch (const FileError& e) {
         try {
@@ -80,7 +83,7 @@ int run(const ToolText& text, int argc, char** argv, const std::function<int(Com
             std::fprintf(stderr, "%s: %s\n", text.name, e.what());
         }
     } catch (const std::bad_alloc&) {
-        std::fprintf(stderr, "%s: zu wenig Speicher.\n", text.name);  // nothing to allocate here
+        std::fprintf(stderr, "%s: %s\n", text.name, tr("zu wenig Speicher."));  // nothing to allocate here
     } catch (const std::exception& e) {
         try {
             std::fprintf(stderr, "%s: %s\n", text.name, withClosingFullStop(e.what()).c_str());
@@ -105,8 +108,8 @@ void writeStandardOutput(std::string_view text)
 std::string failureText(const EInOutError& error)
 {
     if (error.cause().empty())
-        return withClosingFullStop(error.what());
-    return error.cause() + " (E/A-Fehler " + std::to_string(error.code()) + ").";
+        return withClosingFullStop(tr(error.what()));
+    return filled(tr("%s (E/A-Fehler %s)."), {tr(error.cause().c_str()), std::to_string(error.code())});
 }
 
 } // namespace cordic::cli

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <csignal>
+#include <locale.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -47,11 +49,15 @@ std::string shellWord(const std::string& word)
     return text + "'";
 }
 
+// The language settings a run starts from: only what the row names is set.
+constexpr const char kLanguageUnset[] = "env -u LC_ALL -u LC_MESSAGES -u LANGUAGE -u LANG ";
+
 Outcome run(const char* program, const std::vector<std::string>& words, Output output,
-            bool pipeSignalIgnored = false)
+            bool pipeSignalIgnored = false, const std::string& language = "LANG=C")
 {
     TempFolder folder;
-    std::string command = "exec " + std::string(CORDIC_TOOL_LAUNCHER) + shellWord(program);
+    std::string command = "exec " + std::string(kLanguageUnset) + language + " " + std::string(CORDIC_TOOL_LAUNCHER) +
+                          shellWord(program);
     for (const std::string& word : words)
         command += " " + shellWord(word);
     switch (output) {
@@ -158,6 +164,94 @@ TEST_P(EveryTool, HelpOnStandardOutputWithTheSameExitStatuses)
     EXPECT_EQ(run(tool.program, {"-h"}, Output::File).out, r.out);
     // The help wins over missing operands, not over an unknown option.
     EXPECT_EQ(run(tool.program, {"--bogus", "--help"}, Output::File).status, 2);
+}
+
+// Whether the C library knows the locale (it is generated, not packaged:
+// scripts/install-deps generates en_US.UTF-8 and de_DE.UTF-8).
+bool localeExists(const char* name)
+{
+    const locale_t locale = newlocale(LC_MESSAGES_MASK, name, static_cast<locale_t>(nullptr));
+    if (locale)
+        freelocale(locale);
+    return locale != static_cast<locale_t>(nullptr);
+}
+
+struct Language {
+    const char* settings;  // the environment
+    const char* locale;    // the locale it needs, nullptr for one always there
+    bool english;
+};
+
+// English where the preferred languages put it first; German in a German
+// locale, in C and POSIX (where gettext ignores LANGUAGE), and where German
+// comes first.
+const Language kLanguages[] = {
+    {"LANG=en_US.UTF-8", "en_US.UTF-8", true},
+    {"LANG=C.UTF-8 LANGUAGE=en", nullptr, true},
+    {"LANG=de_DE.UTF-8 LC_MESSAGES=en_US.UTF-8", "en_US.UTF-8", true},
+    {"LANG=C", nullptr, false},
+    {"LANG=POSIX LANGUAGE=en", nullptr, false},
+    {"LC_ALL=C LANG=en_US.UTF-8", nullptr, false},
+    {"LANG=de_DE.UTF-8", "de_DE.UTF-8", false},
+    {"LANG=en_US.UTF-8 LANGUAGE=de:en", "en_US.UTF-8", false},
+};
+
+TEST_P(EveryTool, HelpAndMessagesInTheUsersLanguageTheDataInNone)
+{
+    const Tool& tool = GetParam();
+    const Outcome germanHelp = run(tool.program, {"--help"}, Output::File);
+    const Outcome germanError = run(tool.program, {"--bogus"}, Output::File);
+    const Outcome germanData = run(tool.program, tool.work, Output::File);
+    ASSERT_EQ(germanData.status, 0) << germanData.err;
+    for (const Language& language : kLanguages) {
+        SCOPED_TRACE(language.settings);
+        if (language.locale && !localeExists(language.locale)) {
+            ADD_FAILURE() << "the locale " << language.locale << " is missing; scripts/install-deps generates it";
+            continue;
+        }
+        const Outcome help = run(tool.program, {"--help"}, Output::File, false, language.settings);
+        const Outcome error = run(tool.program, {"--bogus"}, Output::File, false, language.settings);
+        EXPECT_EQ(help.status, 0);
+        EXPECT_EQ(error.status, 2);
+        if (language.english) {
+            EXPECT_EQ(help.out.rfind(std::string("Usage: ") + tool.name + " ", 0), 0u) << help.out;
+            EXPECT_NE(help.out.find("\n  -h, --help   this help\n"), std::string::npos) << help.out;
+            EXPECT_EQ(error.err, std::string(tool.name) + ": unknown option '--bogus'\nTry: " + tool.name + " --help\n");
+        } else {
+            EXPECT_EQ(help.out, germanHelp.out);
+            EXPECT_EQ(error.err, germanError.err);
+        }
+        EXPECT_EQ(run(tool.program, tool.work, Output::File, false, language.settings).out, germanData.out);
+    }
+    EXPECT_EQ(germanError.err, std::string(tool.name) + ": unbekannte Option '--bogus'\nMehr dazu: " + tool.name +
+                                   " --help\n");
+}
+
+TEST(ToolLanguage, WordsAndNumbersOfTheMessagesInEnglish)
+{
+    struct Row {
+        std::vector<std::string> words;
+        const char* message;
+    };
+    const Row rows[] = {
+        {{}, "X and Y are missing"},
+        {{"x", "0"}, "X: 'x' is not a number"},
+        {{"1", "1", "2"}, "N: '2' is not between 3 and 25"},
+        {{"1", "1", "3.5"}, "N: '3.5' is not a whole number"},
+        {{"--csv", "--json", "1", "2"}, "--csv and --json exclude each other"},
+        {{"1", "2", "3", "4"}, "too many arguments: '4' is one too many"},
+    };
+    for (const Row& row : rows) {
+        const Outcome r = run(CORDIC_SCHRITTE_PROGRAM, row.words, Output::File, false, "LANG=C.UTF-8 LANGUAGE=en");
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.err, std::string("cordic-schritte: ") + row.message + "\nTry: cordic-schritte --help\n");
+    }
+    EXPECT_EQ(run(CORDIC_TAFEL_PROGRAM, {}, Output::File, false, "LANG=C.UTF-8 LANGUAGE=en").err,
+              "cordic-tafel: file name is missing\nTry: cordic-tafel --help\n");
+    // A failure to write: the place and the code in English.
+    EXPECT_EQ(run(CORDIC_TAFEL_PROGRAM, {"-"}, Output::Full, false, "LANG=C.UTF-8 LANGUAGE=en").err.rfind(
+                  "cordic-tafel: standard output: ", 0),
+              0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tools, EveryTool, testing::ValuesIn(kTools),
