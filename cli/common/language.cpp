@@ -1,21 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "language.h"
 
+#include <climits>
 #include <clocale>
-#include <filesystem>
+#include <cstdio>
+#include <libgen.h>
 #include <libintl.h>
-#include <system_error>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace cordic::cli {
 
 void useUserLanguage()
 {
     std::setlocale(LC_MESSAGES, "");
-    std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    const std::filesystem::path besideProgram = program.parent_path().parent_path() / "share" / "locale";
-    const bool found = !error && std::filesystem::is_directory(besideProgram, error);
-    bindtextdomain(kTextDomain, found ? besideProgram.c_str() : CORDIC_LOCALE_DIR);
+    // <program's folder>/../share/locale, in fixed buffers: nothing here may
+    // fail for want of memory before the tool can report it.
+    char program[PATH_MAX];
+    const ssize_t length = ::readlink("/proc/self/exe", program, sizeof program - 1);
+    char besideProgram[PATH_MAX + 32] = "";
+    if (length > 0) {
+        program[length] = '\0';
+        std::snprintf(besideProgram, sizeof besideProgram, "%s/../share/locale", ::dirname(program));
+    }
+    struct stat folder {};
+    const bool found = besideProgram[0] && ::stat(besideProgram, &folder) == 0 && S_ISDIR(folder.st_mode);
+    bindtextdomain(kTextDomain, found ? besideProgram : CORDIC_LOCALE_DIR);
     // The messages in UTF-8 whatever LC_CTYPE says, as the German ones are.
     bind_textdomain_codeset(kTextDomain, "UTF-8");
 }
