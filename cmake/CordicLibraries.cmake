@@ -23,6 +23,8 @@ function(cordic_add_core name backend)
         ${src}/kurztext.cpp
         ${src}/festkomma_text.cpp
         ${src}/ganzzahl_text.cpp
+        ${src}/festkomma_cordic.cpp
+        ${src}/festkomma_genauigkeit.cpp
         ${src}/checked_divide.cpp
         ${src}/error_message.cpp)
     if(backend STREQUAL "mpfr")
