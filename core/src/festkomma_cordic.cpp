@@ -46,8 +46,9 @@ std::string EntwurfFehler(const FestkommaEntwurf& e)
         return range("G", e.schutzbits, 0, kFestkommaMaxSchutzbits);
     if (e.winkelbits < kFestkommaMinWinkelbits || e.winkelbits > kFestkommaMaxWinkelbits)
         return range("A", e.winkelbits, kFestkommaMinWinkelbits, kFestkommaMaxWinkelbits);
-    if (e.schritte < 1 || e.schritte > e.breite + e.schutzbits)
-        return range("n", e.schritte, 1, e.breite + e.schutzbits) + " (W + G)";
+    const int most = GroessteSchrittzahl(e.breite, e.schutzbits);
+    if (e.schritte < 1 || e.schritte > most)
+        return range("n", e.schritte, 1, most) + (most < kFestkommaMaxSchritte ? " (2(W + G))" : "");
     return {};
 }
 

@@ -139,7 +139,7 @@ FestkommaGenauigkeit Genauigkeit(const FestkommaEntwurf& entwurf)
 std::vector<FestkommaGenauigkeit> GenauigkeitJeSchrittzahl(const FestkommaEntwurf& entwurf)
 {
     FestkommaEntwurf longest = entwurf;
-    longest.schritte = entwurf.breite + entwurf.schutzbits;
+    longest.schritte = GroessteSchrittzahl(entwurf.breite, entwurf.schutzbits);
     return sweep(longest, 1);
 }
 

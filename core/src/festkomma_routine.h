@@ -6,7 +6,8 @@
 // run this code. Private to core/.
 //
 // Why R = W + G + 2 bits hold X and Y, so that the model's 64-bit integers
-// and the hardware's R-bit registers never differ (m = W + G >= 4, n <= m):
+// and the hardware's R-bit registers never differ (m = W + G >= 4,
+// n <= min(2m, 48)):
 // 1. After the quadrant's start vector both X0 and Y0 lie in [0, 2^(m-1)]
 //    (-x of the most negative x is 2^(W-1), shifted left by G), so
 //    |v0| <= sqrt(2) * 2^(m-1).
@@ -14,12 +15,16 @@
 //    plus the error of the two shifted terms, each below 1 in magnitude
 //    (truncation: in (-1, 0]; rounding: in [-1/2, 1/2)): |e| < sqrt(2).
 // 3. Hence |v_k| < K(|v0| + sqrt(2) k) with K = prod sqrt(1 + 4^-s) < 1.64677,
-//    and |X|, |Y| <= |v_k| < 2.3289 (2^(m-1) + m).
-// 4. 2.3289 (2^(m-1) + m) <= 2^(m+1) - 1 for m = 4 (27.95 <= 31) and, the
+//    and |X|, |Y| <= |v_k| < 2.3289 (2^(m-1) + 48).
+// 4. 2.3289 (2^(m-1) + 48) <= 2^(m+1) - 1 for m = 8 (409.9 <= 511) and, the
 //    left side growing by less than the right for each further m, for all
-//    m >= 4: X and Y fit R = m + 2 bits, and so does every sum a step forms.
-// (tests/core/festkomma_cordic_test.cpp checks the bound on every input of
-// the small designs and on the corners of the large ones.)
+//    m >= 8: X and Y fit R = m + 2 bits, and so does every sum a step forms.
+// 5. The designs with m <= 7 (W + G <= 7) are few and small: the tests run
+//    every one of their inputs through 2m steps in both roundings and check
+//    every register value (tests/core/festkomma_cordic_test.cpp).
+// Far beyond m steps a truncating design's X creeps by 1 a step (Y stays -1
+// and sh(-1, s) = -1): with m = 4 it leaves R bits at step 17, hence the
+// limit 2m for the small designs.
 
 #include "cordic/extended.h"
 #include "cordic/festkomma_cordic.h"

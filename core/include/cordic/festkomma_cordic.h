@@ -11,7 +11,8 @@
 //   guard bits        G, 0 <= G <= 16
 //   registers X, Y    R = W + G + 2 bits, two's complement
 //   angle register Z  A bits, 4 <= A <= 32, wrapping modulo 2^A
-//   steps             n, 1 <= n <= W + G
+//   steps             n, 1 <= n <= min(2(W + G), 48): more steps than W + G
+//                     may be asked for, to see where they stop helping
 //   the shifted term  truncated (arithmetic shift, towards minus infinity) or
 //                     rounded (2^(s-1) added before a shift by s >= 1)
 // Step k = 1..n with s = k - 1: D = +1 if Y < 0, else -1;
@@ -42,12 +43,20 @@ struct FestkommaEntwurf {
     int breite = 16;       // W
     int schutzbits = 2;    // G
     int winkelbits = 16;   // A
-    int schritte = 16;     // n
+    int schritte = 16;     // n, 1..GroessteSchrittzahl
     Rundung rundung = Rundung::Abschneiden;
 
     int registerbreite() const { return breite + schutzbits + 2; }  // R
     friend bool operator==(const FestkommaEntwurf&, const FestkommaEntwurf&) = default;
 };
+
+// The largest n for the widths: min(2(W + G), 48). Beyond W + G the shifted
+// terms are 0 or -1 and a truncating design's X creeps by 1 a step; up to
+// this n its registers provably hold every value (festkomma_routine.h).
+constexpr int GroessteSchrittzahl(int breite, int schutzbits)
+{
+    return 2 * (breite + schutzbits) < kFestkommaMaxSchritte ? 2 * (breite + schutzbits) : kFestkommaMaxSchritte;
+}
 
 // What is wrong with the design, in German ("" when every parameter lies in
 // its range), for the tools' and the window's messages.
@@ -124,8 +133,9 @@ void SweepEingabe(int breite, int t, int64_t& x, int64_t& y);
 // The figures of the design's own n.
 FestkommaGenauigkeit Genauigkeit(const FestkommaEntwurf& entwurf);
 
-// The figures for every n = 1..W+G of the design's other parameters, from one
-// sweep (the first k steps of a run are the run of k steps); index n - 1.
+// The figures for every n = 1..GroessteSchrittzahl of the design's other
+// parameters, from one sweep (the first k steps of a run are the run of k
+// steps); index n - 1.
 std::vector<FestkommaGenauigkeit> GenauigkeitJeSchrittzahl(const FestkommaEntwurf& entwurf);
 
 // The smallest n whose largest angle error no larger n beats.
