@@ -49,7 +49,8 @@ function(cordic_add_export name core)
         ${dir}/text_file_writer.cpp
         ${dir}/tafel.cpp
         ${dir}/csv_zeile.cpp
-        ${dir}/fehlerbild_csv.cpp)
+        ${dir}/fehlerbild_csv.cpp
+        ${dir}/hdl_entwurf.cpp)
     target_include_directories(${name} PUBLIC ${dir})
     target_link_libraries(${name} PUBLIC ${core} PRIVATE cordic_options)
 endfunction()
