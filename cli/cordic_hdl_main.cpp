@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -338,21 +339,24 @@ std::string reportText(const cordic::FestkommaEntwurf& e, const std::string& nam
     const cordic::FestkommaGenauigkeit g = cordic::Genauigkeit(e);
     const std::vector<cordic::FestkommaGenauigkeit> all = cordic::GenauigkeitJeSchrittzahl(e);
     const int best = cordic::BesteSchrittzahl(all);
+    // Degrees to three significant digits of one LSB.
+    const double lsb = 360.0 / static_cast<double>(uint64_t{1} << e.winkelbits);
+    const int degreeDecimals = 3 + static_cast<int>(std::ceil(-std::log10(lsb)));
     std::string t;
     t += "Entwurf " + name + "\n";
     t += "  Eingangsbreite W   " + GanzzahlText(e.breite, 0) + " Bit\n";
     t += "  Schutzbits G       " + GanzzahlText(e.schutzbits, 0) + "\n";
     t += "  Registerbreite R   " + GanzzahlText(e.registerbreite(), 0) + " Bit\n";
     t += "  Winkelbreite A     " + GanzzahlText(e.winkelbits, 0) + " Bit (1 LSB = " +
-         cordic::KurzText(360.0 / static_cast<double>(uint64_t{1} << e.winkelbits)) + "°)\n";
+         cordic::KurzText(lsb) + "°)\n";
     t += "  Schritte n         " + GanzzahlText(e.schritte, 0) + "\n";
     t += std::string("  Rundung            ") + (e.rundung == cordic::Rundung::Runden ? "round" : "truncate") + "\n";
     t += "  Verstärkung        " + fixed(cordic::Verstaerkung(e.schritte), 10) + "\n";
     t += "  Latenz             " + GanzzahlText(cordic::Latenz(e), 0) + " Takte\n";
     t += "\nGenauigkeit über " + GanzzahlText(cordic::kFestkommaSweepPunkte, 0) + " Einheitsvektoren der Länge " +
          GanzzahlText(static_cast<int>(cordic::GroessteEingabe(e.breite)), 0) + " (jedes Zehntelgrad):\n";
-    t += "  Winkelfehler max   " + fixed(g.winkelLsbMax, 3) + " LSB = " + fixed(g.winkelGradMax, 6) + "°\n";
-    t += "  Winkelfehler RMS   " + fixed(g.winkelLsbRms, 3) + " LSB = " + fixed(g.winkelGradRms, 6) + "°\n";
+    t += "  Winkelfehler max   " + fixed(g.winkelLsbMax, 3) + " LSB = " + fixed(g.winkelGradMax, degreeDecimals) + "°\n";
+    t += "  Winkelfehler RMS   " + fixed(g.winkelLsbRms, 3) + " LSB = " + fixed(g.winkelGradRms, degreeDecimals) + "°\n";
     t += "  Betragsfehler max  " + fixed(g.betragLsbMax, 3) + " LSB\n";
     t += "  Betragsfehler RMS  " + fixed(g.betragLsbRms, 3) + " LSB\n";
     t += "  effektive Bits     " + fixed(g.effektiveBits, 2) + "\n";

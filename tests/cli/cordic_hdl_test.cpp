@@ -103,7 +103,7 @@ TEST(CordicHdlTool, ReportShowsTheModelsFigures)
     for (const std::string& line :
          {std::string("  Latenz             14 Takte\n"), std::string("  Registerbreite R   17 Bit\n"),
           "  Winkelfehler max   " + cordic::FestkommaText(g.winkelLsbMax, 0, 3) + " LSB = " +
-              cordic::FestkommaText(g.winkelGradMax, 0, 6) + "°\n",
+              cordic::FestkommaText(g.winkelGradMax, 0, 5) + "°\n",  // 1 LSB = 0.022°
           "  effektive Bits     " + cordic::FestkommaText(g.effektiveBits, 0, 2) + "\n"})
         EXPECT_NE(r.out.find(line), std::string::npos) << line << "in\n" << r.out;
     EXPECT_EQ(r.out.find("yosys"), std::string::npos);
