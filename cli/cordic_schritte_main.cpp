@@ -7,114 +7,38 @@
 #include "cordic/messwerte.h"
 #include "cordic/schrittbild.h"
 #include "cordic/zahlentext.h"
+#include "numbers.h"
+#include "tool.h"
 
 #include <algorithm>
 #include <array>
-#include <cctype>
-#include <cerrno>
-#include <cstdlib>
-#include <charconv>
-#include <cmath>
-#include <cstdio>
-#include <cstring>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace {
 
+namespace cli = cordic::cli;
 using cordic::FestkommaText;
 using cordic::GanzzahlText;
 
-constexpr const char* kName = "cordic-schritte";
+constexpr cli::ToolText kText{
+    "cordic-schritte",
+    "cordic-schritte [--csv | --json] X Y [N]",
+    "Zeigt jeden Schritt der CORDIC-Messung des Punktes (X, Y) mit N Schritten\n"
+    "(3 bis 25, ohne Angabe 16), so wie das Programm cordic ihn misst. X und Y\n"
+    "sind Zahlen mit \".\" als Dezimalzeichen, in Radien des Einheitskreises,\n"
+    "von -1e306 bis 1e306; weiter draußen verließe die Messung die\n"
+    "double-Zahlen.\n"
+    "\n"
+    "Ohne Option: eine Tabelle mit Richtung, Schrittwinkel, X und Y nach dem\n"
+    "Schritt, dem Winkel bis dahin, seinem Fehler und der Länge, dann die vier\n"
+    "Zeilen des Programmfensters.",
+    "In CSV und JSON steht jede Zahl als kürzester Dezimaltext, der genau\n"
+    "dieselbe double-Zahl ergibt.",
+    "Ende der Optionen (für ein negatives X wie -0.5 nicht nötig)",
+};
 
-void usage(std::FILE* out)
-{
-    std::fputs(
-        "Aufruf: cordic-schritte [--csv | --json] X Y [N]\n"
-        "\n"
-        "Zeigt jeden Schritt der CORDIC-Messung des Punktes (X, Y) mit N Schritten\n"
-        "(3 bis 25, ohne Angabe 16), so wie das Programm cordic ihn misst. X und Y\n"
-        "sind Zahlen mit \".\" als Dezimalzeichen, in Radien des Einheitskreises.\n"
-        "\n"
-        "Ohne Option: eine Tabelle mit Richtung, Schrittwinkel, X und Y nach dem\n"
-        "Schritt, dem Winkel bis dahin, seinem Fehler und der Länge, dann die vier\n"
-        "Zeilen des Programmfensters.\n"
-        "\n"
-        "  --csv        Kopfzeile k,d,p,x,y,z und eine Zeile je Schritt\n"
-        "               (d = -1 oder 1, z der aufsummierte Winkel in Bogenmaß)\n"
-        "  --json       ein JSON-Objekt mit Punkt, Quadrant, Startvektor, den\n"
-        "               Schritten und winkel, laenge, rest\n"
-        "  -h, --help   diese Hilfe\n"
-        "  --           Ende der Optionen (für ein negatives X wie -0.5 nicht nötig)\n"
-        "\n"
-        "In CSV und JSON steht jede Zahl als kürzester Dezimaltext, der genau\n"
-        "dieselbe double-Zahl ergibt.\n"
-        "\n"
-        "Rückgabe: 0 bei Erfolg, 1 bei einem Schreibfehler, 2 bei falschem Aufruf.\n",
-        out);
-}
-
-// A usage error: the message names the problem, exit status 2.
-int fail(const std::string& message)
-{
-    std::fprintf(stderr, "%s: %s\n%s --help zeigt den Aufruf.\n", kName, message.c_str(), kName);
-    return 2;
-}
-
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
-
-// A real with "." as the separator, the whole word; an optional leading "+".
-bool parseReal(std::string_view text, double& value, std::string& problem)
-{
-    std::string_view digits = text;
-    if (digits.size() > 1 && digits.front() == '+' && digits[1] != '-')
-        digits.remove_prefix(1);
-    const char* end = digits.data() + digits.size();
-    const auto [stop, ec] = std::from_chars(digits.data(), end, value, std::chars_format::general);
-    if (digits.empty() || stop != end || (ec != std::errc() && ec != std::errc::result_out_of_range)) {
-        problem = quoted(text) + " ist keine Zahl";
-        return false;
-    }
-    if (ec == std::errc::result_out_of_range) {
-        // Too large for a double, or so small it is not even a subnormal.
-        const double guess = std::strtod(std::string(digits).c_str(), nullptr);
-        if (std::isinf(guess)) {
-            problem = quoted(text) + " ist nicht endlich";
-            return false;
-        }
-        value = guess;
-    }
-    if (!std::isfinite(value)) {
-        problem = quoted(text) + " ist nicht endlich";
-        return false;
-    }
-    return true;
-}
-
-bool parseCount(std::string_view text, int& n, std::string& problem)
-{
-    const char* end = text.data() + text.size();
-    const auto [stop, ec] = std::from_chars(text.data(), end, n);
-    if (text.empty() || stop != end || ec != std::errc()) {
-        double real;
-        std::string ignored;
-        problem = quoted(text) + (parseReal(text, real, ignored) ? " ist keine ganze Zahl" : " ist keine Zahl");
-        return false;
-    }
-    if (n < cordic::kMinIterations || n > cordic::kMaxIterations) {
-        problem = quoted(text) + " liegt nicht zwischen 3 und 25";
-        return false;
-    }
-    return true;
-}
-
-// A word that starts with "-" is an option unless it reads as a number.
-bool looksLikeNumber(std::string_view word)
-{
-    return word.size() > 1 && word[0] == '-' &&
-           (std::isdigit(static_cast<unsigned char>(word[1])) || word[1] == '.');
-}
+constexpr int kDefaultCount = 16;
 
 enum class Form { Tabelle, Csv, Json };
 
@@ -196,47 +120,14 @@ void writeJson(std::string& out, const cordic::CordicVerlauf& v)
            ", \"rest\": " + KurzText(v.ew) + "}\n";
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+// The steps of the point in the chosen form, as the text to print.
+std::string steps(const std::vector<std::string>& operands, Form form)
 {
-    Form form = Form::Tabelle;
-    const char* formOption = nullptr;
-    std::vector<std::string_view> operands;
-    bool optionsEnded = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view word = argv[i];
-        if (optionsEnded || word.size() < 2 || word[0] != '-' || looksLikeNumber(word)) {
-            operands.push_back(word);
-        } else if (word == "--") {
-            optionsEnded = true;
-        } else if (word == "--help" || word == "-h") {
-            usage(stdout);
-            return std::fflush(stdout) == 0 ? 0 : 1;
-        } else if (word == "--csv" || word == "--json") {
-            if (formOption && word != formOption)
-                return fail(std::string(formOption) + " und " + std::string(word) + " schließen einander aus");
-            formOption = argv[i];
-            form = word == "--csv" ? Form::Csv : Form::Json;
-        } else {
-            return fail("unbekannte Option " + quoted(word));
-        }
-    }
-    if (operands.size() < 2)
-        return fail(operands.empty() ? "X und Y fehlen" : "Y fehlt");
-    if (operands.size() > 3)
-        return fail("zu viele Argumente: " + quoted(operands[3]) + " ist eines zu viel");
-
-    double x, y;
-    int n = 16;
-    std::string problem;
-    if (!parseReal(operands[0], x, problem))
-        return fail("X: " + problem);
-    if (!parseReal(operands[1], y, problem))
-        return fail("Y: " + problem);
-    if (operands.size() == 3 && !parseCount(operands[2], n, problem))
-        return fail("N: " + problem);
-
+    const double x = cli::realArgument("X", operands[0], -cordic::kMaxTraceCoordinate, cordic::kMaxTraceCoordinate);
+    const double y = cli::realArgument("Y", operands[1], -cordic::kMaxTraceCoordinate, cordic::kMaxTraceCoordinate);
+    const int n = operands.size() > 2
+                      ? cli::wholeArgument("N", operands[2], cordic::kMinIterations, cordic::kMaxIterations)
+                      : kDefaultCount;
     const cordic::CordicVerlauf verlauf = cordic::CordicSchritte(x, y, n);
     std::string out;
     switch (form) {
@@ -244,14 +135,31 @@ int main(int argc, char** argv)
     case Form::Csv: writeCsv(out, verlauf); break;
     case Form::Json: writeJson(out, verlauf); break;
     }
-    // A reader that went away (a closed pipe) is no error worth a word; any
-    // other failure to write is.
-    const bool written = std::fwrite(out.data(), 1, out.size(), stdout) == out.size();
-    if (std::fflush(stdout) != 0 || !written) {
-        if (errno == EPIPE)
-            return 1;
-        std::fprintf(stderr, "%s: Schreibfehler: %s\n", kName, std::strerror(errno));
-        return 1;
-    }
-    return 0;
+    return out;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return cli::run(kText, argc, argv, [](cli::CommandLine& line) {
+        bool csv = false, json = false;
+        line.flag("--csv",
+                  "Kopfzeile k,d,p,x,y,z und eine Zeile je Schritt\n"
+                  "(d = -1 oder 1, z der aufsummierte Winkel in Bogenmaß)",
+                  csv);
+        line.flag("--json",
+                  "ein JSON-Objekt mit Punkt, Quadrant, Startvektor, den\n"
+                  "Schritten und winkel, laenge, rest",
+                  json);
+        line.exclusive({"--csv", "--json"});
+        line.operand("X");
+        line.operand("Y");
+        line.optionalOperand("N");
+        line.numbersAreOperands();
+        line.optionsAnywhere();
+        const std::vector<std::string> operands = line.parse();
+        cli::writeStandardOutput(steps(operands, csv ? Form::Csv : json ? Form::Json : Form::Tabelle));
+        return cli::kSuccess;
+    });
 }

@@ -2,10 +2,14 @@
 #include "in_out_error.h"
 
 #include <cerrno>
+#include <utility>
 
 namespace cordic {
 
-EInOutError::EInOutError(int code) : std::runtime_error(inOutMessage(code)), code_(code) {}
+EInOutError::EInOutError(int code, std::string cause)
+    : std::runtime_error(inOutMessage(code)), code_(code), cause_(std::move(cause))
+{
+}
 
 std::string inOutMessage(int code)
 {
@@ -18,47 +22,60 @@ std::string inOutMessage(int code)
     }
 }
 
-// errno           Windows code                     typical cause here
-// ENOENT, ENOTDIR 3   ERROR_PATH_NOT_FOUND         a folder of the name is missing
-// ENAMETOOLONG    3   ERROR_PATH_NOT_FOUND         a part of the name is too long
-// EMFILE, ENFILE  4   ERROR_TOO_MANY_OPEN_FILES
-// EACCES, EPERM   5   ERROR_ACCESS_DENIED          no right to write, read-only file
-// EROFS, EISDIR   5   ERROR_ACCESS_DENIED          read-only file system, a folder
-// ETXTBSY         32  ERROR_SHARING_VIOLATION      a running program's file
-// EIO             29  ERROR_WRITE_FAULT
-// EPIPE           109 ERROR_BROKEN_PIPE            the reader of a pipe went away
-// ENOSPC, EDQUOT  112 ERROR_DISK_FULL
-// EINVAL, EILSEQ  123 ERROR_INVALID_NAME
-// EBUSY           170 ERROR_BUSY
-// EFBIG           223 ERROR_FILE_TOO_LARGE         the file size limit is reached
-// ENXIO           233 ERROR_PIPE_NOT_CONNECTED     a pipe nobody reads, a device not there
-// ELOOP           1921 ERROR_CANT_RESOLVE_FILENAME
-// anything else   31  ERROR_GEN_FAILURE
+namespace {
+
+struct SystemError {
+    int errnoValue;
+    int code;           // Windows system error code
+    const char* cause;  // in plain words
+};
+
+// errno, the Windows code that stands for it, and what it means here.
+constexpr SystemError kSystemErrors[] = {
+    {ENOENT, 3, "Der Ordner existiert nicht"},                      // ERROR_PATH_NOT_FOUND
+    {ENOTDIR, 3, "Ein Teil des Pfades ist kein Ordner"},
+    {ENAMETOOLONG, 3, "Ein Teil des Namens ist für das Dateisystem zu lang"},
+    {EBADF, 6, "Die Ausgabe ist nicht geöffnet"},                    // ERROR_INVALID_HANDLE
+    {EMFILE, 4, "Zu viele geöffnete Dateien"},                       // ERROR_TOO_MANY_OPEN_FILES
+    {ENFILE, 4, "Zu viele geöffnete Dateien im System"},
+    {EACCES, 5, "Keine Berechtigung"},                               // ERROR_ACCESS_DENIED
+    {EPERM, 5, "Nicht erlaubt"},
+    {EROFS, 5, "Das Dateisystem ist nur lesbar"},
+    {EISDIR, 5, "Der Name ist ein Ordner"},
+    {ETXTBSY, 32, "Die Datei ist ein laufendes Programm"},           // ERROR_SHARING_VIOLATION
+    {EIO, 29, "Das Gerät meldet einen Schreibfehler"},               // ERROR_WRITE_FAULT
+    {EPIPE, 109, "Der Leser der Pipe ist fort"},                     // ERROR_BROKEN_PIPE
+    {ENOSPC, 112, "Der Datenträger ist voll"},                       // ERROR_DISK_FULL
+    {EDQUOT, 112, "Das Speicherkontingent ist erschöpft"},
+    {EINVAL, 123, "Der Name ist hier nicht erlaubt"},                // ERROR_INVALID_NAME
+    {EILSEQ, 123, "Der Name ist hier nicht erlaubt"},
+    {EBUSY, 170, "Das Gerät ist belegt"},                            // ERROR_BUSY
+    {EFBIG, 223, "Die Grenze der Dateigröße ist erreicht"},          // ERROR_FILE_TOO_LARGE
+    {ENXIO, 233, "Niemand liest aus der Pipe, oder das Gerät fehlt"}, // ERROR_PIPE_NOT_CONNECTED
+    {ELOOP, 1921, "Zu viele symbolische Verknüpfungen"},             // ERROR_CANT_RESOLVE_FILENAME
+};
+constexpr int kGeneralFailure = 31;  // ERROR_GEN_FAILURE: anything else
+
+const SystemError* find(int errnoValue)
+{
+    for (const SystemError& row : kSystemErrors)
+        if (row.errnoValue == errnoValue)
+            return &row;
+    return nullptr;
+}
+
+} // namespace
+
 int windowsErrorCode(int errnoValue)
 {
-    switch (errnoValue) {
-    case ENOENT:
-    case ENOTDIR:
-    case ENAMETOOLONG: return 3;
-    case EMFILE:
-    case ENFILE: return 4;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case EISDIR: return 5;
-    case ETXTBSY: return 32;
-    case EIO: return 29;
-    case EPIPE: return 109;
-    case ENOSPC:
-    case EDQUOT: return 112;
-    case EINVAL:
-    case EILSEQ: return 123;
-    case EBUSY: return 170;
-    case EFBIG: return 223;
-    case ENXIO: return 233;
-    case ELOOP: return 1921;
-    default: return 31;
-    }
+    const SystemError* row = find(errnoValue);
+    return row ? row->code : kGeneralFailure;
+}
+
+EInOutError systemFailure(int errnoValue)
+{
+    const SystemError* row = find(errnoValue);
+    return row ? EInOutError(row->code, row->cause) : EInOutError(kGeneralFailure);
 }
 
 } // namespace cordic

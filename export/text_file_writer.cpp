@@ -8,7 +8,9 @@
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <poll.h>
 #include <pthread.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,6 +34,7 @@ int clearNonBlocking(int fd)
 }
 
 // write(2) of the whole block; an errno value, 0 when all of it was taken.
+// A full non-blocking descriptor is waited for until it takes more.
 int writeAll(const WriterCalls& calls, int fd, const char* data, size_t size)
 {
     while (size > 0) {
@@ -39,6 +42,12 @@ int writeAll(const WriterCalls& calls, int fd, const char* data, size_t size)
         if (written < 0) {
             if (errno == EINTR)
                 continue;
+            if (errno == EAGAIN || errno == EWOULDBLOCK) {
+                pollfd writable{fd, POLLOUT, 0};
+                if (::poll(&writable, 1, -1) < 0 && errno != EINTR)
+                    return errno;
+                continue;  // a reader that left shows in the next write
+            }
             return errno;
         }
         if (written == 0)
@@ -48,6 +57,8 @@ int writeAll(const WriterCalls& calls, int fd, const char* data, size_t size)
     }
     return 0;
 }
+
+constexpr const char* kNoFile = "Der Name ist weder eine Datei noch ein Gerät noch eine Pipe";
 
 bool isSocket(const std::string& fileName)
 {
@@ -62,28 +73,46 @@ WriterCalls systemWriterCalls() { return WriterCalls{::write, clearNonBlocking};
 TextFileWriter::TextFileWriter(const std::string& fileName, LineEnd lineEnd, WriterCalls calls)
     : calls_(calls), lineEnd_(lineEnd)
 {
+    if (fileName.empty())
+        throw EInOutError(3, "Der Name ist leer");
     if (characterCount(fileName) > kMaxNameLength)
-        throw EInOutError(3);
+        throw EInOutError(3, "Der Name ist länger als " + std::to_string(kMaxNameLength) + " Zeichen");
     // Non-blocking only for the open itself: a pipe nobody reads fails at once
-    // instead of hanging the program.
-    fd_ = ::open(fileName.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY | O_NONBLOCK,
-                 0666);
+    // instead of hanging the program. Not emptied yet: another writer may
+    // hold the file.
+    fd_ = ::open(fileName.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
     if (fd_ < 0) {
         const int error = errno;
         // Opening a Unix socket fails with ENXIO, as a pipe nobody reads does.
-        throw EInOutError(error == ENXIO && isSocket(fileName) ? 105 : windowsErrorCode(error));
+        if (error == ENXIO && isSocket(fileName))
+            throw EInOutError(105, kNoFile);
+        throw systemFailure(error);
     }
     struct stat info {};
     if (::fstat(fd_, &info) != 0 ||
         !(S_ISREG(info.st_mode) || S_ISCHR(info.st_mode) || S_ISFIFO(info.st_mode))) {
         closeDescriptor();
-        throw EInOutError(105);
+        throw EInOutError(105, kNoFile);
     }
     characterDevice_ = S_ISCHR(info.st_mode);
+    if (S_ISREG(info.st_mode)) {
+        // Devices and pipes are shared by nature: only disk files are locked.
+        // Any failure but a lock held elsewhere means a file system without
+        // locks.
+        if (::flock(fd_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+            closeDescriptor();
+            throw EInOutError(32, "Ein anderes Programm schreibt gerade in diese Datei");
+        }
+        if (::ftruncate(fd_, 0) != 0) {
+            const int error = errno;
+            closeDescriptor();
+            throw systemFailure(error);
+        }
+    }
     if (calls_.clearNonBlocking(fd_) != 0) {
         const int error = errno;
         closeDescriptor();
-        throw EInOutError(windowsErrorCode(error));
+        throw systemFailure(error);
     }
     holdBackSignals();
 }
@@ -93,8 +122,9 @@ TextFileWriter::TextFileWriter(StandardOutput, LineEnd lineEnd, WriterCalls call
 {
     struct stat info {};
     if (::fstat(fd_, &info) != 0) {
+        const int error = errno;
         fd_ = -1;
-        throw EInOutError(windowsErrorCode(errno));
+        throw systemFailure(error);
     }
     characterDevice_ = S_ISCHR(info.st_mode);
     holdBackSignals();
@@ -104,7 +134,7 @@ TextFileWriter::~TextFileWriter()
 {
     if (fd_ < 0)
         return;
-    if (pendingError_ == 0)
+    if (pendingErrno_ == 0)
         handOver();  // e.g. the sweep ended by something else than the file
     closeDescriptor();
 }
@@ -142,8 +172,8 @@ void TextFileWriter::closeDescriptor()
     const int error = errno;
     fd_ = -1;
     releaseSignals();
-    if (result != 0 && pendingError_ == 0)
-        pendingError_ = windowsErrorCode(error);
+    if (result != 0 && pendingErrno_ == 0)
+        pendingErrno_ = error;
 }
 
 void TextFileWriter::handOver()
@@ -152,8 +182,8 @@ void TextFileWriter::handOver()
         return;
     const int error = writeAll(calls_, fd_, buffer_, used_);
     used_ = 0;  // a chunk that failed is not offered again
-    if (error != 0 && pendingError_ == 0)
-        pendingError_ = windowsErrorCode(error);
+    if (error != 0 && pendingErrno_ == 0)
+        pendingErrno_ = error;
 }
 
 void TextFileWriter::write(std::string_view bytes)
@@ -177,8 +207,8 @@ void TextFileWriter::endLine()
 
 void TextFileWriter::checkLine()
 {
-    if (pendingError_ != 0)
-        throw EInOutError(pendingError_);
+    if (pendingErrno_ != 0)
+        throw systemFailure(pendingErrno_);
 }
 
 void TextFileWriter::close()

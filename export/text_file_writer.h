@@ -22,6 +22,15 @@ WriterCalls systemWriterCalls();
 // terminal, /dev/null), and at close. Failures are remembered and reported
 // only by open(), checkLine() and close(), as EInOutError with a Windows code.
 //
+// A named disk file is locked (flock, advisory) from the open to the close,
+// and emptied only once the lock is held: a second writer of the same file,
+// in this program or another, fails at once with code 32 and leaves the
+// first one's file alone. Readers are not kept out. Where the file system
+// has no locks, the file is written without one.
+//
+// A descriptor in non-blocking mode (a standard output shared with others) is
+// waited for when it is full, as a blocking one would be.
+//
 // While the file is open, SIGPIPE and SIGXFSZ are held back for the calling
 // thread, so that a pipe whose reader went away and a file-size limit
 // (ulimit -f) are failures of the file (codes 109 and 223), not the end of the
@@ -34,9 +43,10 @@ public:
     static constexpr size_t kBufferSize = 128;
     static constexpr size_t kMaxNameLength = 259;  // characters
 
-    // Opens or fails with EInOutError: 3 for a name over 259 characters, 105
-    // for an object that is neither a file, a character device nor a pipe
-    // (a socket, a block device), otherwise the code of the system's error.
+    // Opens or fails with EInOutError: 3 for an empty name or one over 259
+    // characters, 32 for a file another writer holds, 105 for an object
+    // that is neither a file, a character device nor a pipe (a socket, a
+    // block device), otherwise the code of the system's error.
     explicit TextFileWriter(const std::string& fileName, LineEnd lineEnd = LineEnd::CrLf,
                             WriterCalls calls = systemWriterCalls());
 
@@ -71,7 +81,7 @@ private:
     bool signalsHeld_ = false;
     sigset_t heldSignals_{};     // the ones this writer blocked
     sigset_t previousMask_{};
-    int pendingError_ = 0;  // Windows code, 0 for none
+    int pendingErrno_ = 0;  // the first failure since the open, 0 for none
     size_t used_ = 0;
     char buffer_[kBufferSize];
 };

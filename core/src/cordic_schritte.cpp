@@ -4,8 +4,26 @@
 #include "cordic_routine.h"
 #include "cordic/extended.h"
 
+#include <limits>
+
 namespace cordic {
 namespace {
+
+// Why kMaxTraceCoordinate keeps the trace finite, with L the bound:
+//   1. The start vector is the point turned by quarter turns: |v0| <= sqrt(2)*L.
+//   2. Step k lengthens the vector by sqrt(1 + 4^(1-k)); all 25 together by
+//      less than G = 1.6468 (the rounding of each step to double adds a
+//      relative 2^-53 at most, far below the margin). So every X and Y,
+//      and the residual, stays below G*sqrt(2)*L.
+//   3. The angle is (Z + Q + R*Y) * 90 with |Z| < 1.12 and Q <= 3 quarter
+//      turns and R < 0.3866: below 90*(R*G*sqrt(2)*L + 4.12). The step
+//      lengths K*X (K < 0.6073) and angles are smaller still.
+// Step 3 is the largest: it must stay below the largest double.
+constexpr double kGrowthBound = 1.6468;   // G
+constexpr double kResidualFactorBound = 0.3866;  // R
+static_assert(90 * (kResidualFactorBound * kGrowthBound * 1.41422 * kMaxTraceCoordinate + 4.12) <
+                  std::numeric_limits<double>::max() / 2,
+              "the angle of a point at the bound would leave the doubles");
 
 // Records every step with the angle and length it would give if the routine
 // stopped there.

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -194,6 +195,9 @@ TEST(CordicSchritteTool, ArgumentForms)
     EXPECT_EQ(run({"-0.5", "-0.25", "--csv"}).out, plain.out);
     EXPECT_EQ(run({"--csv", "--", "-0.5", "-0.25", "16"}).out, plain.out);
     EXPECT_EQ(run({"--csv", "+-0.5", "-0.25"}).status, 2);
+    // A leading "+", as the number readers take it, for the count as well.
+    EXPECT_EQ(run({"+1", "+1", "+16"}).out, run({"1", "1", "16"}).out);
+    EXPECT_EQ(run({"1", "1", "016"}).out, run({"1", "1", "16"}).out);
     const Outcome help = run({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.rfind("Aufruf: cordic-schritte [--csv | --json] X Y [N]\n", 0), 0u);
@@ -214,35 +218,72 @@ TEST_P(BadInputs, NameTheProblemAndExit2)
     const Outcome r = run(c.words);
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err.rfind(std::string("cordic-schritte: ") + c.message + "\n", 0), 0u) << r.err;
+    EXPECT_EQ(r.err, std::string("cordic-schritte: ") + c.message + "\nMehr dazu: cordic-schritte --help\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Words, BadInputs,
-    testing::Values(BadInput{"xNotANumber", {"abc", "0"}, "X: \"abc\" ist keine Zahl"},
-                    BadInput{"commaAsSeparator", {"0", "1,5"}, "Y: \"1,5\" ist keine Zahl"},
-                    BadInput{"trailingGarbage", {"1.5x", "0"}, "X: \"1.5x\" ist keine Zahl"},
-                    BadInput{"emptyWord", {"", "0"}, "X: \"\" ist keine Zahl"},
-                    BadInput{"infinity", {"inf", "0"}, "X: \"inf\" ist nicht endlich"},
-                    BadInput{"overflow", {"0", "-1e999"}, "Y: \"-1e999\" ist nicht endlich"},
-                    BadInput{"nan", {"0", "nan"}, "Y: \"nan\" ist nicht endlich"},
-                    BadInput{"countTooSmall", {"1", "1", "2"}, "N: \"2\" liegt nicht zwischen 3 und 25"},
-                    BadInput{"countTooLarge", {"1", "1", "26"}, "N: \"26\" liegt nicht zwischen 3 und 25"},
-                    BadInput{"countNotInteger", {"1", "1", "3.5"}, "N: \"3.5\" ist keine ganze Zahl"},
-                    BadInput{"countNotANumber", {"1", "1", "x"}, "N: \"x\" ist keine Zahl"},
+    testing::Values(BadInput{"xNotANumber", {"abc", "0"}, "X: 'abc' ist keine Zahl"},
+                    BadInput{"commaAsSeparator", {"0", "1,5"}, "Y: '1,5' ist keine Zahl"},
+                    BadInput{"trailingGarbage", {"1.5x", "0"}, "X: '1.5x' ist keine Zahl"},
+                    BadInput{"negativeWithGarbage", {"-1.5x", "0"}, "X: '-1.5x' ist keine Zahl"},
+                    BadInput{"emptyWord", {"", "0"}, "X: '' ist keine Zahl"},
+                    BadInput{"infinity", {"inf", "0"}, "X: 'inf' ist nicht endlich"},
+                    BadInput{"negativeInfinityIsANumberNotAnOption", {"-inf", "0"}, "X: '-inf' ist nicht endlich"},
+                    BadInput{"negativeNanIsANumberNotAnOption", {"0", "-nan"}, "Y: '-nan' ist nicht endlich"},
+                    BadInput{"overflow", {"0", "-1e999"}, "Y: '-1e999' ist nicht endlich"},
+                    BadInput{"nan", {"0", "nan"}, "Y: 'nan' ist nicht endlich"},
+                    // Farther out the steps or the angle would leave the doubles.
+                    BadInput{"beyondTheLargestCoordinate", {"--json", "1e308", "1e308", "3"},
+                             "X: '1e308' liegt nicht zwischen -1e306 und 1e306"},
+                    BadInput{"justBeyondTheLargestCoordinate", {"--csv", "0", "-1.0000000000000001e306"},
+                             "Y: '-1.0000000000000001e306' liegt nicht zwischen -1e306 und 1e306"},
+                    BadInput{"countTooSmall", {"1", "1", "2"}, "N: '2' liegt nicht zwischen 3 und 25"},
+                    BadInput{"countTooLarge", {"1", "1", "26"}, "N: '26' liegt nicht zwischen 3 und 25"},
+                    BadInput{"countNegative", {"1", "1", "-5"}, "N: '-5' liegt nicht zwischen 3 und 25"},
+                    BadInput{"countBeyondInt", {"1", "1", "99999999999"},
+                             "N: '99999999999' liegt nicht zwischen 3 und 25"},
+                    BadInput{"countBeyondEveryInteger", {"1", "1", "-99999999999999999999999"},
+                             "N: '-99999999999999999999999' liegt nicht zwischen 3 und 25"},
+                    BadInput{"countNotInteger", {"1", "1", "3.5"}, "N: '3.5' ist keine ganze Zahl"},
+                    BadInput{"countTwoSigns", {"1", "1", "+-5"}, "N: '+-5' ist keine Zahl"},
+                    BadInput{"countNotANumber", {"1", "1", "x"}, "N: 'x' ist keine Zahl"},
                     BadInput{"noArguments", {}, "X und Y fehlen"},
                     BadInput{"onlyX", {"1"}, "Y fehlt"},
-                    BadInput{"tooMany", {"1", "2", "3", "4"}, "zu viele Argumente: \"4\" ist eines zu viel"},
-                    BadInput{"unknownOption", {"--xml", "1", "2"}, "unbekannte Option \"--xml\""},
+                    BadInput{"tooMany", {"1", "2", "3", "4"}, "zu viele Argumente: '4' ist eines zu viel"},
+                    BadInput{"unknownOption", {"--xml", "1", "2"}, "unbekannte Option '--xml'"},
+                    BadInput{"flagWithAValue", {"--csv=ja", "1", "2"}, "--csv nimmt keinen Wert"},
                     BadInput{"bothForms", {"--csv", "--json", "1", "2"}, "--csv und --json schließen einander aus"},
-                    BadInput{"optionAfterDashDash", {"--", "--csv", "1"}, "X: \"--csv\" ist keine Zahl"}),
+                    BadInput{"bothFormsInTheOtherOrder", {"--json", "1", "2", "--csv"},
+                             "--json und --csv schließen einander aus"},
+                    BadInput{"optionAfterDashDash", {"--", "--csv", "1"}, "X: '--csv' ist keine Zahl"},
+                    BadInput{"controlCharactersEscaped", {"1\n\x1b[2J", "0"}, "X: '1'$'\\n\\033''[2J' ist keine Zahl"}),
     [](const testing::TestParamInfo<BadInput>& row) { return row.param.name; });
 
 TEST(CordicSchritteTool, WriteErrorIsReported)
 {
     const Outcome r = run({"1", "1"}, ">/dev/full");
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("cordic-schritte: Schreibfehler"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err, "cordic-schritte: Standardausgabe: Der Datenträger ist voll (E/A-Fehler 112).\n");
+}
+
+TEST(CordicSchritteTool, NoNonNumberInAnyFormUpToTheLargestCoordinate)
+{
+    // The corners of the range with the fewest steps, where the angle's
+    // correction from the residual is largest.
+    for (const char* form : {"--csv", "--json", "--"}) {
+        for (const auto& [x, y] : {std::pair{"1e306", "1e306"}, std::pair{"-1e306", "1e306"},
+                                   std::pair{"-1e306", "-1e306"}, std::pair{"1e306", "-1e306"}}) {
+            SCOPED_TRACE(std::string(form) + " " + x + " " + y);
+            const Outcome r = run({form, x, y, "3"});
+            ASSERT_EQ(r.status, 0) << r.err;
+            std::string lower = r.out;
+            for (char& c : lower)
+                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            EXPECT_EQ(lower.find("inf"), std::string::npos) << r.out;
+            EXPECT_EQ(lower.find("nan"), std::string::npos) << r.out;
+        }
+    }
 }
 
 } // namespace

@@ -118,6 +118,30 @@ INSTANTIATE_TEST_SUITE_P(
                     TraceCase{"x0_8_ym0_6", 0.8, -0.6, 3, 0.6, 0.8, 323.13010235415598}),
     [](const testing::TestParamInfo<TraceCase>& row) { return row.param.name; });
 
+TEST(CordicSchritte, EveryNumberFiniteUpToTheLargestCoordinate)
+{
+    // Points on the square of the bound, the corners (the longest vectors)
+    // among them, with every count: no step, angle or length leaves the
+    // doubles. 1e308 would give inf and NaN.
+    const double L = cordic::kMaxTraceCoordinate;
+    std::vector<std::pair<double, double>> points;
+    for (int i = -16; i <= 16; ++i) {
+        const double t = L * i / 16;
+        for (const auto& [x, y] : {std::pair{L, t}, std::pair{-L, t}, std::pair{t, L}, std::pair{t, -L}})
+            points.emplace_back(x, y);
+    }
+    for (const auto& [x, y] : points) {
+        for (int n = cordic::kMinIterations; n <= cordic::kMaxIterations; ++n) {
+            const cordic::CordicVerlauf v = cordic::CordicSchritte(x, y, n);
+            std::vector<double> numbers = {v.x0, v.y0, v.viertel, v.er, v.ew, v.winkel, v.referenz, v.fehler};
+            for (const cordic::CordicSchritt& s : v.schritte)
+                numbers.insert(numbers.end(), {s.p, s.a, s.agrad, s.x, s.y, s.z, s.grad, s.fehler, s.laenge});
+            for (const double number : numbers)
+                ASSERT_TRUE(std::isfinite(number)) << "(" << x << ", " << y << ") n=" << n;
+        }
+    }
+}
+
 TEST(Referenzwinkel, LiesWhereTheMeasurementDoes)
 {
     EXPECT_EQ(cordic::Referenzwinkel(0, 0), 0);

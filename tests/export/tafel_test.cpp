@@ -9,13 +9,18 @@
 #include <mpfr.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
+#include <thread>
 #include <vector>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace cordic;
 
@@ -237,32 +242,38 @@ TEST(CordicTafelTool, FailuresAndUsage)
         const char* what;
         const char* script;
         int status;
-        const char* errors;  // all of standard error
+        std::string errors;  // all of standard error
     };
     const char* const kMore = "Mehr dazu: cordic-tafel --help\n";
     const Row rows[] = {
-        {"full disk", "\"$TOOL\" /dev/full", 1, "cordic-tafel: '/dev/full': E/A-Fehler 112.\n"},
-        {"missing folder", "\"$TOOL\" /nonexistent-folder/tafel",
-         1, "cordic-tafel: '/nonexistent-folder/tafel': Ungültiger Dateiname - der Ordner existiert nicht "
-            "oder der Name ist zu lang.\n"},
-        {"a folder", "\"$TOOL\" /", 1, "cordic-tafel: '/': Dateizugriff verweigert.\n"},
+        {"full disk", "\"$TOOL\" /dev/full", 1,
+         "cordic-tafel: '/dev/full': Der Datenträger ist voll (E/A-Fehler 112).\n"},
+        {"missing folder", "\"$TOOL\" /nonexistent-folder/tafel", 1,
+         "cordic-tafel: '/nonexistent-folder/tafel': Der Ordner existiert nicht (E/A-Fehler 3).\n"},
+        {"a folder", "\"$TOOL\" /", 1, "cordic-tafel: '/': Der Name ist ein Ordner (E/A-Fehler 5).\n"},
+        {"an empty name", "\"$TOOL\" ''", 1, "cordic-tafel: '': Der Name ist leer (E/A-Fehler 3).\n"},
+        {"a name over 259 characters says so",
+         "\"$TOOL\" \"$(printf '%0260d' 0)\"", 1,
+         "cordic-tafel: '" + std::string(260, '0') + "': Der Name ist länger als 259 Zeichen (E/A-Fehler 3).\n"},
         {"a name with a newline, quoted",
          "\"$TOOL\" $'/nonexistent-folder/a\\nb'", 1,
-         "cordic-tafel: '/nonexistent-folder/a'$'\\n''b': Ungültiger Dateiname - der Ordner existiert nicht "
-         "oder der Name ist zu lang.\n"},
-        {"a name with a quote and spaces", "\"$TOOL\" \"/nonexistent-folder/it's here\"",
-         1, "cordic-tafel: '/nonexistent-folder/it'\\''s here': Ungültiger Dateiname - der Ordner existiert "
-            "nicht oder der Name ist zu lang.\n"},
-        {"a file-size limit is a full file, not a killed tool", "ulimit -f 40; \"$TOOL\" tafel",
-         1, "cordic-tafel: 'tafel': E/A-Fehler 223.\n"},
+         "cordic-tafel: '/nonexistent-folder/a'$'\\n''b': Der Ordner existiert nicht (E/A-Fehler 3).\n"},
+        {"a name with an escape sequence, escaped",
+         "\"$TOOL\" $'/nonexistent-folder/\\e[31mrot'", 1,
+         "cordic-tafel: '/nonexistent-folder/'$'\\033''[31mrot': Der Ordner existiert nicht (E/A-Fehler 3).\n"},
+        {"a name with a quote and spaces", "\"$TOOL\" \"/nonexistent-folder/it's here\"", 1,
+         "cordic-tafel: '/nonexistent-folder/it'\\''s here': Der Ordner existiert nicht (E/A-Fehler 3).\n"},
+        {"a file-size limit is a full file, not a killed tool", "ulimit -f 40; \"$TOOL\" tafel", 1,
+         "cordic-tafel: 'tafel': Die Grenze der Dateigröße ist erreicht (E/A-Fehler 223).\n"},
         {"no argument", "\"$TOOL\"", 2, "cordic-tafel: Dateiname fehlt\n"},
         {"only the end of options", "\"$TOOL\" --", 2, "cordic-tafel: Dateiname fehlt\n"},
-        {"two names", "\"$TOOL\" a b", 2, "cordic-tafel: zu viele Argumente\n"},
+        {"two names", "\"$TOOL\" a b", 2, "cordic-tafel: zu viele Argumente: 'b' ist eines zu viel\n"},
         {"unknown option", "\"$TOOL\" --x", 2, "cordic-tafel: unbekannte Option '--x'\n"},
+        {"a negative number is no name here", "\"$TOOL\" -5", 2, "cordic-tafel: unbekannte Option '-5'\n"},
         {"an option after the name is a second name", "\"$TOOL\" a --csv", 2,
-         "cordic-tafel: zu viele Argumente\n"},
+         "cordic-tafel: zu viele Argumente: '--csv' ist eines zu viel\n"},
         {"help that cannot be written", "\"$TOOL\" --help >/dev/full", 1,
-         "cordic-tafel: Standardausgabe: E/A-Fehler 112.\n"},
+         "cordic-tafel: Standardausgabe: Der Datenträger ist voll (E/A-Fehler 112).\n"},
         {"--csv - gives the CSV file's bytes", "\"$TOOL\" --csv x.csv && \"$TOOL\" --csv - | cmp -s - x.csv",
          0, ""},
         {"the reader of - leaves", "\"$TOOL\" - | head -c 1 >/dev/null; exit ${PIPESTATUS[0]}", 141, ""},
@@ -272,7 +283,7 @@ TEST(CordicTafelTool, FailuresAndUsage)
         SCOPED_TRACE(row.what);
         const ToolRun run = runScript(row.script);
         EXPECT_EQ(run.status, row.status);
-        EXPECT_EQ(run.errors, row.status == 2 ? row.errors + std::string(kMore) : row.errors);
+        EXPECT_EQ(run.errors, row.status == 2 ? row.errors + kMore : row.errors);
     }
 }
 
@@ -300,6 +311,53 @@ TEST_F(TafelFile, ToolWritesToStandardOutputAndNamesAfterTheEndOfOptions)
         EXPECT_EQ(run.errors, "");
         EXPECT_TRUE(run.output == *bytes_) << run.output.size() << " bytes";
     }
+}
+
+TEST(CordicTafelTool, ASecondWriterFailsAtOnceAndTheFirstWritesItsFileWhole)
+{
+    // The shell is the first writer: it holds the file locked, as the tool
+    // and the window do while they write, and writes on after the tool gave up.
+    const ToolRun run = runScript("exec 9>tafel && flock -n 9 || exit 98\n"
+                                  "printf 'first ' >&9\n"
+                                  "\"$TOOL\" --csv tafel; status=$?\n"
+                                  "printf writer >&9 && exec 9>&-\n"
+                                  "cat tafel; exit $status");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.output, "first writer");
+    EXPECT_EQ(run.errors,
+              "cordic-tafel: 'tafel': Ein anderes Programm schreibt gerade in diese Datei (E/A-Fehler 32).\n");
+}
+
+TEST_F(TafelFile, StandardOutputThatIsANonBlockingPipe)
+{
+    // A shared standard output may be left in non-blocking mode by another
+    // program; when the pipe is full the tool waits for its reader, as it
+    // does on /dev/stdout, instead of failing after the first 64 KiB.
+    TempFolder folder;
+    const std::string command = "exec " + toolCommand() + " - 2>'" + folder.file("errors") + "'";
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(ends[1], STDOUT_FILENO);
+        close(ends[0]);
+        close(ends[1]);
+        fcntl(STDOUT_FILENO, F_SETFL, fcntl(STDOUT_FILENO, F_GETFL) | O_NONBLOCK);
+        execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(ends[1]);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the pipe fills up meanwhile
+    std::string received;
+    char chunk[4096];
+    for (ssize_t got; (got = read(ends[0], chunk, sizeof chunk)) > 0;)
+        received.append(chunk, static_cast<size_t>(got));
+    close(ends[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(readFile(folder.file("errors")), "");
+    EXPECT_TRUE(received == *bytes_) << received.size() << " bytes";
 }
 
 TEST(CordicTafelTool, OutOfMemoryIsAMessageNotAnAbort)

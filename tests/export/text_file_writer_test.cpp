@@ -45,6 +45,17 @@ int failureCode(const std::function<void()>& action)
     return 0;
 }
 
+// The cause of the EInOutError the action throws, "none" if none.
+std::string failureCause(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const EInOutError& e) {
+        return e.cause();
+    }
+    return "none";
+}
+
 // Writes the table, recording n at each block; gives the failure code.
 int writeTable(const std::string& name, std::vector<int>* counts = nullptr)
 {
@@ -97,10 +108,26 @@ TEST(InOutError, WindowsCodesForSystemErrors)
         {ENOENT, 3}, {ENOTDIR, 3}, {ENAMETOOLONG, 3}, {EMFILE, 4},  {ENFILE, 4},
         {EACCES, 5}, {EPERM, 5},   {EROFS, 5},        {EISDIR, 5},  {ETXTBSY, 32},
         {ENOSPC, 112}, {EDQUOT, 112}, {EPIPE, 109},   {EFBIG, 223}, {ENXIO, 233},
-        {EIO, 29},   {EINVAL, 123}, {ELOOP, 1921},    {EXDEV, 31},
+        {EIO, 29},   {EINVAL, 123}, {ELOOP, 1921},    {EBADF, 6},   {EXDEV, 31},
     };
     for (const Row& row : rows)
         EXPECT_EQ(windowsErrorCode(row.errnoValue), row.code) << "errno " << row.errnoValue;
+}
+
+TEST(InOutError, SystemFailuresCarryTheirCauseBesideTheWindowsMessage)
+{
+    // The window shows what(), as always; the cause is the tools' plain words.
+    const EInOutError full = systemFailure(ENOSPC);
+    EXPECT_EQ(full.code(), 112);
+    EXPECT_STREQ(full.what(), "E/A-Fehler 112");
+    EXPECT_EQ(full.cause(), "Der Datenträger ist voll");
+    const EInOutError missing = systemFailure(ENOENT);
+    EXPECT_STREQ(missing.what(), "Ungültiger Dateiname - der Ordner existiert nicht oder der Name ist zu lang");
+    EXPECT_EQ(missing.cause(), "Der Ordner existiert nicht");
+    // An error without a row: the general failure, no words to add.
+    const EInOutError other = systemFailure(EXDEV);
+    EXPECT_EQ(other.code(), 31);
+    EXPECT_EQ(other.cause(), "");
 }
 
 TEST(TextFileWriter, FailuresOnOpen)
@@ -114,18 +141,20 @@ TEST(TextFileWriter, FailuresOnOpen)
         const char* what;
         std::string name;
         int code;
+        const char* cause;  // what the tools say besides the code
     };
     const Row rows[] = {
-        {"a missing folder", folder.file("missing/tafel"), 3},
-        {"a folder", folder.path().string(), 5},
-        {"a name over 259 characters", longName, 3},
-        {"an empty name", "", 3},
+        {"a missing folder", folder.file("missing/tafel"), 3, "Der Ordner existiert nicht"},
+        {"a folder", folder.path().string(), 5, "Der Name ist ein Ordner"},
+        {"a name over 259 characters", longName, 3, "Der Name ist länger als 259 Zeichen"},
+        {"an empty name", "", 3, "Der Name ist leer"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         std::vector<int> counts;
         EXPECT_EQ(writeTable(row.name, &counts), row.code);
         EXPECT_TRUE(counts.empty()) << "the open comes before the first block";
+        EXPECT_EQ(failureCause([&] { TextFileWriter file(row.name); }), row.cause);
     }
     EXPECT_FALSE(std::filesystem::exists(longName));
 }
@@ -459,6 +488,36 @@ TEST(TextFileWriter, SocketIsNoFile)
     ASSERT_EQ(listen(listener, 1), 0);
     EXPECT_EQ(writeTable(name), 105);
     close(listener);
+}
+
+TEST(TextFileWriter, SecondWriterOfAFileFailsAtOnceAndLeavesTheFirstOnesFile)
+{
+    TempFolder folder;
+    const std::string name = folder.file("tafel");
+    TextFileWriter first(name, TextFileWriter::LineEnd::Lf);
+    first.write(std::string(300, 'a'));  // more than a chunk, handed over
+    // Another writer, and the window's sweep, give up before emptying it.
+    EXPECT_EQ(failureCode([&] { TextFileWriter second(name); }), 32);
+    EXPECT_EQ(failureCause([&] { TextFileWriter second(name); }),
+              "Ein anderes Programm schreibt gerade in diese Datei");
+    std::vector<int> counts;
+    EXPECT_EQ(writeTable(name, &counts), 32);
+    EXPECT_TRUE(counts.empty());
+    first.write("b");
+    first.endLine();
+    first.close();
+    EXPECT_EQ(readFile(name), std::string(300, 'a') + "b\n");
+    // Released at the close.
+    EXPECT_EQ(writeTable(name), 0);
+    EXPECT_EQ(std::filesystem::file_size(name), kFileSize);
+}
+
+TEST(TextFileWriter, DevicesAndPipesAreNotLocked)
+{
+    // Shared by nature: two writers of /dev/null at once are no conflict.
+    TextFileWriter first("/dev/null");
+    EXPECT_EQ(writeTable("/dev/null"), 0);
+    first.close();
 }
 
 // Stand-ins for the system calls that misbehave.

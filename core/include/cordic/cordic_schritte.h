@@ -36,8 +36,15 @@ struct CordicVerlauf {
     double fehler = 0;    // winkel minus referenz
 };
 
+// The largest |x| and |y| whose trace holds finite numbers only. Farther out
+// the vector's growth in the steps, or the angle's correction from the
+// residual Y, leaves the doubles (1e308 gives inf and NaN). The bound is
+// derived in cordic_schritte.cpp.
+constexpr double kMaxTraceCoordinate = 1e306;
+
 // Traces the measurement of the point (x, y), taken as the record's point
 // (the quadrant from it, as in the window), with n steps, 3 <= n <= 25. Pure.
+// With |x|, |y| <= kMaxTraceCoordinate every number of the trace is finite.
 CordicVerlauf CordicSchritte(double x, double y, int n);
 
 // The point's true angle in degrees, 0 <= result <= 360 (360 only for points

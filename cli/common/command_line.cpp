@@ -1,0 +1,188 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "command_line.h"
+
+#include "numbers.h"
+#include "quoting.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace cordic::cli {
+namespace {
+
+// "A", "A und B", "A, B und C".
+std::string enumeration(const std::vector<std::string>& parts)
+{
+    std::string text;
+    for (size_t i = 0; i < parts.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == parts.size() ? " und " : ", ") + parts[i];
+    return text;
+}
+
+// The options' column in the help: names from column 3, their text from 15.
+constexpr size_t kNamesIndent = 2;
+constexpr size_t kTextColumn = 15;
+
+void appendOptionLines(std::string& help, const std::string& names, const char* text)
+{
+    std::string line = std::string(kNamesIndent, ' ') + names;
+    if (line.size() + 2 > kTextColumn) {  // too wide: the text goes below
+        help += line + "\n";
+        line.clear();
+    }
+    line.resize(kTextColumn, ' ');
+    // Each line of the text in the text column.
+    for (const char* part = text;;) {
+        const char* end = std::strchr(part, '\n');
+        help += line + std::string(part, end ? end : part + std::strlen(part)) + "\n";
+        if (!end)
+            break;
+        part = end + 1;
+        line.assign(kTextColumn, ' ');
+    }
+}
+
+const char kExitStatuses[] =
+    "Rückgabe: 0 bei Erfolg, 1 bei einem Fehler (Meldung auf stderr), 2 bei\n"
+    "falschem Aufruf. Endet der Leser einer Pipe vorzeitig, endet das Programm\n"
+    "still wie durch SIGPIPE (141 in der Shell), auch wenn SIGPIPE ignoriert wird.";
+
+} // namespace
+
+CommandLine::CommandLine(const ToolText& text, int argc, char** argv) : text_(text), words_(argv + 1, argv + argc) {}
+
+void CommandLine::flag(OptionName name, const char* help, bool& given)
+{
+    options_.push_back({name, nullptr, help, &given, nullptr});
+}
+
+void CommandLine::option(OptionName name, const char* valueName, const char* help,
+                         std::optional<std::string>& value)
+{
+    options_.push_back({name, valueName, help, nullptr, &value});
+}
+
+void CommandLine::exclusive(std::initializer_list<const char*> longNames)
+{
+    exclusive_.emplace_back(longNames.begin(), longNames.end());
+}
+
+void CommandLine::operand(const char* name) { required_.push_back(name); }
+void CommandLine::optionalOperand(const char* name) { optional_.push_back(name); }
+void CommandLine::numbersAreOperands() { numbersAreOperands_ = true; }
+void CommandLine::optionsAnywhere() { optionsAnywhere_ = true; }
+
+const CommandLine::Option* CommandLine::find(const std::string& word, std::string& value,
+                                             bool& valueAttached) const
+{
+    valueAttached = false;
+    for (const Option& option : options_) {
+        const std::string_view longName = option.name.longName;
+        if (word.compare(0, longName.size(), longName) == 0 &&
+            (word.size() == longName.size() || word[longName.size()] == '=')) {
+            valueAttached = word.size() > longName.size();
+            value = valueAttached ? word.substr(longName.size() + 1) : std::string();
+            return &option;
+        }
+        const char shortName = option.name.shortName;
+        if (shortName && word.size() >= 2 && word[1] == shortName &&
+            (word.size() == 2 || option.valueName)) {
+            valueAttached = word.size() > 2;
+            value = word.substr(2);
+            return &option;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<std::string> CommandLine::parse() const
+{
+    std::vector<std::string> operands;
+    std::vector<std::string> given;  // the options' long names, in the order first given
+    std::string problem;             // the first one; help wins over it
+    bool help = false;
+    bool optionsEnded = false;
+    const auto takeOperand = [&](const std::string& word) {
+        operands.push_back(word);
+        optionsEnded = optionsEnded || !optionsAnywhere_;
+    };
+    for (size_t i = 0; i < words_.size(); ++i) {
+        const std::string& word = words_[i];
+        if (optionsEnded || word.size() < 2 || word[0] != '-') {
+            takeOperand(word);  // "-" and "" among them
+            continue;
+        }
+        if (word == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (word == "--help" || word == "-h") {
+            help = true;
+            continue;
+        }
+        std::string value;
+        bool valueAttached = false;
+        const Option* option = find(word, value, valueAttached);
+        if (!option && numbersAreOperands_ && looksNegativeNumber(word)) {
+            takeOperand(word);
+            continue;
+        }
+        if (!option)
+            throw UsageError("unbekannte Option " + shellQuoted(word));
+        const std::string longName = option->name.longName;
+        if (std::find(given.begin(), given.end(), longName) == given.end())
+            given.push_back(longName);
+        if (option->given) {
+            if (valueAttached && problem.empty())
+                problem = longName + " nimmt keinen Wert";
+            *option->given = true;
+        } else if (valueAttached) {
+            *option->value = value;
+        } else if (i + 1 < words_.size()) {
+            *option->value = words_[++i];
+        } else if (problem.empty()) {
+            problem = longName + " braucht einen Wert";
+        }
+    }
+    if (help)
+        throw HelpWanted{};
+    if (!problem.empty())
+        throw UsageError(problem);
+    for (const std::vector<std::string>& group : exclusive_) {
+        std::vector<std::string> both;
+        for (const std::string& name : given)
+            if (std::find(group.begin(), group.end(), name) != group.end())
+                both.push_back(name);
+        if (both.size() > 1)
+            throw UsageError(both[0] + " und " + both[1] + " schließen einander aus");
+    }
+    if (operands.size() < required_.size()) {
+        const std::vector<std::string> missing(required_.begin() + static_cast<std::ptrdiff_t>(operands.size()),
+                                               required_.end());
+        throw UsageError(enumeration(missing) + (missing.size() == 1 ? " fehlt" : " fehlen"));
+    }
+    if (operands.size() > required_.size() + optional_.size())
+        throw UsageError("zu viele Argumente: " + shellQuoted(operands[required_.size() + optional_.size()]) +
+                         " ist eines zu viel");
+    return operands;
+}
+
+std::string CommandLine::help() const
+{
+    std::string help = std::string("Aufruf: ") + text_.synopsis + "\n\n" + text_.description + "\n\n";
+    for (const Option& option : options_) {
+        std::string names = option.name.shortName ? std::string("-") + option.name.shortName + ", " : "";
+        names += option.name.longName;
+        if (option.valueName)
+            names += std::string(" ") + option.valueName;
+        appendOptionLines(help, names, option.help);
+    }
+    appendOptionLines(help, "-h, --help", "diese Hilfe");
+    appendOptionLines(help, "--", text_.endOfOptions);
+    help += "\n";
+    if (text_.notes)
+        help += std::string(text_.notes) + "\n\n";
+    return help + kExitStatuses + "\n";
+}
+
+} // namespace cordic::cli
