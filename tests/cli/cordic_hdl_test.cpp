@@ -148,12 +148,15 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BadInput{"nothingToDo", {}, "es fehlt, was geschrieben werden soll: --verilog, --vhdl, --vectors oder --report"},
         BadInput{"widthTooSmall", {"--width", "3", "--report"}, "--width: '3' liegt nicht zwischen 4 und 32"},
-        BadInput{"widthNotANumber", {"--width=zwölf", "--report"}, "--width: 'zwölf' ist keine ganze Zahl"},
+        BadInput{"widthNotANumber", {"--width=zwölf", "--report"}, "--width: 'zwölf' ist keine Zahl"},
+        BadInput{"widthNotWhole", {"--width=12.5", "--report"}, "--width: '12.5' ist keine ganze Zahl"},
+        BadInput{"seedNegative", {"--vectors", "-", "--seed", "-1"},
+                 "--seed: '-1' ist keine ganze Zahl von 0 bis 2^64 - 1"},
         BadInput{"guardTooLarge", {"--guard", "17", "--report"}, "--guard: '17' liegt nicht zwischen 0 und 16"},
         BadInput{"angleBitsTooLarge", {"--angle-bits", "33", "--report"},
                  "--angle-bits: '33' liegt nicht zwischen 4 und 32"},
         BadInput{"tooManySteps", {"--width", "8", "--guard", "1", "--steps", "19", "--report"},
-                 "--steps: n = 19 liegt nicht zwischen 1 und 18 (2(W + G))"},
+                 "--steps: '19' liegt nicht zwischen 1 und 18"},
         BadInput{"unknownRounding", {"--rounding", "nearest", "--report"},
                  "--rounding: 'nearest' ist weder truncate noch round"},
         BadInput{"nameWithDigitFirst", {"--name", "2x", "--report"}, "--name: \"2x\" beginnt nicht mit einem Buchstaben"},
@@ -166,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"countZero", {"--count", "0", "--vectors", "-"}, "--count: '0' liegt nicht zwischen 1 und 100000000"},
         BadInput{"unknownOption", {"--xml"}, "unbekannte Option '--xml'"},
         BadInput{"missingValue", {"--report", "--width"}, "--width braucht einen Wert"},
-        BadInput{"operand", {"--report", "datei.v"}, "unerwartetes Argument 'datei.v'"},
+        BadInput{"operand", {"--report", "datei.v"}, "zu viele Argumente: 'datei.v' ist eines zu viel"},
         BadInput{"emptyFileName", {"--verilog="}, "--verilog: der Dateiname ist leer"}),
     [](const testing::TestParamInfo<BadInput>& row) { return row.param.name; });
 
