@@ -15,18 +15,38 @@ namespace cordic {
 
 void SweepEingabe(int breite, int t, int64_t& x, int64_t& y)
 {
-    // The unit vector as the table file makes it; times the length in 80
-    // bits, then to the nearest integer (ties to even).
+    // The unit vector as the table file makes it, quantised as a point.
     const Punkt p = Einheitsvektor(t, kFestkommaSweepPunkte / 2);
-    const int length = static_cast<int>(GroessteEingabe(breite));
-    x = nearestInt64(Extended(p.x) * length);
-    y = nearestInt64(Extended(p.y) * length);
+    x = Quantisieren(p.x, breite);
+    y = Quantisieren(p.y, breite);
 }
 
 namespace {
 
 // An integer of at most 53 bits (registers, angles) as an Extended: exact.
 Extended exact(int64_t v) { return Extended(static_cast<double>(v)); }
+
+// The exact angle of (x, y) in LSB of A bits, in [0, 2^A): atan2 in 80 bits,
+// a negative one turned by a full turn.
+Extended exactAngle(int64_t x, int64_t y, int winkelbits)
+{
+    const Extended turn = Extended::fromBinary(1, winkelbits);
+    Extended angle = atan2(exact(y), exact(x)) / (kPi * 2) * turn;
+    if (angle < 0)
+        angle = angle + turn;
+    return angle;
+}
+
+// An angle difference in LSB wrapped into [-2^(A-1), 2^(A-1)): exact.
+Extended wrapped(Extended error, int winkelbits)
+{
+    const Extended turn = Extended::fromBinary(1, winkelbits);
+    if (error >= turn / 2)
+        return error - turn;
+    if (error < -(turn / 2))
+        return error + turn;
+    return error;
+}
 
 struct Sums {
     double angleMax = 0, angleSquares = 0;  // LSB
@@ -40,7 +60,7 @@ public:
     Weigher(const FestkommaEntwurf& entwurf, int first, const std::vector<Extended>& grownUnit,
             std::vector<Sums>& sums)
         : entwurf_(entwurf), first_(first), grownUnit_(grownUnit), sums_(sums),
-          turn_(Extended::fromBinary(1, entwurf.winkelbits)), mask_(detail::angleMask(entwurf.winkelbits))
+          mask_(detail::angleMask(entwurf.winkelbits))
     {}
 
     void input(const Extended& angle, const Extended& length)
@@ -56,12 +76,8 @@ public:
         Sums& s = sums_[static_cast<size_t>(k - first_)];
         // 1. The output angle of k steps less the exact one, wrapped into
         //    [-2^(A-1), 2^(A-1)) LSB: all exact but the subtraction.
-        Extended error = exact(static_cast<int64_t>((quarter_ + Z) & mask_)) - angle_;
-        if (error >= turn_ / 2)
-            error = error - turn_;
-        else if (error < -(turn_ / 2))
-            error = error + turn_;
-        const double e = std::fabs(dbl(error));
+        const Extended error = exact(static_cast<int64_t>((quarter_ + Z) & mask_)) - angle_;
+        const double e = std::fabs(dbl(wrapped(error, entwurf_.winkelbits)));
         s.angleMax = std::max(s.angleMax, e);
         s.angleSquares += e * e;
         // 2. X less the gain of k steps times 2^G times the input's length.
@@ -75,7 +91,6 @@ private:
     int first_;
     const std::vector<Extended>& grownUnit_;
     std::vector<Sums>& sums_;
-    Extended turn_;
     uint64_t mask_;
     uint64_t quarter_ = 0;
     Extended angle_, length_;
@@ -95,19 +110,13 @@ std::vector<FestkommaGenauigkeit> sweep(const FestkommaEntwurf& entwurf, int fir
 
     std::vector<Sums> sums(static_cast<size_t>(last - first + 1));
     Weigher weigher(entwurf, first, grownUnit, sums);
-    const Extended turn = Extended::fromBinary(1, entwurf.winkelbits);
-    const Extended twoPi = kPi * 2;
     for (int t = 0; t < kFestkommaSweepPunkte; ++t) {
         int64_t x, y;
         SweepEingabe(entwurf.breite, t, x, y);
-        // The exact angle in LSB, in [0, 2^A): atan2 in 80 bits, a negative
-        // one turned by a full turn; the length from x^2 + y^2, exact below
-        // 2^64, and one square root.
-        Extended angle = atan2(exact(y), exact(x)) / twoPi * turn;
-        if (angle < 0)
-            angle = angle + turn;
+        // The exact angle; the length from x^2 + y^2, exact below 2^64, and
+        // one square root.
         const Extended length = sqrt(exact(x) * exact(x) + exact(y) * exact(y));
-        weigher.input(angle, length);
+        weigher.input(exactAngle(x, y, entwurf.winkelbits), length);
         detail::fixedPointRoutine(entwurf, angles.data(), x, y, weigher);
     }
 
@@ -141,6 +150,39 @@ std::vector<FestkommaGenauigkeit> GenauigkeitJeSchrittzahl(const FestkommaEntwur
     FestkommaEntwurf longest = entwurf;
     longest.schritte = GroessteSchrittzahl(entwurf.breite, entwurf.schutzbits);
     return sweep(longest, 1);
+}
+
+int64_t Quantisieren(double v, int breite)
+{
+    if (!std::isfinite(v))
+        return 0;
+    // Beyond +-2 every input is clamped anyway; clamping there first keeps
+    // the product far inside the 64-bit integers.
+    const double clamped = std::clamp(v, -2.0, 2.0);
+    const int64_t q = nearestInt64(Extended(clamped) * static_cast<int>(GroessteEingabe(breite)));
+    return std::clamp(q, KleinsteEingabe(breite), GroessteEingabe(breite));
+}
+
+FestkommaMessung FestkommaMessen(const FestkommaEntwurf& entwurf, double mx, double my)
+{
+    FestkommaMessung m;
+    const int64_t x = Quantisieren(mx, entwurf.breite), y = Quantisieren(my, entwurf.breite);
+    m.verlauf = FestkommaSchritte(entwurf, x, y);
+    const int A = entwurf.winkelbits;
+    const double lsbDegrees = 360.0 / std::ldexp(1.0, A);  // exact
+    // 1. The angle in degrees: an integer below 2^32 times a power of two.
+    m.winkelGrad = static_cast<double>(m.verlauf.ergebnis.winkel) * lsbDegrees;
+    // 2. The length: X over gain * 2^G * (2^(W-1) - 1), in 80 bits.
+    const Extended grown = Extended(Verstaerkung(entwurf.schritte)) * Extended::fromBinary(1, entwurf.schutzbits) *
+                           static_cast<int>(GroessteEingabe(entwurf.breite));
+    m.laenge = dbl(exact(m.verlauf.ergebnis.betrag) / grown);
+    // 3. The error against the exact angle; the origin has none.
+    if (x != 0 || y != 0) {
+        const Extended error = exact(static_cast<int64_t>(m.verlauf.ergebnis.winkel)) - exactAngle(x, y, A);
+        m.fehlerLsb = dbl(wrapped(error, A));
+        m.fehlerGrad = m.fehlerLsb * lsbDegrees;  // one rounding
+    }
+    return m;
 }
 
 int BesteSchrittzahl(const std::vector<FestkommaGenauigkeit>& jeSchrittzahl)

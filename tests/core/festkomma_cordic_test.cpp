@@ -4,6 +4,7 @@
 // results bit for bit are checked against an independent implementation by
 // tests/hdl/reference_model.py over the tool's test vectors.
 
+#include "cordic/einheitsvektor.h"
 #include "cordic/festkomma_cordic.h"
 
 #include <gtest/gtest.h>
@@ -212,6 +213,41 @@ TEST(SweepEingabe, LiesOnTheCircleOfTheLargestLength)
     SweepEingabe(8, 900, x, y);  // 90 degrees
     EXPECT_EQ(x, 0);
     EXPECT_EQ(y, 127);
+}
+
+TEST(Quantisieren, RoundsToTheNearestInputAndClamps)
+{
+    struct Case { double v; int W; int64_t q; };
+    for (const Case& c : {Case{1.0, 8, 127}, Case{-1.0, 8, -127}, Case{0.5, 8, 64},  // 63.5: ties to even
+                          Case{0.25, 8, 32}, Case{-0.25, 8, -32}, Case{0.0, 8, 0}, Case{1.01, 8, 127},
+                          Case{-1.01, 8, -128}, Case{-5.0, 8, -128}, Case{1e300, 32, 2147483647},
+                          Case{-1e300, 32, -2147483648LL}, Case{NAN, 16, 0}, Case{-INFINITY, 16, 0},
+                          Case{0.6, 32, 1288490188}})  // 0.6 * 2147483647 = 1288490188.2
+        EXPECT_EQ(Quantisieren(c.v, c.W), c.q) << c.v << " in " << c.W << " bits";
+}
+
+TEST(FestkommaMessen, WeighsTheQuantisedPointAsTheSweepDoes)
+{
+    const FestkommaEntwurf e{10, 2, 12, 11, Rundung::Abschneiden};
+    const FestkommaGenauigkeit g = Genauigkeit(e);
+    double largest = 0;
+    for (int t = 0; t < kFestkommaSweepPunkte; ++t) {
+        const Punkt p = Einheitsvektor(t, 1800);
+        const FestkommaMessung m = FestkommaMessen(e, p.x, p.y);
+        largest = std::max(largest, std::fabs(m.fehlerLsb));
+        // The angle less its error is the quantised input's, near t/10 degrees.
+        EXPECT_NEAR(std::remainder(m.winkelGrad - m.fehlerGrad - t / 10.0, 360.0), 0, 0.1) << t;
+        EXPECT_NEAR(m.laenge, 1.0, 0.02) << t;
+    }
+    EXPECT_EQ(largest, g.winkelLsbMax);
+    const FestkommaMessung origin = FestkommaMessen(e, 0, 0);
+    EXPECT_EQ(origin.fehlerLsb, 0);
+    EXPECT_EQ(origin.laenge, 0);
+    const FestkommaMessung yAxis = FestkommaMessen(e, 0, 0.5);
+    EXPECT_EQ(yAxis.verlauf.x, 0);
+    EXPECT_EQ(yAxis.verlauf.y, 256);  // 0.5 * 511 = 255.5, ties to even
+    EXPECT_EQ(yAxis.verlauf.quadrant, 1);
+    EXPECT_NEAR(yAxis.winkelGrad, 90, 1);
 }
 
 TEST(FestkommaGenauigkeit, EveryStepCountFromOneSweepEqualsItsOwnSweep)

@@ -106,6 +106,24 @@ struct FestkommaVerlauf {
 // The same model with every step recorded. Pure.
 FestkommaVerlauf FestkommaSchritte(const FestkommaEntwurf& entwurf, int64_t x, int64_t y);
 
+// A point in radii of the unit circle as a W-bit input: v * (2^(W-1) - 1)
+// in 80 bits, to the nearest integer (ties to even), clamped to the input
+// range; non-finite values give 0.
+int64_t Quantisieren(double v, int breite);
+
+// One point as the design measures it.
+struct FestkommaMessung {
+    FestkommaVerlauf verlauf;   // the run on the quantised point
+    double winkelGrad = 0;      // o_angle in degrees: winkel * 360 / 2^A
+    double laenge = 0;          // o_mag / (gain * 2^G * (2^(W-1) - 1)): the length in radii
+    double fehlerLsb = 0;       // o_angle less the exact angle of the quantised input, in LSB,
+                                // wrapped into [-2^(A-1), 2^(A-1)); 0 at the origin
+    double fehlerGrad = 0;      // the same in degrees
+};
+
+// Quantises the point (mx, my) to W bits and runs the design on it. Pure.
+FestkommaMessung FestkommaMessen(const FestkommaEntwurf& entwurf, double mx, double my);
+
 // A two's complement bit pattern of the given width as lower-case
 // hexadecimal, zero-padded to whole hex digits: (-1, 5) gives "1f".
 std::string HexMuster(int64_t value, int bits);
@@ -126,8 +144,8 @@ struct FestkommaGenauigkeit {
 
 constexpr int kFestkommaSweepPunkte = 3600;
 
-// The input of the sweep at t tenths of a degree: length 2^(W-1) - 1 times
-// the unit vector (Einheitsvektor), rounded to the nearest integers.
+// The input of the sweep at t tenths of a degree: the unit vector
+// (Einheitsvektor) quantised (Quantisieren).
 void SweepEingabe(int breite, int t, int64_t& x, int64_t& y);
 
 // The figures of the design's own n.
