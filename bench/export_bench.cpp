@@ -27,11 +27,8 @@ void checkSize(benchmark::State& state)
 
 void BM_TafelSchreiben(benchmark::State& state)
 {
-    cordic::Messwerte record;
-    for (auto _ : state) {
-        cordic::TafelSchreiben(target(), record, [](int) {});
-        benchmark::DoNotOptimize(record.er);
-    }
+    for (auto _ : state)
+        cordic::TafelSchreiben(target());
     checkSize(state);
 }
 BENCHMARK(BM_TafelSchreiben)->Unit(benchmark::kMillisecond);
@@ -50,8 +47,7 @@ BENCHMARK(BM_CordicTafelTool)->Unit(benchmark::kMillisecond);
 // Baseline: the finished 490,215 bytes through std::ofstream.
 void BM_WriteSameBytes(benchmark::State& state)
 {
-    cordic::Messwerte record;
-    cordic::TafelSchreiben(target(), record, [](int) {});
+    cordic::TafelSchreiben(target());
     std::ifstream in(target(), std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     for (auto _ : state) {
@@ -65,12 +61,9 @@ BENCHMARK(BM_WriteSameBytes)->Unit(benchmark::kMillisecond);
 // The same sweep written as CSV; its baseline is BM_TafelSchreiben.
 void BM_TafelCsvSchreiben(benchmark::State& state)
 {
-    cordic::Messwerte record;
     const std::string name = target() + ".csv";
-    for (auto _ : state) {
-        cordic::TafelCsvSchreiben(name, record, [](int) {});
-        benchmark::DoNotOptimize(record.er);
-    }
+    for (auto _ : state)
+        cordic::TafelCsvSchreiben(name);
 }
 BENCHMARK(BM_TafelCsvSchreiben)->Unit(benchmark::kMillisecond);
 

@@ -4,11 +4,11 @@
 // window open), and start-up to the first paint; each beside a baseline
 // measured in the same run.
 
+#include "../tests/ui/window_probes.h"
 #include "button.h"
 #include "faecherbild.h"
 #include "hauptfenster.h"
 #include "paint_box.h"
-#include "save_dialog.h"
 #include "schrittfenster.h"
 #include "scroll_bar.h"
 #include "tafel.h"
@@ -32,23 +32,17 @@ std::string target()
     return (std::filesystem::temp_directory_path() / "cordic-bench-window-tafel").string();
 }
 
-int paints = 0;
+// The save dialog picks the bench's file (set in main); a message box is
+// recorded, and fails the export's benchmark.
+TestDialogs dialogs;
 
-// Counts the paints; the save dialog always picks the bench's file.
-cordic::ui::WindowHooks countingPaints()
-{
-    cordic::ui::WindowHooks hooks;
-    hooks.handlerTrace = [](std::string_view name) {
-        if (name == "PBoxPaint")
-            ++paints;
-    };
-    hooks.chooseFile = [](const QString&) { return QString::fromStdString(target()); };
-    return hooks;
-}
+// The paints of the drawing areas watched.
+PaintCounter drawing;
 
 std::unique_ptr<TForm1> shownWindow()
 {
-    auto window = std::make_unique<TForm1>(countingPaints());
+    auto window = std::make_unique<TForm1>(dialogs);
+    window->PBox->installEventFilter(&drawing);
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get()))
         qFatal("window not shown");
@@ -59,21 +53,20 @@ void BM_WindowExport(benchmark::State& state)
 {
     auto window = shownWindow();
     for (auto _ : state) {
-        window->NSCroll->SetPosition(16);
-        paints = 0;
+        window->ZahlSetzen(16);
+        drawing.paints = 0;
         window->TafelButton->click();
     }
-    if (paints != 20 || std::filesystem::file_size(target()) != 490215)
-        state.SkipWithError("export did not repaint 20 times or wrote the wrong size");
+    if (drawing.paints != 20 || std::filesystem::file_size(target()) != 490215 || !dialogs.boxes.empty())
+        state.SkipWithError("export did not repaint 20 times, wrote the wrong size or failed");
 }
 BENCHMARK(BM_WindowExport)->Unit(benchmark::kMillisecond);
 
 // Baseline: the same export without a window.
 void BM_HeadlessExport(benchmark::State& state)
 {
-    cordic::Messwerte record;
     for (auto _ : state)
-        cordic::TafelSchreiben(target(), record, [](int) {});
+        cordic::TafelSchreiben(target());
 }
 BENCHMARK(BM_HeadlessExport)->Unit(benchmark::kMillisecond);
 
@@ -91,27 +84,13 @@ void BM_PressToRepaint(benchmark::State& state)
 {
     auto window = shownWindow();
     int i = 0;
-    paints = 0;
+    drawing.paints = 0;
     for (auto _ : state)
         sendPress(window->PBox, QPoint(300 + (i++ % 200), 100));
-    if (paints != static_cast<int>(state.iterations()))
+    if (drawing.paints != static_cast<int>(state.iterations()))
         state.SkipWithError("a press did not repaint exactly once");
 }
 BENCHMARK(BM_PressToRepaint)->Unit(benchmark::kMicrosecond);
-
-// Counts the paint events of the widgets it watches.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
 
 // A press with the step window open: the main window's repaint, then the
 // step window's table, fan and plot updated and repainted, until each of the
@@ -119,7 +98,8 @@ protected:
 // show as a second paint here or in the next press).
 void BM_PressToRepaintWithSteps(benchmark::State& state)
 {
-    cordic::ui::Hauptfenster main(std::make_unique<TForm1>(countingPaints()));
+    cordic::ui::Hauptfenster main(dialogs);
+    main.Form1()->PBox->installEventFilter(&drawing);
     main.show();
     if (!QTest::qWaitForWindowExposed(&main))
         qFatal("main window not shown");
@@ -133,7 +113,7 @@ void BM_PressToRepaintWithSteps(benchmark::State& state)
     steps->Diagramm->viewport()->installEventFilter(&plot);
     int i = 0;
     bool allPainted = true;
-    paints = 0;
+    drawing.paints = 0;
     for (auto _ : state) {
         table.paints = fan.paints = plot.paints = 0;
         sendPress(main.Form1()->PBox, QPoint(300 + (i++ % 200), 100));
@@ -141,7 +121,7 @@ void BM_PressToRepaintWithSteps(benchmark::State& state)
             QApplication::processEvents();
         allPainted = allPainted && table.paints == 1 && fan.paints == 1 && plot.paints == 1;
     }
-    if (paints != static_cast<int>(state.iterations()) || !allPainted)
+    if (drawing.paints != static_cast<int>(state.iterations()) || !allPainted)
         state.SkipWithError("a press did not repaint both windows exactly once");
 }
 BENCHMARK(BM_PressToRepaintWithSteps)->Unit(benchmark::kMicrosecond);
@@ -159,10 +139,11 @@ BENCHMARK(BM_BareRepaint)->Unit(benchmark::kMicrosecond);
 void BM_StartupToFirstPaint(benchmark::State& state)
 {
     for (auto _ : state) {
-        paints = 0;
-        auto window = std::make_unique<TForm1>(countingPaints());
+        drawing.paints = 0;
+        auto window = std::make_unique<TForm1>(dialogs);
+        window->PBox->installEventFilter(&drawing);
         window->show();
-        while (paints == 0)
+        while (drawing.paints == 0)
             QApplication::processEvents();
     }
 }
@@ -195,6 +176,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    dialogs.chosenName = QString::fromStdString(target());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

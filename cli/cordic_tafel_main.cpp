@@ -2,7 +2,6 @@
 // cordic-tafel [--csv] DATEI|-: writes the CORDIC table file, or its values
 // as CSV, without a window.
 
-#include "cordic/messwerte.h"
 #include "tafel.h"
 #include "tool.h"
 
@@ -31,13 +30,11 @@ constexpr cli::ToolText kText{
 
 int writeTable(const std::string& name, bool csv)
 {
-    cordic::Messwerte record;
-    const auto noWindow = [](int) {};
     cli::writeFile(name, [&](const auto& where) {
         if (csv)
-            cordic::TafelCsvSchreiben(where, record, noWindow);
+            cordic::TafelCsvSchreiben(where);
         else
-            cordic::TafelSchreiben(where, record, noWindow);
+            cordic::TafelSchreiben(where);
     });
     return cli::kSuccess;
 }

@@ -26,6 +26,7 @@ function(cordic_add_core name backend)
         ${src}/festkomma_cordic.cpp
         ${src}/festkomma_genauigkeit.cpp
         ${src}/checked_divide.cpp
+        ${src}/zeichenflaeche.cpp
         ${src}/error_message.cpp)
     if(backend STREQUAL "mpfr")
         cordic_require_mpfr()

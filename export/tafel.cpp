@@ -16,7 +16,7 @@ constexpr std::string_view kGrad = "Grad: ";
 constexpr std::string_view kDiff = "; Diff: ";
 constexpr std::string_view kLaenge = "; ; L\xE4nge: ";
 
-class TafelDatei : public TafelLeser {
+class TafelDatei : public TafelBeobachter {
 public:
     // `where`: a file name or TextFileWriter::StandardOutput.
     template <typename Where>
@@ -36,7 +36,7 @@ public:
         file_.write(kDiff);
         file_.write(FestkommaText(z.diff, 19, 16));
         file_.write(kLaenge);
-        file_.write(FestkommaText(z.er, 19, 16));
+        file_.write(FestkommaText(z.messung.er, 19, 16));
         file_.endLine();
         file_.checkLine();
     }
@@ -46,7 +46,7 @@ private:
     TextFileWriter file_;
 };
 
-class TafelCsv : public TafelLeser {
+class TafelCsv : public TafelBeobachter {
 public:
     template <typename Where>
     explicit TafelCsv(const Where& where) : file_(where, TextFileWriter::LineEnd::Lf)
@@ -59,7 +59,7 @@ public:
     void block(int) override {}
     void zeile(const Tafelzeile& z) override
     {
-        file_.write(CsvZeile(z.n, GanzzahlText(z.j, 0), z.diff, z.er));
+        file_.write(CsvZeile(z.n, GanzzahlText(z.j, 0), z.diff, z.messung.er));
         file_.endLine();
         file_.checkLine();
     }
@@ -71,55 +71,57 @@ private:
 
 } // namespace
 
-void TafelDurchlauf(Messwerte& record, const std::function<void(int n)>& setCount, TafelLeser& leser)
+void TafelDurchlauf(std::span<TafelBeobachter* const> beobachter)
 {
+    Tafelzeile zeile{};
     for (int n = kTafelFirstCount; n <= kTafelLastCount; ++n) {
-        setCount(n);
-        leser.block(n);
+        for (TafelBeobachter* b : beobachter)
+            b->block(n);
         for (int j = 0; j < 360; ++j) {
             // The unit vector at j degrees measured with n steps, and its
             // angle error in degrees.
-            const double diff = EinheitsvektorMessen(record, j, 180, n);
-            leser.zeile({n, j, diff, record.er});
+            zeile.n = n;
+            zeile.j = j;
+            zeile.diff = EinheitsvektorMessen(zeile.messung, j, 180, n);
+            for (TafelBeobachter* b : beobachter)
+                b->zeile(zeile);
         }
     }
 }
 
 namespace {
 
-// One sweep into one file of the reader's format.
-template <typename Leser, typename Where>
-void schreiben(const Where& where, Messwerte& record, const std::function<void(int n)>& setCount)
+// One sweep into one file of the writer's format, the zuschauer told first.
+template <typename Schreiber, typename Where>
+void schreiben(const Where& where, TafelBeobachter* zuschauer)
 {
-    Leser file(where);
-    TafelDurchlauf(record, setCount, file);
+    Schreiber file(where);
+    TafelBeobachter* const beobachter[] = {zuschauer, &file};
+    const std::span<TafelBeobachter* const> alle(beobachter);
+    TafelDurchlauf(zuschauer ? alle : alle.last(1));
     file.close();
 }
 
 } // namespace
 
-void TafelSchreiben(const std::string& fileName, Messwerte& record,
-                    const std::function<void(int n)>& setCount)
+void TafelSchreiben(const std::string& fileName, TafelBeobachter* zuschauer)
 {
-    schreiben<TafelDatei>(fileName, record, setCount);
+    schreiben<TafelDatei>(fileName, zuschauer);
 }
 
-void TafelSchreiben(TextFileWriter::StandardOutput where, Messwerte& record,
-                    const std::function<void(int n)>& setCount)
+void TafelSchreiben(TextFileWriter::StandardOutput where, TafelBeobachter* zuschauer)
 {
-    schreiben<TafelDatei>(where, record, setCount);
+    schreiben<TafelDatei>(where, zuschauer);
 }
 
-void TafelCsvSchreiben(const std::string& fileName, Messwerte& record,
-                       const std::function<void(int n)>& setCount)
+void TafelCsvSchreiben(const std::string& fileName, TafelBeobachter* zuschauer)
 {
-    schreiben<TafelCsv>(fileName, record, setCount);
+    schreiben<TafelCsv>(fileName, zuschauer);
 }
 
-void TafelCsvSchreiben(TextFileWriter::StandardOutput where, Messwerte& record,
-                       const std::function<void(int n)>& setCount)
+void TafelCsvSchreiben(TextFileWriter::StandardOutput where, TafelBeobachter* zuschauer)
 {
-    schreiben<TafelCsv>(where, record, setCount);
+    schreiben<TafelCsv>(where, zuschauer);
 }
 
 } // namespace cordic

@@ -3,7 +3,7 @@
 #include "cordic/messwerte.h"
 #include "text_file_writer.h"
 
-#include <functional>
+#include <span>
 #include <string>
 
 namespace cordic {
@@ -11,48 +11,46 @@ namespace cordic {
 constexpr int kTafelFirstCount = 5;
 constexpr int kTafelLastCount = 24;
 
-// One angle line of the table: the measurement of the unit vector at j
-// degrees with n steps.
+// One angle line of the table: the unit vector at j degrees measured with n
+// steps.
 struct Tafelzeile {
     int n;
     int j;
-    double diff;  // measured angle minus j, degrees
-    double er;    // measured length
+    double diff;        // measured angle minus j, degrees
+    Messwerte messung;  // the unit vector (mx, my) and its measurement: er the length
 };
 
-// What the sweep hands its values to: a writer of one file format.
-class TafelLeser {
+// What follows the sweep: the writer of a file format, or a window that
+// shows how far it has come.
+class TafelBeobachter {
 public:
-    virtual ~TafelLeser() = default;
+    virtual ~TafelBeobachter() = default;
     virtual void block(int n) = 0;                    // before the 360 lines of n
     virtual void zeile(const Tafelzeile& zeile) = 0;  // after each measurement
 };
 
-// The sweep of the table: for n = 5..24, setCount(n) (the window moves its
-// scroll bar there), leser.block(n), then for every whole degree j = 0..359
-// the measurement of the unit vector at j degrees into record and
-// leser.zeile. The record ends with j = 359 at n = 24. An exception from the
-// reader ends the sweep there.
-void TafelDurchlauf(Messwerte& record, const std::function<void(int n)>& setCount, TafelLeser& leser);
+// The sweep of the table: for n = 5..24 each observer's block(n), then for
+// every whole degree j = 0..359 the measurement of the unit vector at j
+// degrees to each observer's zeile, the observers told in the order given.
+// An exception from one ends the sweep there.
+void TafelDurchlauf(std::span<TafelBeobachter* const> beobachter);
 
 // Writes the table file: for n = 5..24 a header line and, for every whole
 // degree, the angle error and the length in the program's number text; 8-bit
 // text (code page 1252), CR LF. Failures throw EInOutError; what the system
-// accepted stays in the file.
-void TafelSchreiben(const std::string& fileName, Messwerte& record,
-                    const std::function<void(int n)>& setCount);
+// accepted stays in the file. A zuschauer, when given, follows the sweep: it
+// is told of each block and line before the file is, so that it has seen
+// the line whose writing fails.
+void TafelSchreiben(const std::string& fileName, TafelBeobachter* zuschauer = nullptr);
 // The same to standard output.
-void TafelSchreiben(TextFileWriter::StandardOutput, Messwerte& record,
-                    const std::function<void(int n)>& setCount);
+void TafelSchreiben(TextFileWriter::StandardOutput, TafelBeobachter* zuschauer = nullptr);
 
 // Writes the same sweep as CSV: UTF-8, LF, the header n,grad,diff,laenge and
 // one row for each of the 7,200 angle lines in the table's order, each real
-// as the shortest decimal that reads back to the same double. Failures as
-// for the table file.
-void TafelCsvSchreiben(const std::string& fileName, Messwerte& record,
-                       const std::function<void(int n)>& setCount);
+// as the shortest decimal that reads back to the same double. Failures and
+// the zuschauer as for the table file.
+void TafelCsvSchreiben(const std::string& fileName, TafelBeobachter* zuschauer = nullptr);
 // The same to standard output.
-void TafelCsvSchreiben(TextFileWriter::StandardOutput, Messwerte& record,
-                       const std::function<void(int n)>& setCount);
+void TafelCsvSchreiben(TextFileWriter::StandardOutput, TafelBeobachter* zuschauer = nullptr);
 
 } // namespace cordic

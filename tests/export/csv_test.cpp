@@ -5,6 +5,7 @@
 #include "csv_zeile.h"
 #include "fehlerbild_csv.h"
 #include "in_out_error.h"
+#include "sweep_probe.h"
 #include "tafel.h"
 #include "temp_folder.h"
 #include "cordic/zahlentext.h"
@@ -62,9 +63,12 @@ protected:
     static void SetUpTestSuite()
     {
         folder_ = new TempFolder;
-        Messwerte tableRecord, csvRecord;
-        TafelSchreiben(folder_->file("tafel"), tableRecord, [](int) {});
-        TafelCsvSchreiben(folder_->file("tafel.csv"), csvRecord, [](int n) { csvCounts_.push_back(n); });
+        SweepProbe tableSweep, csvSweep;
+        TafelSchreiben(folder_->file("tafel"), &tableSweep);
+        TafelCsvSchreiben(folder_->file("tafel.csv"), &csvSweep);
+        csvCounts_ = csvSweep.counts;
+        const Messwerte& tableRecord = tableSweep.last.value().messung;
+        const Messwerte& csvRecord = csvSweep.last.value().messung;
         table_ = new std::string(readFile(folder_->file("tafel")));
         csv_ = new std::string(readFile(folder_->file("tafel.csv")));
         recordsAgree_ = std::memcmp(&tableRecord, &csvRecord, sizeof(Messwerte)) == 0;
@@ -118,8 +122,8 @@ TEST_F(TafelCsv, EveryRowFormattedWithTheTableNumberTextIsTheTableLine)
 
 TEST_F(TafelCsv, SameSweepAsTheTableFile)
 {
-    // The window's scroll bar and record follow the CSV sweep as they follow
-    // the table's.
+    // A window follows the CSV sweep as it follows the table's: the same
+    // blocks, the same last measurement.
     EXPECT_EQ(csvCounts_.size(), 20u);
     EXPECT_EQ(csvCounts_.front(), 5);
     EXPECT_EQ(csvCounts_.back(), 24);
@@ -161,10 +165,9 @@ TEST(CsvFailures, ReportedAsForTheTableFile)
     Fehleratlas emptyAtlas;  // never reached: every row fails before the first cell
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
-        Messwerte record;
-        const int table = failureCode([&] { TafelSchreiben(row.name, record, [](int) {}); });
+        const int table = failureCode([&] { TafelSchreiben(row.name); });
         EXPECT_EQ(table, row.code);
-        EXPECT_EQ(failureCode([&] { TafelCsvSchreiben(row.name, record, [](int) {}); }), table);
+        EXPECT_EQ(failureCode([&] { TafelCsvSchreiben(row.name); }), table);
         EXPECT_EQ(failureCode([&] { FehlerbildCsvSchreiben(row.name, emptyAtlas); }), table);
     }
 }

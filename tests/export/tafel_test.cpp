@@ -2,6 +2,7 @@
 #include "cordic/extended.h"
 #include "in_out_error.h"
 #include "mpfr_reference.h"
+#include "sweep_probe.h"
 #include "tafel.h"
 #include "temp_folder.h"
 
@@ -44,10 +45,11 @@ protected:
     static void SetUpTestSuite()
     {
         folder_ = new TempFolder;
-        Messwerte record;
-        TafelSchreiben(folder_->file("tafel"), record, [](int n) { counts_.push_back(n); });
+        SweepProbe probe;
+        TafelSchreiben(folder_->file("tafel"), &probe);
         bytes_ = new std::string(readFile(folder_->file("tafel")));
-        finalRecord_ = record;
+        counts_ = probe.counts;
+        lastLine_ = probe.last.value();
     }
     static void TearDownTestSuite()
     {
@@ -80,7 +82,7 @@ protected:
     static inline TempFolder* folder_ = nullptr;
     static inline std::string* bytes_ = nullptr;
     static inline std::vector<int> counts_;
-    static inline Messwerte finalRecord_;
+    static inline Tafelzeile lastLine_{};
 };
 
 TEST_F(TafelFile, SizeAndLineStructure)
@@ -195,9 +197,12 @@ TEST_F(TafelFile, SweepEndsOnTheLastMeasurement)
 {
     EXPECT_EQ(counts_, (std::vector<int>{5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
                                          22, 23, 24}));
-    EXPECT_EQ(finalRecord_.mx, dbl(cos(Extended(dbl(kPi * 359 / 180)))));
-    EXPECT_NEAR(finalRecord_.winkelwert, 359, 1e-12);
-    EXPECT_NEAR(finalRecord_.er, 1, 1e-9);
+    EXPECT_EQ(lastLine_.n, 24);
+    EXPECT_EQ(lastLine_.j, 359);
+    EXPECT_EQ(lastLine_.messung.mx, dbl(cos(Extended(dbl(kPi * 359 / 180)))));
+    EXPECT_NEAR(lastLine_.messung.winkelwert, 359, 1e-12);
+    EXPECT_NEAR(lastLine_.messung.er, 1, 1e-9);
+    EXPECT_EQ(lastLine_.diff, diffOf(24, 359));
 }
 
 TEST_F(TafelFile, CommandLineToolWritesTheSameBytes)

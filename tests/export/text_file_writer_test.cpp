@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "in_out_error.h"
+#include "sweep_probe.h"
 #include "tafel.h"
 #include "temp_folder.h"
 #include "text_file_writer.h"
@@ -59,13 +60,11 @@ std::string failureCause(const std::function<void()>& action)
 // Writes the table, recording n at each block; gives the failure code.
 int writeTable(const std::string& name, std::vector<int>* counts = nullptr)
 {
-    Messwerte record;
-    return failureCode([&] {
-        TafelSchreiben(name, record, [&](int n) {
-            if (counts)
-                counts->push_back(n);
-        });
-    });
+    SweepProbe probe;
+    const int code = failureCode([&] { TafelSchreiben(name, &probe); });
+    if (counts)
+        *counts = probe.counts;
+    return code;
 }
 
 // Runs `child` in a forked process (for limits and users that must not leak
@@ -313,8 +312,8 @@ TEST(TextFileWriter, RegularFileGetsWholeChunksOnly)
     TempFolder folder;
     const std::string name = folder.file("tafel");
     std::vector<size_t> sizes;
-    Messwerte record;
-    TafelSchreiben(name, record, [&](int) { sizes.push_back(std::filesystem::file_size(name)); });
+    SweepProbe probe([&](int) { sizes.push_back(std::filesystem::file_size(name)); });
+    TafelSchreiben(name, &probe);
     EXPECT_EQ(sizes[0], 0u);
     EXPECT_EQ(sizes[1], kFirstBlock / 128 * 128);
     EXPECT_EQ(std::filesystem::file_size(name), kFileSize);
@@ -374,13 +373,11 @@ TEST(TextFileWriter, CharacterDeviceGetsEveryLineAtItsEnd)
     size_t atSecondBlock = 0;
     {
         Collector terminal(master);
-        Messwerte record;
-        const int code = failureCode([&] {
-            TafelSchreiben(slaveName, record, [&](int n) {
-                if (n == 6)
-                    atSecondBlock = terminal.waitFor(kFirstBlock);
-            });
+        SweepProbe probe([&](int n) {
+            if (n == 6)
+                atSecondBlock = terminal.waitFor(kFirstBlock);
         });
+        const int code = failureCode([&] { TafelSchreiben(slaveName, &probe); });
         EXPECT_EQ(code, 0);
         EXPECT_EQ(terminal.waitFor(kFileSize), kFileSize);
         close(slave);  // the reader sees the end
@@ -408,14 +405,11 @@ TEST(TextFileWriter, PipeIsWrittenInChunks)
     std::string received;
     {
         Collector pipe(reader);
-        Messwerte record;
-        EXPECT_EQ(failureCode([&] {
-                      TafelSchreiben(fifo, record, [&](int n) {
-                          if (n == 6)
-                              atSecondBlock = pipe.waitFor(kFirstBlock / 128 * 128);
-                      });
-                  }),
-                  0);
+        SweepProbe probe([&](int n) {
+            if (n == 6)
+                atSecondBlock = pipe.waitFor(kFirstBlock / 128 * 128);
+        });
+        EXPECT_EQ(failureCode([&] { TafelSchreiben(fifo, &probe); }), 0);
         close(keepOpen);  // now the collector's read ends
         received = pipe.finish();
     }
@@ -429,13 +423,11 @@ TEST(TextFileWriter, PipeWhoseReaderLeavesIsABrokenPipe)
     const std::string fifo = folder.file("pipe");
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
-    Messwerte record;
-    const int code = failureCode([&] {
-        TafelSchreiben(fifo, record, [&](int n) {
-            if (n == 6)
-                close(reader);
-        });
+    SweepProbe probe([&](int n) {
+        if (n == 6)
+            close(reader);
     });
+    const int code = failureCode([&] { TafelSchreiben(fifo, &probe); });
     EXPECT_EQ(code, 109);  // and the program is still here: no SIGPIPE
     // The signal the write raised is dropped and the mask is as before.
     sigset_t pending, mask;
@@ -462,11 +454,11 @@ TEST(TextFileWriter, SignalsAreHeldBackOncePerFile)
         pthread_sigmask(row.blockedBefore ? SIG_BLOCK : SIG_UNBLOCK, &pipeSignal, nullptr);
         TempFolder folder;
         std::vector<bool> heldAtBlock;
-        Messwerte record;
-        TafelSchreiben(folder.file("tafel"), record, [&](int) {
+        SweepProbe probe([&](int) {
             pthread_sigmask(SIG_BLOCK, nullptr, &mask);
             heldAtBlock.push_back(sigismember(&mask, SIGPIPE) && sigismember(&mask, SIGXFSZ));
         });
+        TafelSchreiben(folder.file("tafel"), &probe);
         EXPECT_EQ(heldAtBlock, std::vector<bool>(20, true));
         pthread_sigmask(SIG_BLOCK, nullptr, &mask);
         EXPECT_EQ(sigismember(&mask, SIGPIPE) == 1, row.blockedBefore);
@@ -571,8 +563,7 @@ TEST(TextFileWriter, StandardOutputStaysOpen)
         const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         if (fd < 0 || dup2(fd, STDOUT_FILENO) < 0)
             return 98;
-        Messwerte record;
-        TafelSchreiben(TextFileWriter::StandardOutput{}, record, [](int) {});
+        TafelSchreiben(TextFileWriter::StandardOutput{});
         return ::write(STDOUT_FILENO, "!", 1) == 1 ? 0 : 1;
     });
     EXPECT_EQ(code, 0);

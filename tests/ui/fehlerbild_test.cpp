@@ -31,7 +31,7 @@ private slots:
     void f3ShowsAndHidesTheAtlas();
     void computesOnFirstShowInSlices();
     void hoverShowsTheCellInNumberText();
-    void clickSetsPointAndCountThroughTheScrollBar();
+    void clickSetsPointAndCount();
     void clickAtTheCurrentCountMeasuresAgain();
     void accuracyFiguresBesideThePlot();
     void savesPictureAndData_data();
@@ -44,7 +44,7 @@ private:
     // F3, computed.
     Fehlerbild& openFromMainWindow()
     {
-        main = std::make_unique<Hauptfenster>(nullptr, [](QWidget*, const QString&, const QString&) {});
+        main = std::make_unique<Hauptfenster>(fixture.dialogs);
         main->show();
         QApplication::setActiveWindow(main.get());
         if (!QTest::qWaitForWindowActive(main.get()))
@@ -56,13 +56,10 @@ private:
             qFatal("atlas not shown");
         return *shown;
     }
-    // The atlas window alone, shown and computed, its dialogs and error
-    // boxes caught.
+    // The atlas window alone, shown and computed.
     Fehlerbild& openAtlas()
     {
-        atlas = std::make_unique<Fehlerbild>(
-            [this](QWidget*, const QString&, const QString&) { return chosen; },
-            cordic::ui::ErrorBox(fixture.recordBox()));
+        atlas = std::make_unique<Fehlerbild>(fixture.dialogs);
         atlas->show();
         if (!QTest::qWaitForWindowExposed(atlas.get()))
             qFatal("atlas not exposed");
@@ -84,16 +81,15 @@ private:
         send(map, QEvent::MouseButtonRelease, p);
     }
 
-    WindowFixture fixture;
+    WindowFixture fixture;  // its dialogs answer the windows'
     TempFolder folder;
     std::unique_ptr<Fehlerbild> atlas;
     std::unique_ptr<Hauptfenster> main;
-    std::optional<QString> chosen;
 };
 
 void FehlerbildTest::computesOnFirstShowInSlices()
 {
-    Fehlerbild window([](QWidget*, const QString&, const QString&) { return std::nullopt; });
+    Fehlerbild window(fixture.dialogs);
     QCOMPARE(window.atlas().fertigeZeilen(), 0);  // nothing before the first show
     QSignalSpy finished(&window, &Fehlerbild::fertigGerechnet);
     window.show();
@@ -164,11 +160,11 @@ void FehlerbildTest::f3ShowsAndHidesTheAtlas()
     // Closing it unchecks the entry; the main window is as it was.
     QVERIFY(window.close());
     QVERIFY(!main->FehlerbildAction->isChecked());
-    QCOMPARE(main->Form1()->NSCroll->Position(), 16);
+    QCOMPARE(main->Form1()->n(), 16);
     QCOMPARE(main->Form1()->record().mx, 0.0);
 }
 
-void FehlerbildTest::clickSetsPointAndCountThroughTheScrollBar()
+void FehlerbildTest::clickSetsPointAndCount()
 {
     Fehlerbild& window = openFromMainWindow();
     TForm1& form = *main->Form1();
@@ -177,6 +173,7 @@ void FehlerbildTest::clickSetsPointAndCountThroughTheScrollBar()
     click(window.WinkelKarte, 8, 300);
 
     const cordic::Punkt unit = cordic::Einheitsvektor(300, 1800);
+    QCOMPARE(form.n(), 8);
     QCOMPARE(form.NSCroll->Position(), 8);
     QCOMPARE(form.NLbl->text(), QStringLiteral("8"));
     QCOMPARE(form.record().mx, unit.x);
@@ -186,7 +183,7 @@ void FehlerbildTest::clickSetsPointAndCountThroughTheScrollBar()
     QCOMPARE(form.record().winkelwert, record.winkelwert);
     QCOMPARE(form.record().er, record.er);
     QCOMPARE(window.atlas().zelle(8, 300).diff, diff);
-    QCOMPARE(measured.count(), 1);  // the scroll bar's change, announced once
+    QCOMPARE(measured.count(), 1);
     QCOMPARE(main->Schritte()->verlauf().n, 8);
     QCOMPARE(main->Schritte()->verlauf().x, unit.x);
 }
@@ -197,7 +194,7 @@ void FehlerbildTest::clickAtTheCurrentCountMeasuresAgain()
     TForm1& form = *main->Form1();
     QSignalSpy measured(&form, &TForm1::measured);
     click(window.LaengenKarte, 16, 1234);  // 16 is the start position
-    QCOMPARE(form.NSCroll->Position(), 16);
+    QCOMPARE(form.n(), 16);
     QCOMPARE(measured.count(), 1);
     cordic::Messwerte record;
     cordic::EinheitsvektorMessen(record, 1234, 1800, 16);
@@ -235,11 +232,19 @@ void FehlerbildTest::savesPictureAndData()
     Fehlerbild& window = openAtlas();
     window.Reiter->setCurrentIndex(tab);
     const QString file = QString::fromStdString(folder.file(name.toStdString()));
-    chosen = file;
-    fixture.boxes.clear();
+    fixture.dialogs.chosenName = file;
+    fixture.clearSeen();
     const bool csv = name.endsWith(QStringLiteral(".csv"));
     QTest::mouseClick(csv ? window.DatenButton : window.BildButton, Qt::LeftButton);
-    QVERIFY(fixture.boxes.empty());
+    QVERIFY(fixture.dialogs.boxes.empty());
+    // Asked with the button's caption and its formats; a file there is
+    // replaced only after the dialog's question.
+    QCOMPARE(fixture.dialogs.saveRequests.size(), size_t(1));
+    const cordic::ui::SaveFileRequest& asked = fixture.dialogs.saveRequests[0];
+    QCOMPARE(asked.caption, csv ? QStringLiteral("Daten speichern") : QStringLiteral("Bild speichern"));
+    QCOMPARE(asked.filters, csv ? QStringLiteral("CSV-Datei (*.csv)")
+                                : QStringLiteral("PNG-Bild (*.png);;SVG-Grafik (*.svg)"));
+    QVERIFY(asked.askBeforeReplacing);
     const std::string bytes = readFile(file.toStdString());
     if (csv) {
         QCOMPARE(std::count(bytes.begin(), bytes.end(), '\n'), 82801L);  // header and 82,800 rows
@@ -258,11 +263,12 @@ void FehlerbildTest::savesPictureAndData()
 void FehlerbildTest::cancelledSaveWritesNothing()
 {
     Fehlerbild& window = openAtlas();
-    chosen.reset();
-    fixture.boxes.clear();
+    fixture.dialogs.chosenName.reset();
+    fixture.clearSeen();
     QTest::mouseClick(window.BildButton, Qt::LeftButton);
     QTest::mouseClick(window.DatenButton, Qt::LeftButton);
-    QVERIFY(fixture.boxes.empty());
+    QCOMPARE(fixture.dialogs.saveRequests.size(), size_t(2));
+    QVERIFY(fixture.dialogs.boxes.empty());
 }
 
 // The error box's text for a failure, as the table export shows it.
@@ -275,16 +281,16 @@ void FehlerbildTest::saveFailureIsReportedAsForTheTableFile()
 {
     Fehlerbild& window = openAtlas();
     for (QPushButton* button : {window.BildButton, window.DatenButton}) {
-        chosen = QStringLiteral("/nonexistent-folder/fehlerbild.png");
-        fixture.boxes.clear();
+        fixture.dialogs.chosenName = QStringLiteral("/nonexistent-folder/fehlerbild.png");
+        fixture.clearSeen();
         QTest::mouseClick(button, Qt::LeftButton);
-        QCOMPARE(fixture.boxes.size(), size_t(1));
-        QCOMPARE(fixture.boxes[0].text, boxText(cordic::EInOutError(3)));
-        chosen = QStringLiteral("/dev/full");
-        fixture.boxes.clear();
+        QCOMPARE(fixture.dialogs.boxes.size(), size_t(1));
+        QCOMPARE(fixture.dialogs.boxes[0].text, boxText(cordic::EInOutError(3)));
+        fixture.dialogs.chosenName = QStringLiteral("/dev/full");
+        fixture.clearSeen();
         QTest::mouseClick(button, Qt::LeftButton);
-        QCOMPARE(fixture.boxes.size(), size_t(1));
-        QCOMPARE(fixture.boxes[0].text, boxText(cordic::EInOutError(112)));
+        QCOMPARE(fixture.dialogs.boxes.size(), size_t(1));
+        QCOMPARE(fixture.dialogs.boxes[0].text, boxText(cordic::EInOutError(112)));
     }
 }
 

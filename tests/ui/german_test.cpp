@@ -3,6 +3,7 @@
 // dialog, as the program loads Qt's translations at start. Screenshots of
 // both are kept under build/screenshots.
 
+#include "save_dialog.h"
 #include "translations.h"
 #include "window_fixture.h"
 
@@ -97,7 +98,8 @@ void GermanTest::scrollBarMenu()
 void GermanTest::saveDialog()
 {
     // The program's own dialog, not a stand-in.
-    cordic::ui::SaveDialog dialog;
+    cordic::ui::RealDialogs real;
+    cordic::ui::SaveDialog dialog(real);
     QString accept, title;
     whileOpen([&] { QVERIFY(!dialog.Execute(nullptr)); },
               [&](QWidget* shown) {

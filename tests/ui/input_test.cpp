@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pointer and scroll-bar input: the pixel-to-point mapping, dragging with
-// any button, the scroll bar's change rule and keys, and the failures of a
-// drawing area too low to divide by.
+// any button, the scroll bar's change rule and keys, n and the point set
+// from code, and the failures of a drawing area too low to divide by.
 
 #include "window_fixture.h"
 
@@ -25,8 +25,10 @@ private slots:
     void clicksOnArrowsAndTrack_data();
     void clicksOnArrowsAndTrack();
     void atTheMaximumNothingRuns();
-    void positionFromCode_data();
-    void positionFromCode();
+    void countFromCode_data();
+    void countFromCode();
+    void pointAndCountFromCode_data();
+    void pointAndCountFromCode();
     void keys_data();
     void keys();
 
@@ -61,13 +63,14 @@ void InputTest::pixelToPoint()
     QCOMPARE(w().record().mx, mx);
     QCOMPARE(w().record().my, my);
     QVERIFY(w().dragging());
-    // Measured with the scroll bar's 16 steps, then painted at once.
+    // Measured with n = 16 steps, painted at once, announced once.
     cordic::Messwerte expected;
     expected.mx = mx;
     expected.my = my;
     QCOMPARE(w().record().winkelwert, cordic::CordicWinkel(expected, mx, my, 16));
     QCOMPARE(w().record().er, expected.er);
-    QCOMPARE(fixture.handlers, (std::vector<std::string>{"PBoxMouseDown", "PBoxPaint"}));
+    QCOMPARE(fixture.paints(), 1);
+    QCOMPARE(fixture.measured, 1);
 }
 
 void InputTest::anyButtonPressesAndDrags_data()
@@ -99,8 +102,8 @@ void InputTest::movesWithoutPressChangeNothing()
     fixture.move(QPoint(100, 400), Qt::LeftButton);  // a button held since outside
     QCOMPARE(w().record().mx, 0.0);
     QCOMPARE(w().record().my, 0.0);
-    QCOMPARE(fixture.seen("PBoxPaint"), 0);
-    QCOMPARE(fixture.seen("PBoxMouseMove"), 2);
+    QCOMPARE(fixture.paints(), 0);
+    QCOMPARE(fixture.measured, 0);
 }
 
 void InputTest::releasingOneOfTwoButtonsEndsTheDrag()
@@ -153,11 +156,13 @@ void InputTest::lowerArrowRaisesTheCount()
     fixture.clearSeen();
     QTest::mouseClick(w().NSCroll, Qt::LeftButton, {}, lowerArrow(w().NSCroll));
     QCOMPARE(w().NSCroll->Position(), 17);
+    QCOMPARE(w().n(), 17);
     QCOMPARE(w().NLbl->text(), QStringLiteral("17"));
     cordic::Messwerte expected;
     expected.mx = 1;
     QCOMPARE(w().record().winkelwert, cordic::CordicWinkel(expected, 1, 0, 17));
-    QCOMPARE(fixture.handlers, (std::vector<std::string>{"NSCrollChange", "PBoxPaint"}));
+    QCOMPARE(fixture.paints(), 1);
+    QCOMPARE(fixture.measured, 1);
 }
 
 void InputTest::clicksOnArrowsAndTrack_data()
@@ -177,21 +182,23 @@ void InputTest::clicksOnArrowsAndTrack()
     fixture.clearSeen();
     QTest::mouseClick(w().NSCroll, Qt::LeftButton, {}, centreOf(w().NSCroll, QStyle::SubControl(part)));
     QCOMPARE(w().NSCroll->Position(), position);
-    QCOMPARE(fixture.seen("NSCrollChange"), 1);
+    QCOMPARE(w().n(), position);
+    QCOMPARE(fixture.measured, 1);
 }
 
 void InputTest::atTheMaximumNothingRuns()
 {
-    w().NSCroll->SetPosition(25);
+    w().ZahlSetzen(25);
     fixture.clearSeen();
     QTest::mouseClick(w().NSCroll, Qt::LeftButton, {}, lowerArrow(w().NSCroll));
     QTest::keyClick(w().NSCroll, Qt::Key_End);
     QTest::keyClick(w().NSCroll, Qt::Key_Down);
     QCOMPARE(w().NSCroll->Position(), 25);
-    QVERIFY(fixture.handlers.empty());
+    QCOMPARE(fixture.measured, 0);
+    QCOMPARE(fixture.paints(), 0);
 }
 
-void InputTest::positionFromCode_data()
+void InputTest::countFromCode_data()
 {
     QTest::addColumn<int>("before");
     QTest::addColumn<int>("assigned");
@@ -204,18 +211,61 @@ void InputTest::positionFromCode_data()
     QTest::newRow("16 := 9") << 16 << 9 << 9 << 1;
 }
 
-void InputTest::positionFromCode()
+void InputTest::countFromCode()
 {
     QFETCH(int, before);
     QFETCH(int, assigned);
     QFETCH(int, after);
     QFETCH(int, changes);
-    w().NSCroll->SetPosition(before);
+    fixture.press(Qt::LeftButton, QPoint(400, 200));
+    fixture.release(Qt::LeftButton, QPoint(400, 200));
+    w().ZahlSetzen(before);
     fixture.clearSeen();
-    w().NSCroll->SetPosition(assigned);
+    w().ZahlSetzen(assigned);
+    // The form holds n; the scroll bar and its label show it.
+    QCOMPARE(w().n(), after);
     QCOMPARE(w().NSCroll->Position(), after);
-    QCOMPARE(fixture.seen("NSCrollChange"), changes);
     QCOMPARE(w().NLbl->text(), QString::number(after));
+    QCOMPARE(fixture.measured, changes);
+    QCOMPARE(fixture.paints(), changes);
+    cordic::Messwerte expected = w().record();
+    QCOMPARE(w().record().winkelwert, cordic::CordicWinkel(expected, expected.mx, expected.my, after));
+}
+
+void InputTest::pointAndCountFromCode_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("shown");  // n as clamped to 3..25
+    // Points no pixel gives, kept to the last bit.
+    QTest::newRow("a new n") << 0.1 << -0.3 << 9 << 9;
+    QTest::newRow("the n there is") << -0x1.6a09e667f3bcdp-1 << 0x1.6a09e667f3bcdp-1 << 16 << 16;
+    QTest::newRow("n above the range") << 1e-3 << 2.5 << 30 << 25;
+    QTest::newRow("n below the range") << -7.0 << 0.0 << 0 << 3;
+}
+
+void InputTest::pointAndCountFromCode()
+{
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(int, n);
+    QFETCH(int, shown);
+    fixture.clearSeen();
+    w().PunktUndZahlSetzen(x, y, n);
+    QCOMPARE(w().record().mx, x);
+    QCOMPARE(w().record().my, y);
+    QCOMPARE(w().n(), shown);
+    QCOMPARE(w().NSCroll->Position(), shown);
+    QCOMPARE(w().NLbl->text(), QString::number(shown));
+    // Measured, painted and announced once, also where n stays.
+    cordic::Messwerte expected;
+    expected.mx = x;
+    expected.my = y;
+    QCOMPARE(w().record().winkelwert, cordic::CordicWinkel(expected, x, y, shown));
+    QCOMPARE(w().record().er, expected.er);
+    QCOMPARE(fixture.measured, 1);
+    QCOMPARE(fixture.paints(), 1);
 }
 
 void InputTest::keys_data()
@@ -239,8 +289,9 @@ void InputTest::keys()
     fixture.clearSeen();
     QTest::keyClick(w().NSCroll, Qt::Key(key));
     QCOMPARE(w().NSCroll->Position(), position);
+    QCOMPARE(w().n(), position);
     QCOMPARE(w().NLbl->text(), QString::number(position));
-    QCOMPARE(fixture.seen("NSCrollChange"), 1);
+    QCOMPARE(fixture.measured, 1);
 }
 
 void InputTest::lowAreaFailures_data()
@@ -263,30 +314,31 @@ void InputTest::lowAreaFailures()
     w().resize(686, 3);
     fixture.clearSeen();
     fixture.press(Qt::LeftButton, QPoint(145, row));
-    QCOMPARE(fixture.boxes.size(), size_t(1));
-    QCOMPARE(fixture.boxes[0].text, message);
-    QCOMPARE(fixture.boxes[0].buttonText, QStringLiteral("OK"));
-    QVERIFY(!fixture.boxes[0].title.isEmpty());
+    QCOMPARE(fixture.dialogs.boxes.size(), size_t(1));
+    QCOMPARE(fixture.dialogs.boxes[0].text, message);
+    QCOMPARE(fixture.dialogs.boxes[0].buttonText, QStringLiteral("OK"));
+    QVERIFY(!fixture.dialogs.boxes[0].title.isEmpty());
     // x was divided and stored; y failed: nothing else changed, no repaint.
     QCOMPARE(w().record().mx, -1.0);
     QCOMPARE(w().record().my, before.my);
     QCOMPARE(w().record().er, before.er);
     QCOMPARE(w().record().ew, before.ew);
     QCOMPARE(w().record().winkelwert, before.winkelwert);
-    QCOMPARE(fixture.seen("PBoxPaint"), 0);
+    QCOMPARE(fixture.paints(), 0);
+    QCOMPARE(fixture.measured, 0);
 }
 
 void InputTest::failedPressEndsTheDrag()
 {
     w().resize(686, 3);
     fixture.press(Qt::LeftButton, QPoint(145, 1));
-    QCOMPARE(fixture.boxes.size(), size_t(1));
+    QCOMPARE(fixture.dialogs.boxes.size(), size_t(1));
     // The release went to the error box; the drag is over all the same.
     QVERIFY(!w().dragging());
     fixture.clearSeen();
     fixture.move(QPoint(300, 0), {});
     QCOMPARE(w().record().mx, -1.0);
-    QVERIFY(fixture.boxes.empty());
+    QVERIFY(fixture.dialogs.boxes.empty());
 }
 
 QTEST_MAIN(InputTest)

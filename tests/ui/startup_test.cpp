@@ -40,6 +40,7 @@ void StartupTest::firstScreen()
     QCOMPARE(w.windowTitle(), QStringLiteral("Form1"));
     QVERIFY(!w.windowIcon().isNull());  // carried among the resources
     QCOMPARE(w.NLbl->text(), QStringLiteral("16"));
+    QCOMPARE(w.n(), 16);
     QCOMPARE(w.NSCroll->Position(), 16);
     QCOMPARE(w.NSCroll->minimum(), 3);
     QCOMPARE(w.NSCroll->maximum(), 25);
@@ -50,11 +51,9 @@ void StartupTest::firstScreen()
     QCOMPARE(w.record().winkelwert, 0.0);
     QCOMPARE(w.record().er, 0.0);
     QVERIFY(!w.dragging());
-    // Only the create handler and, once shown, the paint handler ran.
-    QVERIFY(!fixture.handlers.empty());
-    QCOMPARE(fixture.handlers.front(), std::string("FormCreate"));
-    QCOMPARE(fixture.seen("FormCreate"), 1);
-    QCOMPARE(fixture.seen("FormCreate") + fixture.seen("PBoxPaint"), int(fixture.handlers.size()));
+    // Nothing was asked or shown but the window.
+    QVERIFY(fixture.dialogs.boxes.empty());
+    QVERIFY(fixture.dialogs.saveRequests.empty());
 }
 
 void StartupTest::fontsUnderTheStyle_data()
@@ -127,7 +126,9 @@ void StartupTest::arrowKeysAreNotTheButtons()
     // The focus stays, nothing moves and nothing runs.
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.TafelButton));
     QCOMPARE(w.NSCroll->Position(), 16);
-    QVERIFY(fixture.handlers.empty());
+    QCOMPARE(fixture.measured, 0);
+    QCOMPARE(fixture.paints(), 0);
+    QVERIFY(fixture.dialogs.saveRequests.empty());
 }
 
 void StartupTest::focusedScrollBarShowsIt()
@@ -170,10 +171,11 @@ void StartupTest::enterAndSpacePressTheButton()
     QFETCH(int, modifiers);
     QFETCH(int, clicks);
     TForm1& w = fixture.open();
-    fixture.chosenName.reset();  // cancel the dialog
+    fixture.dialogs.chosenName.reset();  // cancel the dialog
     fixture.clearSeen();
     QTest::keyClick(w.TafelButton, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    QCOMPARE(fixture.seen("TafelButtonClick"), clicks);
+    // A click opens the save dialog.
+    QCOMPARE(int(fixture.dialogs.saveRequests.size()), clicks);
 }
 
 void StartupTest::styleIsFoundWithoutRegardToCase_data()
@@ -187,21 +189,21 @@ void StartupTest::styleIsFoundWithoutRegardToCase_data()
 void StartupTest::styleIsFoundWithoutRegardToCase()
 {
     QFETCH(QString, name);
-    fixture.boxes.clear();
-    QVERIFY(cordic::ui::trySetStyle(name, QStringLiteral(":/styles"), fixture.recordBox()));
-    QVERIFY(fixture.boxes.empty());
+    fixture.clearSeen();
+    QVERIFY(cordic::ui::trySetStyle(name, fixture.dialogs, QStringLiteral(":/styles")));
+    QVERIFY(fixture.dialogs.boxes.empty());
     QCOMPARE(QApplication::palette().color(QPalette::Window), QColor(QStringLiteral("#dfe7ef")));
 }
 
 void StartupTest::missingStyleSaysSoAndGoesOn()
 {
-    fixture.boxes.clear();
-    QVERIFY(!cordic::ui::trySetStyle(QStringLiteral("Iceberg Classico"), QStringLiteral(":/no-styles"),
-                                      fixture.recordBox()));
-    QCOMPARE(fixture.boxes.size(), size_t(1));
-    QCOMPARE(fixture.boxes[0].title, QStringLiteral("Fehler"));
-    QCOMPARE(fixture.boxes[0].text, QStringLiteral("Stil 'Iceberg Classico' nicht gefunden"));
-    QCOMPARE(fixture.boxes[0].buttonText, QStringLiteral("S&chließen"));
+    fixture.clearSeen();
+    QVERIFY(!cordic::ui::trySetStyle(QStringLiteral("Iceberg Classico"), fixture.dialogs,
+                                      QStringLiteral(":/no-styles")));
+    QCOMPARE(fixture.dialogs.boxes.size(), size_t(1));
+    QCOMPARE(fixture.dialogs.boxes[0].title, QStringLiteral("Fehler"));
+    QCOMPARE(fixture.dialogs.boxes[0].text, QStringLiteral("Stil 'Iceberg Classico' nicht gefunden"));
+    QCOMPARE(fixture.dialogs.boxes[0].buttonText, QStringLiteral("S&chließen"));
     // The window comes up and works in the look there is.
     TForm1& w = fixture.open();
     fixture.press(Qt::LeftButton, QPoint(433, 298));

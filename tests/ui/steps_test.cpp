@@ -50,20 +50,17 @@ private:
     Schrittfenster& openSteps();
     QString cell(int row, int column) const;
 
-    WindowFixture fixture;  // the message boxes and save dialogs caught
+    WindowFixture fixture;  // its dialogs answer the windows'
     TempFolder folder;
     std::unique_ptr<Hauptfenster> main_;
-    std::vector<std::pair<QString, QString>> hints;
 };
 
 void StepsTest::init()
 {
-    hints.clear();
+    fixture.dialogs.notices.clear();
     fixture.clearSeen();
-    main_ = std::make_unique<Hauptfenster>(std::make_unique<TForm1>(fixture.hooks()),
-                                           [this](QWidget*, const QString& title, const QString& text) {
-        hints.emplace_back(title, text);
-    });
+    main_ = std::make_unique<Hauptfenster>(fixture.dialogs);
+    fixture.watch(form());
     main_->show();
     QApplication::setActiveWindow(main_.get());
     QVERIFY(QTest::qWaitForWindowActive(main_.get()));
@@ -157,6 +154,7 @@ void StepsTest::formKeepsSizeTitleAndFocus()
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form().NSCroll));
     key(Qt::Key_End);
     QCOMPARE(form().NSCroll->Position(), 25);
+    QCOMPARE(form().n(), 25);
     QCOMPARE(form().NLbl->text(), QStringLiteral("25"));
 }
 
@@ -265,13 +263,13 @@ void StepsTest::countChangeUpdates()
 {
     Schrittfenster& steps = openSteps();
     press(QPoint(400, 200));
-    form().NSCroll->SetPosition(4);
+    form().ZahlSetzen(4);
     QCOMPARE(steps.Tabelle->rowCount(), 5);
     QCOMPARE(steps.AktuellesN->at(0).x(), 4.0);
     QCOMPARE(steps.FehlerJeSchritt->count(), 4);
     // Hidden, the window does not follow; shown again, it catches up.
     main().SchritteAction->setChecked(false);
-    form().NSCroll->SetPosition(9);
+    form().ZahlSetzen(9);
     QCOMPARE(steps.verlauf().n, 4);
     main().SchritteAction->setChecked(true);
     QCOMPARE(steps.verlauf().n, 9);
@@ -311,16 +309,15 @@ void StepsTest::exportAnnouncesOnce()
     QFETCH(bool, fails);
     Schrittfenster& steps = openSteps();
     press(QPoint(400, 200));
-    fixture.chosenName = fails ? QStringLiteral("/nonexistent-folder/tafel.txt")
-                               : QString::fromStdString(folder.file("tafel"));
+    fixture.dialogs.chosenName = fails ? QStringLiteral("/nonexistent-folder/tafel.txt")
+                                       : QString::fromStdString(folder.file("tafel"));
     fixture.clearSeen();
-    QSignalSpy measured(&form(), &TForm1::measured);
     // The menu entry runs the button's handler, error box and all.
     main().TafelSpeichernAction->trigger();
-    QCOMPARE(fixture.seen("TafelButtonClick"), 1);
-    QCOMPARE(measured.count(), 1);
-    QCOMPARE(int(fixture.boxes.size()), fails ? 1 : 0);
-    QCOMPARE(steps.verlauf().n, form().NSCroll->Position());
+    QCOMPARE(fixture.dialogs.saveRequests.size(), size_t(1));
+    QCOMPARE(fixture.measured, 1);
+    QCOMPARE(int(fixture.dialogs.boxes.size()), fails ? 1 : 0);
+    QCOMPARE(steps.verlauf().n, form().n());
     QCOMPARE(steps.verlauf().x, form().record().mx);
     if (!fails)
         QCOMPARE(steps.verlauf().n, 24);
@@ -328,6 +325,7 @@ void StepsTest::exportAnnouncesOnce()
 
 void StepsTest::guideAndAboutBoxes()
 {
+    const auto& hints = fixture.dialogs.notices;
     key(Qt::Key_F1);
     QCOMPARE(int(hints.size()), 1);
     QCOMPARE(hints[0].first, QStringLiteral("Kurzanleitung"));

@@ -220,7 +220,7 @@ void ViewTest::tinyAreasDrawWithoutFailure()
     w.resize(686, height);
     const QImage image = grabView(w);
     QCOMPARE(image.height(), height);
-    QVERIFY(fixture.boxes.empty());
+    QVERIFY(fixture.dialogs.boxes.empty());
 }
 
 QTEST_MAIN(ViewTest)

@@ -4,6 +4,8 @@
 
 #include "../export/temp_folder.h"
 #include "window_fixture.h"
+#include "cordic/einheitsmessung.h"
+#include "cordic/einheitsvektor.h"
 #include "cordic/extended.h"
 
 #include <cmath>
@@ -29,14 +31,32 @@ void WindowExportTest::exportSweepsAndEndsAt24()
 {
     TForm1& w = fixture.open();
     const QString name = QString::fromStdString(folder.file("tafel aus dem Fenster"));
-    fixture.chosenName = name;
+    fixture.dialogs.chosenName = name;
+    // The scroll bar and its label at each of the sweep's paints.
+    std::vector<std::pair<int, QString>> shown;
+    struct AtPaint : QObject {
+        std::function<void()> seen;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                seen();
+            return false;
+        }
+    } atPaint;
+    atPaint.seen = [&] { shown.emplace_back(w.NSCroll->Position(), w.NLbl->text()); };
+    w.PBox->installEventFilter(&atPaint);
     fixture.clearSeen();
     QTest::mouseClick(w.TafelButton, Qt::LeftButton);
-    QVERIFY(fixture.boxes.empty());
+    w.PBox->removeEventFilter(&atPaint);
+    QVERIFY(fixture.dialogs.boxes.empty());
+    QCOMPARE(w.n(), 24);
     QCOMPARE(w.NSCroll->Position(), 24);
     QCOMPARE(w.NLbl->text(), QStringLiteral("24"));
-    QCOMPARE(fixture.seen("NSCrollChange"), 20);
-    QCOMPARE(fixture.seen("PBoxPaint"), 20);  // once per count, during the sweep
+    // One paint per count, 5 to 24, during the sweep; one announcement at its end.
+    QCOMPARE(int(shown.size()), 20);
+    for (int i = 0; i < 20; ++i)
+        QCOMPARE(shown[size_t(i)], std::make_pair(5 + i, QString::number(5 + i)));
+    QCOMPARE(fixture.measured, 1);
     const double w359 = cordic::dbl(cordic::kPi * 359 / 180);
     QCOMPARE(w.record().mx, cordic::dbl(cos(cordic::Extended(w359))));
     QCOMPARE(w.record().my, cordic::dbl(sin(cordic::Extended(w359))));
@@ -56,10 +76,12 @@ void WindowExportTest::cancelledDialogChangesNothing()
     fixture.press(Qt::LeftButton, QPoint(400, 200));
     fixture.release(Qt::LeftButton, QPoint(400, 200));
     const cordic::Messwerte before = w.record();
-    fixture.chosenName.reset();
+    fixture.dialogs.chosenName.reset();
     fixture.clearSeen();
     QTest::mouseClick(w.TafelButton, Qt::LeftButton);
-    QCOMPARE(fixture.handlers, std::vector<std::string>{"TafelButtonClick"});
+    QCOMPARE(fixture.dialogs.saveRequests.size(), size_t(1));
+    QCOMPARE(fixture.measured, 0);
+    QCOMPARE(fixture.paints(), 0);
     QCOMPARE(w.NSCroll->Position(), 16);
     QCOMPARE(w.record().mx, before.mx);
     QCOMPARE(w.record().winkelwert, before.winkelwert);
@@ -68,15 +90,23 @@ void WindowExportTest::cancelledDialogChangesNothing()
 void WindowExportTest::dialogOffersTheLastName()
 {
     TForm1& w = fixture.open();
-    fixture.offeredNames.clear();
-    fixture.chosenName = QString::fromStdString(folder.file("erste"));
+    fixture.dialogs.chosenName = QString::fromStdString(folder.file("erste"));
     QTest::mouseClick(w.TafelButton, Qt::LeftButton);
-    fixture.chosenName.reset();
+    fixture.dialogs.chosenName.reset();
     QTest::mouseClick(w.TafelButton, Qt::LeftButton);  // cancelled: keeps the name
     QTest::mouseClick(w.TafelButton, Qt::LeftButton);
-    QCOMPARE(fixture.offeredNames,
-             (std::vector<QString>{QString(), fixture.offeredNames[1], fixture.offeredNames[1]}));
-    QCOMPARE(fixture.offeredNames[1], QString::fromStdString(folder.file("erste")));
+    const std::vector<cordic::ui::SaveFileRequest>& asked = fixture.dialogs.saveRequests;
+    QCOMPARE(int(asked.size()), 3);
+    QCOMPARE(asked[0].offered, QString());
+    QCOMPARE(asked[1].offered, QString::fromStdString(folder.file("erste")));
+    QCOMPARE(asked[2].offered, asked[1].offered);
+    // The dialog of the table: no filter, no caption of its own, no question
+    // before a file is replaced.
+    for (const cordic::ui::SaveFileRequest& request : asked) {
+        QCOMPARE(request.filters, QString());
+        QCOMPARE(request.caption, QString());
+        QVERIFY(!request.askBeforeReplacing);
+    }
 }
 
 void WindowExportTest::failures_data()
@@ -103,10 +133,12 @@ void WindowExportTest::failures()
     QFETCH(QString, message);
     QFETCH(int, position);
     TForm1& w = fixture.open();
-    fixture.chosenName = name;
+    fixture.dialogs.chosenName = name;
     QTest::mouseClick(w.TafelButton, Qt::LeftButton);
-    QCOMPARE(fixture.boxes.size(), size_t(1));
-    QCOMPARE(fixture.boxes[0].text, message);
+    QCOMPARE(fixture.dialogs.boxes.size(), size_t(1));
+    QCOMPARE(fixture.dialogs.boxes[0].text, message);
+    QCOMPARE(fixture.measured, 1);  // announced at the end all the same
+    QCOMPARE(w.n(), position);
     QCOMPARE(w.NSCroll->Position(), position);
     QCOMPARE(w.NLbl->text(), QString::number(position));
     // The program goes on.
@@ -119,7 +151,7 @@ void WindowExportTest::fileSizeLimitIsAFailureNotTheEnd()
     // With ulimit -f the system would end the program by SIGXFSZ; the window
     // reports the full file instead and goes on.
     TForm1& w = fixture.open();
-    fixture.chosenName = QString::fromStdString(folder.file("begrenzt"));
+    fixture.dialogs.chosenName = QString::fromStdString(folder.file("begrenzt"));
     rlimit before{};
     getrlimit(RLIMIT_FSIZE, &before);
     rlimit limited = before;
@@ -127,9 +159,23 @@ void WindowExportTest::fileSizeLimitIsAFailureNotTheEnd()
     setrlimit(RLIMIT_FSIZE, &limited);
     QTest::mouseClick(w.TafelButton, Qt::LeftButton);
     setrlimit(RLIMIT_FSIZE, &before);
-    QCOMPARE(fixture.boxes.size(), size_t(1));
-    QCOMPARE(fixture.boxes[0].text, QStringLiteral("E/A-Fehler 223."));
+    QCOMPARE(fixture.dialogs.boxes.size(), size_t(1));
+    QCOMPARE(fixture.dialogs.boxes[0].text, QStringLiteral("E/A-Fehler 223."));
+    QCOMPARE(w.n(), 6);
     QCOMPARE(w.NSCroll->Position(), 6);
+    // The record holds the sweep's last measurement: a whole degree's unit
+    // vector measured with the n shown, announced once.
+    int degree = 0;
+    while (degree < 360 && cordic::Einheitsvektor(degree, 180).x != w.record().mx)
+        ++degree;
+    QVERIFY(degree < 90);  // the file was full a quarter into the block
+    cordic::Messwerte expected;
+    cordic::EinheitsvektorMessen(expected, degree, 180, 6);
+    QCOMPARE(w.record().my, expected.my);
+    QCOMPARE(w.record().winkelwert, expected.winkelwert);
+    QCOMPARE(w.record().er, expected.er);
+    QCOMPARE(w.record().ew, expected.ew);
+    QCOMPARE(fixture.measured, 1);
 }
 
 QTEST_MAIN(WindowExportTest)

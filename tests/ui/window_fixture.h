@@ -1,18 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the window tests share: the program's style and fonts as at start, a
-// window at a chosen client size, the message boxes and save dialogs caught
-// instead of shown, the handler names seen, and pointer events sent straight
-// to the drawing area.
+// window at a chosen client size, its dialogs answered by the test instead of
+// a user, its announcements and paints counted, and pointer events sent
+// straight to the drawing area.
 
 #include "button.h"
 #include "fonts.h"
-#include "message_box.h"
 #include "paint_box.h"
-#include "save_dialog.h"
 #include "scroll_bar.h"
 #include "style_manager.h"
 #include "tform1.h"
+#include "window_probes.h"
 #include "cordic/cordic_winkel.h"
 
 #include <QApplication>
@@ -20,11 +19,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QtTest>
-#include <algorithm>
 #include <memory>
-#include <optional>
-#include <string>
-#include <vector>
 
 using cordic::ui::TForm1;
 
@@ -33,36 +28,17 @@ public:
     WindowFixture()
     {
         cordic::ui::installReplacementFonts();
-        if (!cordic::ui::trySetStyle(QStringLiteral("Iceberg Classico"), QStringLiteral(":/styles"), recordBox()))
+        if (!cordic::ui::trySetStyle(QStringLiteral("Iceberg Classico"), dialogs))
             qFatal("the program's style is missing");
-    }
-
-    // Records a message box instead of showing it.
-    cordic::ui::MessageBoxShower recordBox()
-    {
-        return [this](QWidget*, const cordic::ui::MessageBoxRequest& request) { boxes.push_back(request); };
-    }
-
-    // The hooks of the windows it opens.
-    cordic::ui::WindowHooks hooks()
-    {
-        cordic::ui::WindowHooks result;
-        result.handlerTrace = [this](std::string_view name) { handlers.emplace_back(name); };
-        result.showMessageBox = recordBox();
-        result.chooseFile = [this](const QString& offered) {
-            offeredNames.push_back(offered);
-            return chosenName;
-        };
-        return result;
     }
 
     // A new shown window with the given client size.
     TForm1& open(QSize client = QSize(686, 596))
     {
         window.reset();
-        handlers.clear();
-        boxes.clear();
-        window = std::make_unique<TForm1>(hooks());
+        clearSeen();
+        window = std::make_unique<TForm1>(dialogs);
+        watch(*window);
         window->resize(client);
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get()))
@@ -70,16 +46,24 @@ public:
         return *window;
     }
 
-    void clearSeen()
+    // Counts what the form announces and how often its drawing area paints.
+    void watch(TForm1& form)
     {
-        handlers.clear();
-        boxes.clear();
+        QObject::disconnect(announcements_);
+        announcements_ = QObject::connect(&form, &TForm1::measured, [this] { ++measured; });
+        form.PBox->installEventFilter(&paintCounter_);
     }
 
-    int seen(std::string_view handler) const
+    void clearSeen()
     {
-        return static_cast<int>(std::count(handlers.begin(), handlers.end(), handler));
+        dialogs.boxes.clear();
+        dialogs.saveRequests.clear();
+        measured = 0;
+        paintCounter_.paints = 0;
     }
+
+    // Paints of the watched drawing area since clearSeen().
+    int paints() const { return paintCounter_.paints; }
 
     // Pointer events delivered to the drawing area, as the window system
     // delivers them while it holds the pointer for it.
@@ -93,11 +77,15 @@ public:
         send(QEvent::MouseButtonRelease, p, button, stillHeld);
     }
 
+private:
+    // Before the window: it outlives what it watches.
+    PaintCounter paintCounter_;
+    QMetaObject::Connection announcements_;
+
+public:
+    TestDialogs dialogs;  // before the window: the window uses it to the end
     std::unique_ptr<TForm1> window;
-    std::vector<std::string> handlers;
-    std::vector<cordic::ui::MessageBoxRequest> boxes;
-    std::vector<QString> offeredNames;
-    std::optional<QString> chosenName;
+    int measured = 0;     // measured() of the watched form since clearSeen()
 
 private:
     void send(QEvent::Type type, QPoint p, Qt::MouseButton button, Qt::MouseButtons buttons)

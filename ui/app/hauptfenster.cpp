@@ -2,6 +2,7 @@
 #include "hauptfenster.h"
 
 #include "button.h"
+#include "dialogs.h"
 #include "error_box.h"
 #include "fehlerbild.h"
 #include "schrittfenster.h"
@@ -11,7 +12,6 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QCloseEvent>
 #include <QScreen>
 #include <algorithm>
@@ -21,20 +21,8 @@
 #endif
 
 namespace cordic::ui {
-namespace {
 
-void messageBox(QWidget* parent, const QString& title, const QString& text)
-{
-    auto* box = new QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
-}
-
-} // namespace
-
-Hauptfenster::Hauptfenster(std::unique_ptr<TForm1> form, Hinweisbox hinweis)
-    : form_(form ? form.release() : new TForm1),
-      hinweis_(hinweis ? std::move(hinweis) : Hinweisbox(messageBox))
+Hauptfenster::Hauptfenster(Dialogs& dialogs) : dialogs_(dialogs), fehlerBox_(dialogs), form_(new TForm1(dialogs))
 {
     setWindowTitle(form_->windowTitle());
     setWindowIcon(form_->windowIcon());
@@ -66,9 +54,9 @@ Hauptfenster::Hauptfenster(std::unique_ptr<TForm1> form, Hinweisbox hinweis)
     connect(SchritteAction, &QAction::toggled, this, [this](bool on) { showSteps(on); });
     connect(FehlerbildAction, &QAction::toggled, this, [this](bool on) { showAtlas(on); });
     connect(KurzanleitungAction, &QAction::triggered, this,
-            [this] { hinweis_(this, QStringLiteral("Kurzanleitung"), Kurzanleitung()); });
+            [this] { dialogs_.notice(this, QStringLiteral("Kurzanleitung"), Kurzanleitung()); });
     connect(UeberAction, &QAction::triggered, this,
-            [this] { hinweis_(this, QStringLiteral("Über cordic"), Ueber()); });
+            [this] { dialogs_.notice(this, QStringLiteral("Über cordic"), Ueber()); });
 
     // The form keeps its design size beneath the menu bar.
     resize(formSize.width(), formSize.height() + menuBar()->sizeHint().height());
@@ -103,12 +91,12 @@ void Hauptfenster::showAtlas(bool visible)
         return;
     }
     if (!fehlerbild_) {
-        fehlerbild_ = new Fehlerbild({}, form_->errorBox(), this);
+        fehlerbild_ = new Fehlerbild(dialogs_, this);
         connect(fehlerbild_, &Fehlerbild::geschlossen, this, [this] { FehlerbildAction->setChecked(false); });
         // A click on the map is the user's change of point and n, with the
         // form's error box if the measurement fails.
         connect(fehlerbild_, &Fehlerbild::punktGewaehlt, form_, [this](double x, double y, int n) {
-            form_->errorBox().runEvent(form_, [&] { form_->PunktUndZahlSetzen(x, y, n); });
+            fehlerBox_.runEvent(form_, [&] { form_->PunktUndZahlSetzen(x, y, n); });
         });
         placeBeside(fehlerbild_);
     }

@@ -1,23 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "error_box.h"
 #include "tform1.h"
 
 #include <QMainWindow>
 #include <QString>
-#include <functional>
-#include <memory>
 
 class QAction;
 class QMenu;
 
 namespace cordic::ui {
 
+class Dialogs;
 class Fehlerbild;
 class Schrittfenster;
-
-// Shows an information box with a title and a text (the guide, the about
-// box); passed in so that tests can catch it instead of a dialog.
-using Hinweisbox = std::function<void(QWidget* parent, const QString& title, const QString& text)>;
 
 // Where a window of the given size goes beside the main window's frame:
 // right of it where the screen's room allows, else left of it, else as far
@@ -30,9 +26,9 @@ QPoint besidePosition(const QRect& mainFrame, const QSize& size, const QRect& ro
 class Hauptfenster : public QMainWindow {
     Q_OBJECT
 public:
-    // form: the window's form (nullptr: a new one); hinweis: how the guide
-    // and the about box are shown (nullptr: a message box).
-    explicit Hauptfenster(std::unique_ptr<TForm1> form = nullptr, Hinweisbox hinweis = nullptr);
+    // Every window it opens shows its dialogs (error boxes, save dialogs,
+    // the guide and the about box) through `dialogs`, which outlive it.
+    explicit Hauptfenster(Dialogs& dialogs);
     ~Hauptfenster() override;
 
     TForm1* Form1() const { return form_; }
@@ -63,10 +59,11 @@ private:
     void showAtlas(bool visible);
     void placeBeside(QWidget* window) const;
 
+    Dialogs& dialogs_;
+    ErrorBox fehlerBox_;
     TForm1* form_;
     Schrittfenster* schritte_ = nullptr;
     Fehlerbild* fehlerbild_ = nullptr;
-    Hinweisbox hinweis_;
 };
 
 } // namespace cordic::ui

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "dialogs.h"
 #include "display_check.h"
 #include "fonts.h"
 #include "style_manager.h"
@@ -22,8 +23,9 @@ int main(int argc, char* argv[])
                    "the file dialog and the scroll bar's menu speak English.\n",
                    stderr);
     cordic::ui::installReplacementFonts();
-    cordic::ui::trySetStyle(QStringLiteral("Iceberg Classico"));
-    cordic::ui::Hauptfenster hauptfenster;
+    cordic::ui::RealDialogs dialogs;
+    cordic::ui::trySetStyle(QStringLiteral("Iceberg Classico"), dialogs);
+    cordic::ui::Hauptfenster hauptfenster(dialogs);
     hauptfenster.show();
     return app.exec();
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "style_manager.h"
 
+#include "dialogs.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QMetaEnum>
@@ -29,7 +31,7 @@ QPalette readPalette(const QString& path, QPalette palette)
 
 } // namespace
 
-bool trySetStyle(const QString& name, const QString& folder, const MessageBoxShower& showBox)
+bool trySetStyle(const QString& name, Dialogs& dialogs, const QString& folder)
 {
     const QString stem = folder + QLatin1Char('/') + name.toLower().replace(QLatin1Char(' '), QLatin1Char('-'));
     QFile sheet(stem + QStringLiteral(".qss"));
@@ -38,7 +40,7 @@ bool trySetStyle(const QString& name, const QString& folder, const MessageBoxSho
         request.title = QStringLiteral("Fehler");
         request.text = QStringLiteral("Stil '%1' nicht gefunden").arg(name);
         request.buttonText = QStringLiteral("S&chließen");
-        (showBox ? showBox : MessageBoxShower(showMessageBox))(nullptr, request);
+        dialogs.messageBox(nullptr, request);
         return false;
     }
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))

@@ -2,6 +2,7 @@
 #include "fehlerbild.h"
 
 #include "cordic/einheitsvektor.h"
+#include "dialogs.h"
 #include "error_box.h"
 #include "fehlerbild_csv.h"
 #include "fehlerkarte.h"
@@ -10,13 +11,11 @@
 
 #include <QBuffer>
 #include <QFile>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSvgGenerator>
 #include <QTabWidget>
 #include <QTimer>
@@ -53,22 +52,6 @@ QString grad(int t)
 // er - 1 is exact in doubles: er lies within a factor 2 of 1.
 double laengenFehler(const Fehlerzelle& cell) { return cell.er - 1.0; }
 
-// The save dialog; a name typed without an ending gets the chosen filter's.
-std::optional<QString> realDialog(QWidget* parent, const QString& caption, const QString& filter)
-{
-    QFileDialog dialog(parent, caption, QString(), filter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    const auto suffixOf = [](const QString& oneFilter) {
-        return QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(oneFilter).captured(1);
-    };
-    dialog.setDefaultSuffix(suffixOf(filter));
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                     [&](const QString& chosen) { dialog.setDefaultSuffix(suffixOf(chosen)); });
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return dialog.selectedFiles().constFirst();
-}
-
 void writeBytes(const QString& fileName, const QByteArray& bytes)
 {
     TextFileWriter file(QFile::encodeName(fileName).toStdString());
@@ -78,7 +61,7 @@ void writeBytes(const QString& fileName, const QByteArray& bytes)
 
 } // namespace
 
-Fehlerbild::Fehlerbild(DateiWahl dateiWahl, ErrorBox fehlerBox, QWidget* parent)
+Fehlerbild::Fehlerbild(Dialogs& dialogs, QWidget* parent)
     : QWidget(parent, Qt::Window),
       Reiter(new QTabWidget(this)),
       WinkelKarte(new Fehlerkarte(QStringLiteral("Winkelfehler |gemessener Winkel − Sollwinkel|"),
@@ -93,8 +76,8 @@ Fehlerbild::Fehlerbild(DateiWahl dateiWahl, ErrorBox fehlerBox, QWidget* parent)
       Fortschritt(new QProgressBar(this)),
       BildButton(new QPushButton(QStringLiteral("Bild speichern…"), this)),
       DatenButton(new QPushButton(QStringLiteral("Daten speichern…"), this)),
-      dateiWahl_(dateiWahl ? std::move(dateiWahl) : DateiWahl(realDialog)),
-      fehlerBox_(std::move(fehlerBox))
+      dialogs_(dialogs),
+      fehlerBox_(dialogs)
 {
     setWindowTitle(QStringLiteral("Fehlerbild"));
     resize(900, 560);
@@ -273,15 +256,19 @@ void Fehlerbild::datenSpeichern(const QString& fileName) const
 
 void Fehlerbild::BildButtonClick()
 {
-    if (const auto name = dateiWahl_(this, QStringLiteral("Bild speichern"),
-                                     QStringLiteral("PNG-Bild (*.png);;SVG-Grafik (*.svg)")))
+    SaveFileRequest request;
+    request.caption = QStringLiteral("Bild speichern");
+    request.filters = QStringLiteral("PNG-Bild (*.png);;SVG-Grafik (*.svg)");
+    if (const auto name = dialogs_.saveFileName(this, request))
         bildSpeichern(*name);
 }
 
 void Fehlerbild::DatenButtonClick()
 {
-    if (const auto name =
-            dateiWahl_(this, QStringLiteral("Daten speichern"), QStringLiteral("CSV-Datei (*.csv)")))
+    SaveFileRequest request;
+    request.caption = QStringLiteral("Daten speichern");
+    request.filters = QStringLiteral("CSV-Datei (*.csv)");
+    if (const auto name = dialogs_.saveFileName(this, request))
         datenSpeichern(*name);
 }
 

@@ -5,8 +5,6 @@
 
 #include <QString>
 #include <QWidget>
-#include <functional>
-#include <optional>
 
 class QChartView;
 class QLabel;
@@ -16,6 +14,7 @@ class QTabWidget;
 
 namespace cordic::ui {
 
+class Dialogs;
 class Fehlerkarte;
 
 // The window "Fehlerbild": the error atlas. Two heat maps (the angle error
@@ -28,13 +27,8 @@ class Fehlerkarte;
 class Fehlerbild : public QWidget {
     Q_OBJECT
 public:
-    // Asks for a file name to save to (caption, filter); nothing for a cancel.
-    using DateiWahl =
-        std::function<std::optional<QString>(QWidget* parent, const QString& caption, const QString& filter)>;
-
-    // Without a DateiWahl the real save dialog is asked; failures of saving
-    // go to fehlerBox.
-    explicit Fehlerbild(DateiWahl dateiWahl = {}, ErrorBox fehlerBox = ErrorBox(), QWidget* parent = nullptr);
+    // Its save dialogs and error boxes are those of `dialogs`, which outlive it.
+    explicit Fehlerbild(Dialogs& dialogs, QWidget* parent = nullptr);
     ~Fehlerbild() override;
 
     // Controls.
@@ -77,7 +71,7 @@ private:
 
     Fehleratlas atlas_;
     bool gestartet_ = false;
-    DateiWahl dateiWahl_;
+    Dialogs& dialogs_;
     ErrorBox fehlerBox_;
 };
 

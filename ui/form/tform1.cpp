@@ -6,19 +6,18 @@
 #include "canvas.h"
 #include "cordic/cordic_winkel.h"
 #include "error_box.h"
-#include "cordic/extended.h"
-#include "cordic/floating_point_error.h"
 #include "paint_box.h"
 #include "cordic/schrittbild.h"
 #include "scroll_bar.h"
 #include "tafel.h"
 #include "cordic/zahlentext.h"
+#include "cordic/zeichenflaeche.h"
 
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
-#include <cmath>
-#include <utility>
+#include <algorithm>
+#include <optional>
 
 namespace cordic::ui {
 namespace {
@@ -36,19 +35,16 @@ QFont pixelFont(const char* family, int pixels)
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : TForm1(WindowHooks{}, parent) {}
-
-TForm1::TForm1(WindowHooks hooks, QWidget* parent)
+TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
     : QWidget(parent),
-      PBox(new PaintBox(ErrorBox(hooks.showMessageBox), this)),
+      PBox(new PaintBox(ErrorBox(dialogs), this)),
       TafelButton(new Button(QStringLiteral("mache Tafel"), this)),
       GroupBox1(new QGroupBox(QStringLiteral("n x CORDIC"), this)),
-      NSCroll(new ScrollBar(kMinIterations, kMaxIterations, 16, ErrorBox(hooks.showMessageBox), GroupBox1)),
-      NLbl(new QLabel(QStringLiteral("16"), GroupBox1)),
-      TafelSaveDialog(std::make_unique<SaveDialog>(std::move(hooks.chooseFile))),
+      NSCroll(new ScrollBar(kMinIterations, kMaxIterations, kStartZahl, ErrorBox(dialogs), GroupBox1)),
+      NLbl(new QLabel(QString::fromStdString(GanzzahlText(kStartZahl, 0)), GroupBox1)),
+      TafelSaveDialog(std::make_unique<SaveDialog>(dialogs)),
       layout_(std::make_unique<AnchorLayout>(QSize(kDesignClientWidth, kDesignClientHeight))),
-      handlerTrace_(std::move(hooks.handlerTrace)),
-      errorBox_(std::move(hooks.showMessageBox))
+      errorBox_(dialogs)
 {
     setWindowTitle(QStringLiteral("Form1"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/cordic.png")));
@@ -89,7 +85,6 @@ TForm1::TForm1(WindowHooks hooks, QWidget* parent)
         endDragOnFailure([&] { PBoxMouseMove(x, y); });
     };
     PBox->OnMouseUp = [this](Qt::MouseButton button, int x, int y) { PBoxMouseUp(button, x, y); };
-    // The position 16 is in place before the change handler is bound.
     NSCroll->OnChange = [this] { NSCrollChange(); };
     connect(TafelButton, &QPushButton::clicked, this,
             [this] { errorBox_.runEvent(this, [this] { TafelButtonClick(); }); });
@@ -105,53 +100,34 @@ void TForm1::resizeEvent(QResizeEvent* event)
     layout_->apply(size());
 }
 
-void TForm1::trace(std::string_view handler) const
-{
-    if (handlerTrace_)
-        handlerTrace_(handler);
-}
-
 void TForm1::FormCreate()
 {
-    trace("FormCreate");
     reset(messwerte_);
     mdrauf_ = false;
 }
 
-double TForm1::CordicWinkel(double x, double y)
-{
-    return cordic::CordicWinkel(messwerte_, x, y, NSCroll->Position());
-}
-
 void TForm1::PBoxPaint(Canvas& canvas)
 {
-    trace("PBoxPaint");
     canvas.setBrushColor(kWhite);
     canvas.fillRect(0, 0, PBox->ClientWidth(), PBox->ClientHeight());
     canvas.setPenColor(kRed);
 
-    const int W2 = PBox->ClientWidth() / 2;
-    const int H2 = PBox->ClientHeight() / 2;
-    const int Ux = W2 / 2;
-    const int Uy = H2 / 2;
-    canvas.ellipse(Ux, Uy, 3 * Ux, 3 * Uy);
-    canvas.moveTo(0, H2);
-    canvas.lineTo(PBox->ClientWidth() - 1, H2);
-    canvas.moveTo(W2, 0);
-    canvas.lineTo(W2, PBox->ClientHeight() - 1);
+    const Zeichenflaeche f = ZeichenflaecheVon(PBox->ClientWidth(), PBox->ClientHeight());
+    canvas.ellipse(f.Ux, f.Uy, 3 * f.Ux, 3 * f.Uy);
+    canvas.moveTo(0, f.H2);
+    canvas.lineTo(PBox->ClientWidth() - 1, f.H2);
+    canvas.moveTo(f.W2, 0);
+    canvas.lineTo(f.W2, PBox->ClientHeight() - 1);
 
     const Messwerte& m = messwerte_;
     if (m.mx == 0 && m.my == 0)
         return;
 
     canvas.setFontSize(12);
-    // The product in 80 bits, rounded to the nearest integer (ties to even),
-    // then halved toward zero.
-    const auto dx = static_cast<int>(nearestInt64(Extended(W2) * m.mx) / 2);
-    const auto dy = static_cast<int>(nearestInt64(Extended(H2) * m.my) / 2);
+    const Pixel ende = VektorEnde(f, m.mx, m.my);
     canvas.setPenColor(kBlue);
-    canvas.moveTo(W2, H2);
-    canvas.lineTo(W2 + dx, H2 - dy);
+    canvas.moveTo(f.W2, f.H2);
+    canvas.lineTo(ende.x, ende.y);
 
     const std::array<std::string, 4> zeilen = Messzeilen(m);
     for (size_t i = 0; i < zeilen.size(); ++i)
@@ -160,79 +136,125 @@ void TForm1::PBoxPaint(Canvas& canvas)
 
 void TForm1::PunktSetzen(int X, int Y)
 {
-    const int W2 = PBox->ClientWidth() / 2;
-    const int Ux = W2 / 2;
-    messwerte_.mx = checkedDivide(X - W2, Ux);
-    const int H2 = PBox->ClientHeight() / 2;
-    const int Uy = H2 / 2;
-    messwerte_.my = checkedDivide(H2 - Y, Uy);
-    messwerte_.winkelwert = CordicWinkel(messwerte_.mx, messwerte_.my);
-    PBox->Repaint();
-    emit measured();
+    const Zeichenflaeche f = ZeichenflaecheVon(PBox->ClientWidth(), PBox->ClientHeight());
+    // x is stored before y is divided: a failing y keeps the new x.
+    messwerte_.mx = XAusSpalte(f, X);
+    messwerte_.my = YAusZeile(f, Y);
+    messenUndMelden();
 }
 
 void TForm1::PunktUndZahlSetzen(double x, double y, int n)
 {
     messwerte_.mx = x;
     messwerte_.my = y;
-    if (NSCroll->Position() != n) {
-        NSCroll->SetPosition(n);  // the change handler measures and repaints
-        return;
-    }
-    messwerte_.winkelwert = CordicWinkel(messwerte_.mx, messwerte_.my);
+    zahlUebernehmen(n);
+    messenUndMelden();
+}
+
+void TForm1::ZahlSetzen(int n)
+{
+    if (zahlUebernehmen(n))
+        messenUndMelden();
+}
+
+// Takes n, clamped to 3..25, and shows it in the label and the scroll bar;
+// false when n was already that.
+bool TForm1::zahlUebernehmen(int n)
+{
+    n = std::clamp(n, kMinIterations, kMaxIterations);
+    if (n == n_)
+        return false;
+    n_ = n;
+    NLbl->setText(QString::fromStdString(GanzzahlText(n_, 0)));
+    NLbl->adjustSize();
+    NSCroll->ShowPosition(n_);
+    return true;
+}
+
+// Measures the point with n steps into the record and repaints the drawing
+// from it.
+void TForm1::messen()
+{
+    messwerte_.winkelwert = CordicWinkel(messwerte_, messwerte_.mx, messwerte_.my, n_);
     PBox->Repaint();
+}
+
+// The measuring sequence of every change: measure, repaint, announce.
+void TForm1::messenUndMelden()
+{
+    messen();
     emit measured();
 }
 
 void TForm1::PBoxMouseDown(Qt::MouseButton, int X, int Y)
 {
-    trace("PBoxMouseDown");
     mdrauf_ = true;
     PunktSetzen(X, Y);
 }
 
 void TForm1::PBoxMouseMove(int X, int Y)
 {
-    trace("PBoxMouseMove");
     if (mdrauf_)
         PunktSetzen(X, Y);
 }
 
 void TForm1::PBoxMouseUp(Qt::MouseButton, int, int)
 {
-    trace("PBoxMouseUp");
     mdrauf_ = false;
 }
 
 void TForm1::NSCrollChange()
 {
-    trace("NSCrollChange");
-    NLbl->setText(QString::fromStdString(GanzzahlText(NSCroll->Position(), 0)));
-    NLbl->adjustSize();
-    messwerte_.winkelwert = CordicWinkel(messwerte_.mx, messwerte_.my);
-    PBox->Repaint();
-    if (!exportiert_)
-        emit measured();
+    ZahlSetzen(NSCroll->Position());
 }
+
+// The window as it follows the table export: at the start of each block the
+// scroll bar and its label show the block's n, and the drawing the last unit
+// vector measured (the user's point before the first) measured with it. The
+// export's 7,200 measurements are announced once, when it ends, whether it
+// ends well or with an error; the record then holds the last of them.
+class TForm1::TafelZuschauer : public TafelBeobachter {
+public:
+    explicit TafelZuschauer(TForm1& form) : form_(form) {}
+
+    void block(int n) override
+    {
+        letzteUebernehmen();
+        if (form_.zahlUebernehmen(n))
+            form_.messen();
+    }
+    void zeile(const Tafelzeile& zeile) override { letzte_ = zeile.messung; }
+
+    void ende()
+    {
+        letzteUebernehmen();
+        emit form_.measured();
+    }
+
+private:
+    void letzteUebernehmen()
+    {
+        if (letzte_)
+            form_.messwerte_ = *letzte_;
+    }
+
+    TForm1& form_;
+    std::optional<Messwerte> letzte_;
+};
 
 void TForm1::TafelButtonClick()
 {
-    trace("TafelButtonClick");
     if (!TafelSaveDialog->Execute(this))
         return;
     const std::string fileName = QFile::encodeName(TafelSaveDialog->FileName).toStdString();
-    // The export's 7,200 measurements are announced once, when it ends,
-    // whether it ends well or with an error.
-    exportiert_ = true;
+    TafelZuschauer zuschauer(*this);
     try {
-        TafelSchreiben(fileName, messwerte_, [this](int n) { NSCroll->SetPosition(n); });
+        TafelSchreiben(fileName, &zuschauer);
     } catch (...) {
-        exportiert_ = false;
-        emit measured();
+        zuschauer.ende();
         throw;
     }
-    exportiert_ = false;
-    emit measured();
+    zuschauer.ende();
 }
 
 } // namespace cordic::ui

@@ -1,14 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "message_box.h"
-#include "error_box.h"
 #include "cordic/messwerte.h"
+#include "error_box.h"
 #include "save_dialog.h"
 
 #include <QWidget>
-#include <functional>
 #include <memory>
-#include <string_view>
 
 class QGroupBox;
 class QLabel;
@@ -18,28 +15,22 @@ namespace cordic::ui {
 class AnchorLayout;
 class Button;
 class Canvas;
+class Dialogs;
 class PaintBox;
 class ScrollBar;
 
-// What the window meets of the outside world, replaceable by tests. The
-// defaults are the real ones.
-struct WindowHooks {
-    // Sees the name of every handler as it starts, FormCreate included.
-    std::function<void(std::string_view handler)> handlerTrace;
-    // Shows the error box's modal message box.
-    MessageBoxShower showMessageBox = cordic::ui::showMessageBox;
-    // Stands in for the modal save dialog; empty: the real dialog.
-    SaveDialog::Chooser chooseFile;
-};
-
 // The program's one window: the drawing area on the left, the iteration
 // count n in its group on the right, the button that writes the table file
-// below it. It owns its controls, the measurement record and the drag flag.
+// below it. It owns its controls and the state they show: the point, n, the
+// measurement record and the drag flag. Every change of the point or n
+// takes one measuring sequence: measure, repaint, announce by measured().
+// Views observe measured() and read record() and n().
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm1(QWidget* parent = nullptr);
-    explicit TForm1(WindowHooks hooks, QWidget* parent = nullptr);
+    // Its error boxes and its save dialog are those of `dialogs`, which
+    // outlive it.
+    explicit TForm1(Dialogs& dialogs, QWidget* parent = nullptr);
     ~TForm1() override;
 
     // Controls.
@@ -50,23 +41,30 @@ public:
     QLabel* NLbl;
     std::unique_ptr<SaveDialog> TafelSaveDialog;
 
+    // The point (mx, my) and its last measurement.
     const Messwerte& record() const { return messwerte_; }
-    // The window's error box, shared with the windows that act on it.
-    const ErrorBox& errorBox() const { return errorBox_; }
-
-    // Sets the point to (x, y) and n through the scroll bar, so that the
-    // label, the drawing and the step window follow as for a user's change;
-    // when n already is the position, measures, repaints and announces all
-    // the same. For the error atlas.
-    void PunktUndZahlSetzen(double x, double y, int n);
+    // The number of CORDIC steps the point is measured with, 3 to 25.
+    int n() const { return n_; }
     bool dragging() const { return mdrauf_; }
 
+    // Sets the point to exactly (x, y) and n, clamped to 3..25, as a click
+    // in the error atlas does: the scroll bar and its label show n, and the
+    // point is measured, repainted and announced once, even where neither
+    // changed.
+    void PunktUndZahlSetzen(double x, double y, int n);
+    // Sets n, clamped to 3..25, as the user's scroll bar does: a new n is
+    // shown, the point measured with it, repainted and announced; setting
+    // the n it already has runs nothing.
+    void ZahlSetzen(int n);
+
+    static constexpr int kStartZahl = 16;  // n when the window opens
     static constexpr int kDesignClientWidth = 686;
     static constexpr int kDesignClientHeight = 596;
 
 signals:
     // A new measurement is in the record: after every press, drag move and
-    // count change, and once when a table export ends (also with an error).
+    // change of n or the point, and once when a table export ends (also
+    // with an error).
     void measured();
 
 protected:
@@ -81,15 +79,17 @@ private:
     void NSCrollChange();
     void TafelButtonClick();
 
-    void trace(std::string_view handler) const;
-    double CordicWinkel(double x, double y);
+    class TafelZuschauer;  // the window following the table export
+
     void PunktSetzen(int X, int Y);
+    bool zahlUebernehmen(int n);
+    void messen();
+    void messenUndMelden();
 
     Messwerte messwerte_;  // mx, my, er, ew, winkelwert
+    int n_ = kStartZahl;
     bool mdrauf_ = false;  // drag flag: a pointer button went down on PBox
-    bool exportiert_ = false;  // a table export runs: its measurements are not announced
     std::unique_ptr<AnchorLayout> layout_;
-    std::function<void(std::string_view)> handlerTrace_;
     ErrorBox errorBox_;
 };
 

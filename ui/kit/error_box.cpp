@@ -2,11 +2,11 @@
 #include "error_box.h"
 
 #include "cordic/error_message.h"
+#include "dialogs.h"
 
 #include <QCoreApplication>
 #include <QWidget>
 #include <exception>
-#include <utility>
 
 namespace cordic::ui {
 
@@ -19,10 +19,6 @@ QString programTitle(const QString& executablePath)
     return name.left(1) + name.mid(1).toLower();
 }
 
-ErrorBox::ErrorBox(MessageBoxShower show) : show_(show ? std::move(show) : MessageBoxShower(showMessageBox))
-{
-}
-
 void ErrorBox::show(QWidget* where, const std::string& message) const
 {
     // No pointer grab is released here: the window ends its own drag when a
@@ -31,7 +27,7 @@ void ErrorBox::show(QWidget* where, const std::string& message) const
     request.title = programTitle(QCoreApplication::applicationFilePath());
     request.text = QString::fromStdString(withClosingFullStop(message));
     request.buttonText = QStringLiteral("OK");
-    show_(where ? where->window() : nullptr, request);
+    dialogs_->messageBox(where ? where->window() : nullptr, request);
 }
 
 void ErrorBox::runEvent(QWidget* where, const std::function<void()>& handler) const

@@ -20,16 +20,11 @@ ScrollBar::ScrollBar(int minimum, int maximum, int position, ErrorBox errorBox, 
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void ScrollBar::SetPosition(int position)
+void ScrollBar::ShowPosition(int position)
 {
-    position = std::clamp(position, minimum(), maximum());
-    if (position == value())
-        return;
     settingFromCode_ = true;
-    setValue(position);
+    setValue(std::clamp(position, minimum(), maximum()));
     settingFromCode_ = false;
-    if (OnChange)
-        OnChange();
 }
 
 void ScrollBar::sliderChange(SliderChange change)

@@ -7,13 +7,13 @@
 
 namespace cordic::ui {
 
-// A vertical scroll bar, minimum at the top, whose OnChange runs
-// synchronously exactly when the position takes a new value, by the user or
-// by SetPosition; values are clamped to the range first. Keys: Up/Left and
-// Page Up one less, Down/Right and Page Down one more, Home the minimum, End
-// the maximum. A failure of OnChange after the user's change goes to the
-// error box it was given. While it has the keyboard focus it shows the
-// style's focus frame around itself.
+// A vertical scroll bar, minimum at the top, that shows a value its owner
+// holds. OnChange runs synchronously exactly when the user gives the
+// position a new value; the owner then takes the value and shows it back
+// by ShowPosition, which runs nothing. Keys: Up/Left and Page Up one less,
+// Down/Right and Page Down one more, Home the minimum, End the maximum. A
+// failure of OnChange goes to the error box it was given. While it has the
+// keyboard focus it shows the style's focus frame around itself.
 class ScrollBar : public QScrollBar {
     Q_OBJECT
 public:
@@ -22,8 +22,8 @@ public:
     std::function<void()> OnChange;
 
     int Position() const { return value(); }
-    // From code: a failure of OnChange reaches the caller.
-    void SetPosition(int position);
+    // Shows the owner's value, clamped to the range.
+    void ShowPosition(int position);
 
 protected:
     void sliderChange(SliderChange change) override;

@@ -4,7 +4,6 @@
 #include "faecherbild.h"
 #include "cordic/fehleratlas.h"
 #include "cordic/schrittbild.h"
-#include "scroll_bar.h"
 #include "tform1.h"
 #include "cordic/zahlentext.h"
 
@@ -22,6 +21,7 @@
 #include <QLogValueAxis>
 #include <QPainter>
 #include <QPixmap>
+#include <QScrollBar>
 #include <QRawFont>
 #include <QScatterSeries>
 #include <QStyledItemDelegate>
@@ -289,7 +289,7 @@ void Schrittfenster::Aktualisieren()
     const Messwerte& m = form_.record();
     // The origin has no vector in the main window, nor here.
     const bool point = !(m.mx == 0 && m.my == 0);
-    const int n = form_.NSCroll->Position();
+    const int n = form_.n();
     verlauf_ = point ? CordicSchritte(m.mx, m.my, n) : CordicVerlauf{};
     if (point) {
         const std::array<std::string, 4> zeilen = Messzeilen(m);

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What the window tests and the window benchmark watch a window with: its
+// dialogs answered at once instead of by a user, and its paints counted.
+
+#include "dialogs.h"
+
+#include <QEvent>
+#include <QObject>
+#include <optional>
+#include <utility>
+#include <vector>
+
+// The dialogs of the windows under test: each request recorded, a save
+// dialog answered with chosenName (nothing: cancelled).
+class TestDialogs : public cordic::ui::Dialogs {
+public:
+    void messageBox(QWidget*, const cordic::ui::MessageBoxRequest& request) override { boxes.push_back(request); }
+    std::optional<QString> saveFileName(QWidget*, const cordic::ui::SaveFileRequest& request) override
+    {
+        saveRequests.push_back(request);
+        return chosenName;
+    }
+    void notice(QWidget*, const QString& title, const QString& text) override { notices.emplace_back(title, text); }
+
+    std::vector<cordic::ui::MessageBoxRequest> boxes;
+    std::vector<cordic::ui::SaveFileRequest> saveRequests;
+    std::vector<std::pair<QString, QString>> notices;
+    std::optional<QString> chosenName;
+};
+
+// Counts the paint events of the widgets it watches.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
