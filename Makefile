@@ -7,7 +7,7 @@ JOBS        ?= $(shell nproc)
 CMAKE_FLAGS ?=
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build run test test-portable test-aarch64 e2e bench sanitize fuzz package lint-package install clean
+.PHONY: all deps build run test test-portable test-aarch64 test-hdl e2e bench sanitize fuzz package lint-package install clean
 
 all: build
 
@@ -53,6 +53,14 @@ test-aarch64:
 	build-aarch64/host/cli/cordic-tafel build-aarch64/tafel-x86-64.txt
 	cmp build-aarch64/tafel-aarch64.txt build-aarch64/tafel-x86-64.txt
 	@echo "aarch64: the table file is byte for byte the x86-64 one"
+
+# The generated Verilog and VHDL of a table of designs (tests/hdl/designs.txt),
+# simulated in Icarus Verilog, Verilator and GHDL against the model's test
+# vectors and synthesised by yosys; reports in $(BUILD)/hdl.
+test-hdl: deps $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target cordic-hdl
+	@scripts/install-deps --hdl
+	tests/hdl/run-hdl-tests $(BUILD)/cli/cordic-hdl $(BUILD)/hdl
 
 e2e: build
 	cd $(BUILD) && ctest --output-on-failure -L e2e

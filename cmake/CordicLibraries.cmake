@@ -23,6 +23,8 @@ function(cordic_add_core name backend)
         ${src}/kurztext.cpp
         ${src}/festkomma_text.cpp
         ${src}/ganzzahl_text.cpp
+        ${src}/festkomma_cordic.cpp
+        ${src}/festkomma_genauigkeit.cpp
         ${src}/checked_divide.cpp
         ${src}/zeichenflaeche.cpp
         ${src}/error_message.cpp)
@@ -48,7 +50,8 @@ function(cordic_add_export name core)
         ${dir}/text_file_writer.cpp
         ${dir}/tafel.cpp
         ${dir}/csv_zeile.cpp
-        ${dir}/fehlerbild_csv.cpp)
+        ${dir}/fehlerbild_csv.cpp
+        ${dir}/hdl_entwurf.cpp)
     target_include_directories(${name} PUBLIC ${dir})
     target_link_libraries(${name} PUBLIC ${core} PRIVATE cordic_options)
 endfunction()

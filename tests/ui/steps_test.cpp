@@ -117,6 +117,7 @@ void StepsTest::menuEntriesAndKeys_data()
     QTest::newRow("Beenden") << "&Datei" << "&Beenden" << QKeySequence(QStringLiteral("Ctrl+Q"));
     QTest::newRow("Schritte") << "&Ansicht" << "&Schritte" << QKeySequence(QStringLiteral("F2"));
     QTest::newRow("Fehlerbild") << "&Ansicht" << "&Fehlerbild" << QKeySequence(QStringLiteral("F3"));
+    QTest::newRow("Festkomma-Entwurf") << "&Ansicht" << "Festkomma-&Entwurf" << QKeySequence(QStringLiteral("F4"));
     QTest::newRow("Kurzanleitung") << "&Hilfe" << "&Kurzanleitung" << QKeySequence(QStringLiteral("F1"));
     QTest::newRow("Über") << "&Hilfe" << "Ü&ber" << QKeySequence();
 }
@@ -138,7 +139,7 @@ void StepsTest::menuEntriesAndKeys()
                     found = a;
     QVERIFY2(found, qPrintable(entry));
     QCOMPARE(found->shortcut(), keys);
-    QCOMPARE(found->isCheckable(), entry == "&Schritte" || entry == "&Fehlerbild");
+    QCOMPARE(found->isCheckable(), entry == "&Schritte" || entry == "&Fehlerbild" || entry == "Festkomma-&Entwurf");
 }
 
 void StepsTest::formKeepsSizeTitleAndFocus()

@@ -5,6 +5,7 @@
 #include "dialogs.h"
 #include "error_box.h"
 #include "fehlerbild.h"
+#include "festkommafenster.h"
 #include "schrittfenster.h"
 #include "tform1.h"
 
@@ -42,6 +43,9 @@ Hauptfenster::Hauptfenster(Dialogs& dialogs) : dialogs_(dialogs), fehlerBox_(dia
     FehlerbildAction = AnsichtMenu->addAction(QStringLiteral("&Fehlerbild"));
     FehlerbildAction->setShortcut(QKeySequence(Qt::Key_F3));
     FehlerbildAction->setCheckable(true);
+    FestkommaAction = AnsichtMenu->addAction(QStringLiteral("Festkomma-&Entwurf"));
+    FestkommaAction->setShortcut(QKeySequence(Qt::Key_F4));
+    FestkommaAction->setCheckable(true);
 
     HilfeMenu = menuBar()->addMenu(QStringLiteral("&Hilfe"));
     KurzanleitungAction = HilfeMenu->addAction(QStringLiteral("&Kurzanleitung"));
@@ -53,6 +57,7 @@ Hauptfenster::Hauptfenster(Dialogs& dialogs) : dialogs_(dialogs), fehlerBox_(dia
     connect(BeendenAction, &QAction::triggered, this, &QWidget::close);
     connect(SchritteAction, &QAction::toggled, this, [this](bool on) { showSteps(on); });
     connect(FehlerbildAction, &QAction::toggled, this, [this](bool on) { showAtlas(on); });
+    connect(FestkommaAction, &QAction::toggled, this, [this](bool on) { showFixedPoint(on); });
     connect(KurzanleitungAction, &QAction::triggered, this,
             [this] { dialogs_.notice(this, QStringLiteral("Kurzanleitung"), Kurzanleitung()); });
     connect(UeberAction, &QAction::triggered, this,
@@ -104,6 +109,22 @@ void Hauptfenster::showAtlas(bool visible)
     fehlerbild_->raise();
 }
 
+void Hauptfenster::showFixedPoint(bool visible)
+{
+    if (!visible) {
+        if (festkomma_)
+            festkomma_->hide();
+        return;
+    }
+    if (!festkomma_) {
+        festkomma_ = new Festkommafenster(*form_, dialogs_, this);
+        connect(festkomma_, &Festkommafenster::geschlossen, this, [this] { FestkommaAction->setChecked(false); });
+        placeBeside(festkomma_);
+    }
+    festkomma_->show();
+    festkomma_->raise();
+}
+
 void Hauptfenster::placeBeside(QWidget* window) const
 {
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
@@ -117,6 +138,8 @@ void Hauptfenster::closeEvent(QCloseEvent* event)
         schritte_->hide();
     if (fehlerbild_)
         fehlerbild_->hide();
+    if (festkomma_)
+        festkomma_->hide();
     QMainWindow::closeEvent(event);
 }
 
@@ -155,7 +178,13 @@ QString Hauptfenster::Kurzanleitung()
         "Zehntelgrad als Farbbild (Winkelfehler logarithmisch, Längenfehler mit Vorzeichen) "
         "und den größten und den RMS-Fehler über die ganzen Grad der Tafel über n. Ein "
         "Klick ins Bild setzt den Punkt auf diesen Einheitsvektor und die Leiste auf dieses "
-        "n. Bild und Daten (CSV) lassen sich speichern.");
+        "n. Bild und Daten (CSV) lassen sich speichern.\n\n"
+        "Ansicht ▸ Festkomma-Entwurf (F4) rechnet den Punkt, auf W Bit gerundet, mit einem "
+        "CORDIC in Festkomma-Arithmetik, wie ihn Hardware rechnet (Breite W, Schutzbits G, "
+        "Winkelbreite A, Schritte n, Abschneiden oder Runden), neben der 80-Bit-Messung: die "
+        "Register jedes Schritts dezimal und hexadezimal, die Genauigkeit des Entwurfs und "
+        "der größte Winkelfehler über n. Der Entwurf lässt sich als Verilog, als VHDL und "
+        "mit Testvektoren speichern.");
 }
 
 QString Hauptfenster::Ueber()

@@ -13,6 +13,7 @@ namespace cordic::ui {
 
 class Dialogs;
 class Fehlerbild;
+class Festkommafenster;
 class Schrittfenster;
 
 // Where a window of the given size goes beside the main window's frame:
@@ -22,7 +23,7 @@ QPoint besidePosition(const QRect& mainFrame, const QSize& size, const QRect& ro
 
 // The program's main window: the form TForm1, unchanged, beneath a German
 // menu bar, and the windows it shows beside itself: the step window on F2,
-// the error atlas on F3.
+// the error atlas on F3, the fixed-point designer on F4.
 class Hauptfenster : public QMainWindow {
     Q_OBJECT
 public:
@@ -36,6 +37,8 @@ public:
     Schrittfenster* Schritte() const { return schritte_; }
     // The error atlas once it has been shown, otherwise nullptr.
     Fehlerbild* Atlas() const { return fehlerbild_; }
+    // The fixed-point designer once it has been shown, otherwise nullptr.
+    Festkommafenster* Festkomma() const { return festkomma_; }
 
     // Menus as members, so that further views join "Ansicht".
     QMenu* DateiMenu;
@@ -45,6 +48,7 @@ public:
     QAction* BeendenAction;
     QAction* SchritteAction;
     QAction* FehlerbildAction;
+    QAction* FestkommaAction;
     QAction* KurzanleitungAction;
     QAction* UeberAction;
 
@@ -57,6 +61,7 @@ protected:
 private:
     void showSteps(bool visible);
     void showAtlas(bool visible);
+    void showFixedPoint(bool visible);
     void placeBeside(QWidget* window) const;
 
     Dialogs& dialogs_;
@@ -64,6 +69,7 @@ private:
     TForm1* form_;
     Schrittfenster* schritte_ = nullptr;
     Fehlerbild* fehlerbild_ = nullptr;
+    Festkommafenster* festkomma_ = nullptr;
 };
 
 } // namespace cordic::ui

@@ -1,0 +1,197 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The accuracy figures of a fixed-point design: one sweep over the unit
+// vectors, the model run once per input with the largest n, every step's
+// angle and X weighed against the exact angle and length of the input.
+
+#include "cordic/einheitsvektor.h"
+#include "cordic/extended.h"
+#include "cordic/festkomma_cordic.h"
+#include "festkomma_routine.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace cordic {
+
+void SweepEingabe(int breite, int t, int64_t& x, int64_t& y)
+{
+    // The unit vector as the table file makes it, quantised as a point.
+    const Punkt p = Einheitsvektor(t, kFestkommaSweepPunkte / 2);
+    x = Quantisieren(p.x, breite);
+    y = Quantisieren(p.y, breite);
+}
+
+namespace {
+
+// An integer of at most 53 bits (registers, angles) as an Extended: exact.
+Extended exact(int64_t v) { return Extended(static_cast<double>(v)); }
+
+// The exact angle of (x, y) in LSB of A bits, in [0, 2^A): atan2 in 80 bits,
+// a negative one turned by a full turn.
+Extended exactAngle(int64_t x, int64_t y, int winkelbits)
+{
+    const Extended turn = Extended::fromBinary(1, winkelbits);
+    Extended angle = atan2(exact(y), exact(x)) / (kPi * 2) * turn;
+    if (angle < 0)
+        angle = angle + turn;
+    return angle;
+}
+
+// An angle difference in LSB wrapped into [-2^(A-1), 2^(A-1)): exact.
+Extended wrapped(Extended error, int winkelbits)
+{
+    const Extended turn = Extended::fromBinary(1, winkelbits);
+    if (error >= turn / 2)
+        return error - turn;
+    if (error < -(turn / 2))
+        return error + turn;
+    return error;
+}
+
+struct Sums {
+    double angleMax = 0, angleSquares = 0;  // LSB
+    double magnitudeMax = 0, magnitudeSquares = 0;  // LSB of o_mag
+};
+
+// Weighs the registers after each step k in [first, last] against the exact
+// angle (in LSB, [0, 2^A)) and the exact grown length of the input.
+class Weigher {
+public:
+    Weigher(const FestkommaEntwurf& entwurf, int first, const std::vector<Extended>& grownUnit,
+            std::vector<Sums>& sums)
+        : entwurf_(entwurf), first_(first), grownUnit_(grownUnit), sums_(sums),
+          mask_(detail::angleMask(entwurf.winkelbits))
+    {}
+
+    void input(const Extended& angle, const Extended& length)
+    {
+        angle_ = angle;
+        length_ = length;
+    }
+    void start(int Q, int64_t, int64_t) { quarter_ = static_cast<uint64_t>(Q) << (entwurf_.winkelbits - 2); }
+    void step(int k, int, int64_t, int64_t X, int64_t, uint64_t Z)
+    {
+        if (k < first_)
+            return;
+        Sums& s = sums_[static_cast<size_t>(k - first_)];
+        // 1. The output angle of k steps less the exact one, wrapped into
+        //    [-2^(A-1), 2^(A-1)) LSB: all exact but the subtraction.
+        const Extended error = exact(static_cast<int64_t>((quarter_ + Z) & mask_)) - angle_;
+        const double e = std::fabs(dbl(wrapped(error, entwurf_.winkelbits)));
+        s.angleMax = std::max(s.angleMax, e);
+        s.angleSquares += e * e;
+        // 2. X less the gain of k steps times 2^G times the input's length.
+        const double m = std::fabs(dbl(exact(X) - grownUnit_[static_cast<size_t>(k - 1)] * length_));
+        s.magnitudeMax = std::max(s.magnitudeMax, m);
+        s.magnitudeSquares += m * m;
+    }
+
+private:
+    const FestkommaEntwurf& entwurf_;
+    int first_;
+    const std::vector<Extended>& grownUnit_;
+    std::vector<Sums>& sums_;
+    uint64_t mask_;
+    uint64_t quarter_ = 0;
+    Extended angle_, length_;
+};
+
+// The figures for n = first..design's n from one sweep.
+std::vector<FestkommaGenauigkeit> sweep(const FestkommaEntwurf& entwurf, int first)
+{
+    const int last = entwurf.schritte;
+    const std::vector<int64_t> angles = Schrittwinkel(entwurf.winkelbits, last);
+
+    // The gain of k steps times 2^G, in 80 bits (Verstaerkung before its rounding).
+    std::vector<Extended> grownUnit = detail::gains(last);
+    const Extended guard = Extended::fromBinary(1, entwurf.schutzbits);  // exact
+    for (Extended& g : grownUnit)
+        g = g * guard;  // exact: a power of two
+
+    std::vector<Sums> sums(static_cast<size_t>(last - first + 1));
+    Weigher weigher(entwurf, first, grownUnit, sums);
+    for (int t = 0; t < kFestkommaSweepPunkte; ++t) {
+        int64_t x, y;
+        SweepEingabe(entwurf.breite, t, x, y);
+        // The exact angle; the length from x^2 + y^2, exact below 2^64, and
+        // one square root.
+        const Extended length = sqrt(exact(x) * exact(x) + exact(y) * exact(y));
+        weigher.input(exactAngle(x, y, entwurf.winkelbits), length);
+        detail::fixedPointRoutine(entwurf, angles.data(), x, y, weigher);
+    }
+
+    std::vector<FestkommaGenauigkeit> figures;
+    const double lsbDegrees = 360.0 / std::ldexp(1.0, entwurf.winkelbits);  // exact
+    for (int n = first; n <= last; ++n) {
+        const Sums& s = sums[static_cast<size_t>(n - first)];
+        FestkommaGenauigkeit g;
+        g.schritte = n;
+        g.winkelLsbMax = s.angleMax;
+        g.winkelLsbRms = std::sqrt(s.angleSquares / kFestkommaSweepPunkte);
+        g.winkelGradMax = g.winkelLsbMax * lsbDegrees;
+        g.winkelGradRms = g.winkelLsbRms * lsbDegrees;
+        g.betragLsbMax = s.magnitudeMax;
+        g.betragLsbRms = std::sqrt(s.magnitudeSquares / kFestkommaSweepPunkte);
+        g.effektiveBits = entwurf.winkelbits - std::log2(std::sqrt(12.0) * g.winkelLsbRms);
+        figures.push_back(g);
+    }
+    return figures;
+}
+
+} // namespace
+
+FestkommaGenauigkeit Genauigkeit(const FestkommaEntwurf& entwurf)
+{
+    return sweep(entwurf, entwurf.schritte).front();
+}
+
+std::vector<FestkommaGenauigkeit> GenauigkeitJeSchrittzahl(const FestkommaEntwurf& entwurf)
+{
+    FestkommaEntwurf longest = entwurf;
+    longest.schritte = GroessteSchrittzahl(entwurf.breite, entwurf.schutzbits);
+    return sweep(longest, 1);
+}
+
+int64_t Quantisieren(double v, int breite)
+{
+    if (!std::isfinite(v))
+        return 0;
+    // Beyond +-2 every input is clamped anyway; clamping there first keeps
+    // the product far inside the 64-bit integers.
+    const double clamped = std::clamp(v, -2.0, 2.0);
+    const int64_t q = nearestInt64(Extended(clamped) * static_cast<int>(GroessteEingabe(breite)));
+    return std::clamp(q, KleinsteEingabe(breite), GroessteEingabe(breite));
+}
+
+FestkommaMessung FestkommaMessen(const FestkommaEntwurf& entwurf, double mx, double my)
+{
+    FestkommaMessung m;
+    const int64_t x = Quantisieren(mx, entwurf.breite), y = Quantisieren(my, entwurf.breite);
+    m.verlauf = FestkommaSchritte(entwurf, x, y);
+    const int A = entwurf.winkelbits;
+    const double lsbDegrees = 360.0 / std::ldexp(1.0, A);  // exact
+    // 1. The angle in degrees: an integer below 2^32 times a power of two.
+    m.winkelGrad = static_cast<double>(m.verlauf.ergebnis.winkel) * lsbDegrees;
+    // 2. The length: X over gain * 2^G * (2^(W-1) - 1), in 80 bits.
+    const Extended grown = Extended(Verstaerkung(entwurf.schritte)) * Extended::fromBinary(1, entwurf.schutzbits) *
+                           static_cast<int>(GroessteEingabe(entwurf.breite));
+    m.laenge = dbl(exact(m.verlauf.ergebnis.betrag) / grown);
+    // 3. The error against the exact angle; the origin has none.
+    if (x != 0 || y != 0) {
+        const Extended error = exact(static_cast<int64_t>(m.verlauf.ergebnis.winkel)) - exactAngle(x, y, A);
+        m.fehlerLsb = dbl(wrapped(error, A));
+        m.fehlerGrad = m.fehlerLsb * lsbDegrees;  // one rounding
+    }
+    return m;
+}
+
+int BesteSchrittzahl(const std::vector<FestkommaGenauigkeit>& jeSchrittzahl)
+{
+    int best = 1;
+    for (const FestkommaGenauigkeit& g : jeSchrittzahl)
+        if (g.winkelLsbMax < jeSchrittzahl[static_cast<size_t>(best - 1)].winkelLsbMax)
+            best = g.schritte;
+    return best;
+}
+
+} // namespace cordic

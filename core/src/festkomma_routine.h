@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The one fixed-point CORDIC routine (the contract in
+// cordic/festkomma_cordic.h), a template over a step observer like the
+// floating-point routine's: the result, the trace and the accuracy sweep all
+// run this code. Private to core/.
+//
+// Why R = W + G + 2 bits hold X and Y, so that the model's 64-bit integers
+// and the hardware's R-bit registers never differ (m = W + G >= 4,
+// n <= min(2m, 48)):
+// 1. After the quadrant's start vector both X0 and Y0 lie in [0, 2^(m-1)]
+//    (-x of the most negative x is 2^(W-1), shifted left by G), so
+//    |v0| <= sqrt(2) * 2^(m-1).
+// 2. A step is the exact rotation-and-growth M_s, |M_s v| = sqrt(1 + 4^-s)|v|,
+//    plus the error of the two shifted terms, each below 1 in magnitude
+//    (truncation: in (-1, 0]; rounding: in [-1/2, 1/2)): |e| < sqrt(2).
+// 3. Hence |v_k| < K(|v0| + sqrt(2) k) with K = prod sqrt(1 + 4^-s) < 1.64677,
+//    and |X|, |Y| <= |v_k| < 2.3289 (2^(m-1) + 48).
+// 4. 2.3289 (2^(m-1) + 48) <= 2^(m+1) - 1 for m = 8 (409.9 <= 511) and, the
+//    left side growing by less than the right for each further m, for all
+//    m >= 8: X and Y fit R = m + 2 bits, and so does every sum a step forms.
+// 5. The designs with m <= 7 (W + G <= 7) are few and small: the tests run
+//    every one of their inputs through 2m steps in both roundings and check
+//    every register value (tests/core/festkomma_cordic_test.cpp).
+// Far beyond m steps a truncating design's X creeps by 1 a step (Y stays -1
+// and sh(-1, s) = -1): with m = 4 it leaves R bits at step 17, hence the
+// limit 2m for the small designs.
+
+#include "cordic/extended.h"
+#include "cordic/festkomma_cordic.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace cordic::detail {
+
+// The observer's interface: start(Q, X0, Y0) once, step(k, D, a_k, X, Y, Z)
+// after every step with the registers' new values (Z as the A-bit pattern).
+struct NoFixedSteps {
+    void start(int, int64_t, int64_t) {}
+    void step(int, int, int64_t, int64_t, int64_t, uint64_t) {}
+};
+
+// sh(v, s): v / 2^s, truncated (>> is arithmetic on signed integers) or
+// rounded (2^(s-1) added first; a shift by 0 adds nothing).
+inline int64_t shifted(int64_t v, int s, Rundung rundung)
+{
+    if (rundung == Rundung::Runden && s > 0)
+        return (v + (int64_t{1} << (s - 1))) >> s;
+    return v >> s;
+}
+
+// The gains of k = 1..n steps, sqrt(prod_{s<k} (1 + 4^-s)), in 80 bits:
+// every factor, product and root one rounding (index k - 1).
+inline std::vector<Extended> gains(int n)
+{
+    std::vector<Extended> result;
+    Extended product = 1;
+    double quarterPower = 1.0;  // 4^-s, exact
+    for (int s = 0; s < n; ++s) {
+        product = product * (Extended(1) + Extended(quarterPower));
+        quarterPower = quarterPower / 4;
+        result.push_back(sqrt(product));
+    }
+    return result;
+}
+
+inline uint64_t angleMask(int winkelbits) { return (uint64_t{1} << winkelbits) - 1; }
+
+// Runs the design on (x, y); angles holds a_1..a_n (Schrittwinkel).
+template <class Observer>
+FestkommaErgebnis fixedPointRoutine(const FestkommaEntwurf& entwurf, const int64_t* angles, int64_t x,
+                                    int64_t y, Observer& observer)
+{
+    // 1. Quadrant and start vector, as the floating-point measurement's table;
+    //    both components end up >= 0, then shifted left by G.
+    int Q;
+    int64_t X, Y;
+    if (x > 0 && y >= 0) {
+        Q = 0; X = x; Y = y;
+    } else if (x <= 0 && y > 0) {
+        Q = 1; X = y; Y = -x;
+    } else if (x <= 0 && y <= 0) {
+        Q = 2; X = -x; Y = -y;      // also the origin
+    } else {
+        Q = 3; X = -y; Y = x;       // x > 0 and y < 0
+    }
+    X <<= entwurf.schutzbits;
+    Y <<= entwurf.schutzbits;
+    observer.start(Q, X, Y);
+
+    // 2. The steps; Z wraps modulo 2^A as the A-bit register does.
+    const uint64_t mask = angleMask(entwurf.winkelbits);
+    uint64_t Z = 0;
+    for (int k = 1; k <= entwurf.schritte; ++k) {
+        const int s = k - 1;
+        const int64_t ys = shifted(Y, s, entwurf.rundung);
+        const int64_t xs = shifted(X, s, entwurf.rundung);
+        const uint64_t a = static_cast<uint64_t>(angles[s]);
+        int d;
+        if (Y < 0) {  // D = +1
+            d = +1;
+            X = X - ys;
+            Y = Y + xs;
+            Z = (Z - a) & mask;
+        } else {      // D = -1
+            d = -1;
+            X = X + ys;
+            Y = Y - xs;
+            Z = (Z + a) & mask;
+        }
+        observer.step(k, d, angles[s], X, Y, Z);
+    }
+
+    // 3. The angle with the quadrant's quarter turns, modulo 2^A; X as it is.
+    FestkommaErgebnis result;
+    result.quadrant = Q;
+    result.winkel = ((static_cast<uint64_t>(Q) << (entwurf.winkelbits - 2)) + Z) & mask;
+    result.betrag = X;
+    return result;
+}
+
+} // namespace cordic::detail

@@ -1,0 +1,176 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// cordic-hdl as a user runs it: the texts it writes are the generators', its
+// report the model's figures, and every kind of bad input is named.
+
+#include "cordic/festkomma_cordic.h"
+#include "cordic/zahlentext.h"
+#include "hdl_entwurf.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+struct Outcome {
+    int status;
+    std::string out, err;
+};
+
+std::string slurp(const std::filesystem::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::filesystem::path scratch(const std::string& what)
+{
+    return std::filesystem::temp_directory_path() / ("cordic-hdl-test-" + what + "-" + std::to_string(::getpid()));
+}
+
+// Runs the tool with the given words; `before` goes in front of the command
+// (an environment), `redirect` replaces the capture of standard output.
+Outcome run(const std::vector<std::string>& words, const std::string& redirect = "", const std::string& before = "")
+{
+    const auto out = scratch("out"), err = scratch("err");
+    std::string command = before + std::string(CORDIC_TOOL_LAUNCHER) + "'" + CORDIC_HDL_PROGRAM + "'";
+    for (const std::string& w : words)
+        command += " '" + w + "'";
+    command += redirect.empty() ? " >'" + out.string() + "'" : " " + redirect;
+    command += " 2>'" + err.string() + "'";
+    const int raw = std::system(command.c_str());
+    Outcome r{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
+    std::filesystem::remove(out);
+    std::filesystem::remove(err);
+    return r;
+}
+
+const cordic::FestkommaEntwurf kDesign{12, 3, 14, 13, cordic::Rundung::Runden};
+const std::vector<std::string> kDesignWords = {"--width", "12", "--guard", "3", "--angle-bits", "14",
+                                               "--steps", "13", "--rounding", "round"};
+
+std::vector<std::string> with(std::vector<std::string> words, const std::vector<std::string>& more)
+{
+    words.insert(words.end(), more.begin(), more.end());
+    return words;
+}
+
+TEST(CordicHdlTool, WritesTheGeneratorsTextsToFilesAndStandardOutput)
+{
+    const auto file = scratch("design");
+    struct Case { const char* option; std::string text; };
+    for (const Case& c : {Case{"--verilog", cordic::VerilogText(kDesign, "mein_cordic")},
+                          Case{"--vhdl", cordic::VhdlText(kDesign, "mein_cordic")},
+                          Case{"--vectors", cordic::TestvektorText(kDesign, 10000, 1)}}) {
+        SCOPED_TRACE(c.option);
+        const Outcome toFile = run(with(kDesignWords, {"--name", "mein_cordic", c.option, file.string()}));
+        EXPECT_EQ(toFile.status, 0) << toFile.err;
+        EXPECT_EQ(toFile.out, "");
+        EXPECT_EQ(slurp(file), c.text);
+        const Outcome toOutput = run(with(kDesignWords, {"--name=mein_cordic", std::string(c.option) + "=-"}));
+        EXPECT_EQ(toOutput.status, 0) << toOutput.err;
+        EXPECT_EQ(toOutput.out, c.text);
+    }
+    std::filesystem::remove(file);
+}
+
+TEST(CordicHdlTool, DefaultsAndVectorOptions)
+{
+    // W 16, G 2, A and n as W, truncation, the name cordic_vectoring.
+    EXPECT_EQ(run({"--verilog", "-"}).out, cordic::VerilogText({16, 2, 16, 16, cordic::Rundung::Abschneiden},
+                                                               "cordic_vectoring"));
+    EXPECT_EQ(run({"--width", "8", "--vhdl", "-"}).out,
+              cordic::VhdlText({8, 2, 8, 8, cordic::Rundung::Abschneiden}, "cordic_vectoring"));
+    const Outcome seeded = run(with(kDesignWords, {"--vectors", "-", "--count", "40", "--seed", "7"}));
+    EXPECT_EQ(seeded.out, cordic::TestvektorText(kDesign, 40, 7));
+    EXPECT_NE(seeded.out, run(with(kDesignWords, {"--vectors", "-", "--count", "40", "--seed", "8"})).out);
+}
+
+TEST(CordicHdlTool, ReportShowsTheModelsFigures)
+{
+    // No yosys on an empty PATH: the figures alone.
+    const Outcome r = run(with(kDesignWords, {"--report"}), "", "PATH=/nonexistent ");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const cordic::FestkommaGenauigkeit g = cordic::Genauigkeit(kDesign);
+    for (const std::string& line :
+         {std::string("  Latenz             14 Takte\n"), std::string("  Registerbreite R   17 Bit\n"),
+          "  Winkelfehler max   " + cordic::FestkommaText(g.winkelLsbMax, 0, 3) + " LSB = " +
+              cordic::FestkommaText(g.winkelGradMax, 0, 5) + "°\n",  // 1 LSB = 0.022°
+          "  effektive Bits     " + cordic::FestkommaText(g.effektiveBits, 0, 2) + "\n"})
+        EXPECT_NE(r.out.find(line), std::string::npos) << line << "in\n" << r.out;
+    EXPECT_EQ(r.out.find("yosys"), std::string::npos);
+}
+
+TEST(CordicHdlTool, FileErrorsAndClosedPipes)
+{
+    const Outcome missing = run({"--verilog", "/nonexistent/folder/a.v"});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.err.rfind("cordic-hdl: '/nonexistent/folder/a.v': ", 0), 0u) << missing.err;
+    const Outcome full = run({"--vectors", "-"}, ">/dev/full");
+    EXPECT_EQ(full.status, 1);
+    EXPECT_EQ(full.err.rfind("cordic-hdl: Standardausgabe: ", 0), 0u) << full.err;
+    // A reader that stops early ends the tool quietly.
+    const Outcome piped = run({"--vectors", "-", "--count", "200000"}, "| head -c 10 >/dev/null");
+    EXPECT_EQ(piped.err, "");
+    const Outcome help = run({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("Aufruf: cordic-hdl", 0), 0u);
+}
+
+struct BadInput {
+    const char* name;
+    std::vector<std::string> words;
+    const char* message;
+};
+
+class BadInputs : public testing::TestWithParam<BadInput> {};
+
+TEST_P(BadInputs, NameTheProblemAndExit2)
+{
+    const BadInput& c = GetParam();
+    const Outcome r = run(c.words);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err.rfind(std::string("cordic-hdl: ") + c.message + "\nMehr dazu: cordic-hdl --help\n", 0), 0u)
+        << r.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, BadInputs,
+    testing::Values(
+        BadInput{"nothingToDo", {}, "es fehlt, was geschrieben werden soll: --verilog, --vhdl, --vectors oder --report"},
+        BadInput{"widthTooSmall", {"--width", "3", "--report"}, "--width: '3' liegt nicht zwischen 4 und 32"},
+        BadInput{"widthNotANumber", {"--width=zwölf", "--report"}, "--width: 'zwölf' ist keine Zahl"},
+        BadInput{"widthNotWhole", {"--width=12.5", "--report"}, "--width: '12.5' ist keine ganze Zahl"},
+        BadInput{"seedNegative", {"--vectors", "-", "--seed", "-1"},
+                 "--seed: '-1' ist keine ganze Zahl von 0 bis 2^64 - 1"},
+        BadInput{"guardTooLarge", {"--guard", "17", "--report"}, "--guard: '17' liegt nicht zwischen 0 und 16"},
+        BadInput{"angleBitsTooLarge", {"--angle-bits", "33", "--report"},
+                 "--angle-bits: '33' liegt nicht zwischen 4 und 32"},
+        BadInput{"tooManySteps", {"--width", "8", "--guard", "1", "--steps", "19", "--report"},
+                 "--steps: '19' liegt nicht zwischen 1 und 18"},
+        BadInput{"unknownRounding", {"--rounding", "nearest", "--report"},
+                 "--rounding: 'nearest' ist weder truncate noch round"},
+        BadInput{"nameWithDigitFirst", {"--name", "2x", "--report"}, "--name: \"2x\" beginnt nicht mit einem Buchstaben"},
+        BadInput{"reservedName", {"--name", "Entity", "--report"},
+                 "--name: \"Entity\" ist in Verilog oder VHDL schon vergeben"},
+        BadInput{"nameWithDoubleUnderscore", {"--name", "a__b", "--report"},
+                 "--name: \"a__b\": _ darf weder doppelt noch am Ende stehen"},
+        BadInput{"twoOutputs", {"--verilog", "a.v", "--vhdl", "b.vhd"}, "--verilog und --vhdl schließen einander aus"},
+        BadInput{"countWithoutVectors", {"--count", "5", "--report"}, "--count gehört zu --vectors"},
+        BadInput{"countZero", {"--count", "0", "--vectors", "-"}, "--count: '0' liegt nicht zwischen 1 und 100000000"},
+        BadInput{"unknownOption", {"--xml"}, "unbekannte Option '--xml'"},
+        BadInput{"missingValue", {"--report", "--width"}, "--width braucht einen Wert"},
+        BadInput{"operand", {"--report", "datei.v"}, "zu viele Argumente: 'datei.v' ist eines zu viel"},
+        BadInput{"emptyFileName", {"--verilog="}, "--verilog: der Dateiname ist leer"}),
+    [](const testing::TestParamInfo<BadInput>& row) { return row.param.name; });
+
+} // namespace

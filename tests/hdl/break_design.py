@@ -1,0 +1,35 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Makes a generated design wrong on purpose, the way a slip by hand would:
+    break_design.py logical-shift|angle-off-by-one IN OUT
+logical-shift: every arithmetic shift right becomes a logical one (Verilog
+>>> to >>, VHDL shift_right on the bits as unsigned); angle-off-by-one: the
+step angle a_3 one LSB larger."""
+import re
+import sys
+
+fault, source, target = sys.argv[1:4]
+text = open(source, encoding="utf-8").read()
+vhdl = source.endswith(".vhd")
+
+
+def plus_one(match):
+    bits = match.group(2)
+    wrong = format((int(bits, 2) + 1) % 2 ** len(bits), "0{}b".format(len(bits)))
+    return match.group(1) + wrong + match.group(3)
+
+
+if fault == "logical-shift":
+    if vhdl:
+        broken = re.sub(r"shift_right\((\w+), (\d+)\)", r"signed(shift_right(unsigned(\1), \2))", text)
+    else:
+        broken = text.replace(">>>", ">>")
+elif fault == "angle-off-by-one":
+    pattern = r'(constant ANGLE_3 : unsigned\(\d+ downto 0\) := ")([01]+)(")' if vhdl else \
+        r"(localparam \[\d+:0\] ANGLE_3 = \d+'b)([01]+)(;)"
+    broken = re.sub(pattern, plus_one, text, count=1)
+else:
+    sys.exit(f"break_design.py: unknown fault {fault}")
+if broken == text:
+    sys.exit(f"break_design.py: {fault} changed nothing in {source}")
+open(target, "w", encoding="utf-8").write(broken)

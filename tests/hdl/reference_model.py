@@ -1,0 +1,138 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""A second, plainly written fixed-point CORDIC over Python's integers, to
+check the program's model: cordic-hdl writes test vectors for every design of
+designs.txt, and every line must be what this script computes from its x and
+y. Nothing here is shared with the program: the step angles come from
+arctangent series in 256-bit fixed point, pi from Machin's formula.
+
+    reference_model.py DESIGNS_FILE COUNT CORDIC_HDL...
+
+(CORDIC_HDL may be several words: an emulator before the tool.)
+"""
+import subprocess
+import sys
+
+PRECISION = 256  # fraction bits of the series
+
+
+def arctan_inverse(q):
+    """arctan(1/q) * 2^PRECISION, by its Taylor series."""
+    one = 1 << PRECISION
+    term = one // q
+    total, k, sign = 0, 1, 1
+    while term:
+        total += sign * (term // k)
+        term //= q * q
+        k += 2
+        sign = -sign
+    return total
+
+
+def arctan_power_of_two(s):
+    """arctan(2^-s) * 2^PRECISION."""
+    if s == 0:
+        return PI // 4
+    return arctan_inverse(1 << s)
+
+
+PI = 16 * arctan_inverse(5) - 4 * arctan_inverse(239)
+
+
+def step_angle(s, angle_bits):
+    """round(arctan(2^-s) / (2 pi) * 2^A); refuses a value near a tie."""
+    numerator = arctan_power_of_two(s) << angle_bits
+    denominator = 2 * PI
+    whole, rest = divmod(numerator, denominator)
+    if abs(2 * rest - denominator) < denominator >> 100:
+        raise ValueError("step angle too close to a tie")
+    return whole + (1 if 2 * rest > denominator else 0)
+
+
+def shifted(v, s, rounding):
+    if rounding == "round" and s > 0:
+        return (v + 2 ** (s - 1)) // 2 ** s  # floor division: towards minus infinity
+    return v // 2 ** s
+
+
+def cordic(x, y, W, G, A, n, rounding, angles):
+    if x > 0 and y >= 0:
+        q, X, Y = 0, x, y
+    elif x <= 0 and y > 0:
+        q, X, Y = 1, y, -x
+    elif x <= 0 and y <= 0:
+        q, X, Y = 2, -x, -y
+    else:
+        q, X, Y = 3, -y, x
+    X, Y = X * 2 ** G, Y * 2 ** G
+    Z = 0
+    limit = 2 ** (W + G + 1)
+    for k in range(1, n + 1):
+        s = k - 1
+        d = 1 if Y < 0 else -1
+        X, Y, Z = X - d * shifted(Y, s, rounding), Y + d * shifted(X, s, rounding), Z - d * angles[s]
+        if not (-limit <= X < limit and -limit <= Y < limit):
+            raise ValueError(f"register overflow at ({x}, {y}), step {k}")
+    return (q * 2 ** (A - 2) + Z) % 2 ** A, X
+
+
+def pattern(value, bits):
+    """The two's complement bit pattern in lower-case hex, whole digits."""
+    return format(value % 2 ** bits, "0{}x".format((bits + 3) // 4))
+
+
+def signed(text, bits):
+    value = int(text, 16)
+    if value >= 2 ** bits:
+        raise ValueError(f"{text} has more than {bits} bits")
+    return value - 2 ** bits if value >= 2 ** (bits - 1) else value
+
+
+def check(tool, name, W, G, A, n, rounding, count):
+    vectors = subprocess.run(
+        tool + ["--width", str(W), "--guard", str(G), "--angle-bits", str(A), "--steps", str(n),
+         "--rounding", rounding, "--vectors", "-", "--count", str(count), "--seed", str(W * 100 + n)],
+        check=True, capture_output=True, text=True).stdout
+    angles = [step_angle(s, A) for s in range(n)]
+    R = W + G + 2
+    lines = [line for line in vectors.splitlines() if not line.startswith("//")]
+    if len(lines) != count:
+        return [f"{name}: {len(lines)} vectors, not {count}"]
+    problems = []
+    inputs = set()
+    for line in lines:
+        fields = line.split(" ")
+        widths = [W, W, A, R]
+        if len(fields) != 4 or any(f != f.lower() or len(f) != (w + 3) // 4 for f, w in zip(fields, widths)):
+            problems.append(f"{name}: malformed line {line!r}")
+            continue
+        x, y = signed(fields[0], W), signed(fields[1], W)
+        inputs.add((x, y))
+        angle, magnitude = cordic(x, y, W, G, A, n, rounding, angles)
+        expected = " ".join([pattern(x, W), pattern(y, W), pattern(angle, A), pattern(magnitude, R)])
+        if line != expected:
+            problems.append(f"{name}: ({x}, {y}) gives {line!r}, the reference {expected!r}")
+    lo, hi = -2 ** (W - 1), 2 ** (W - 1) - 1
+    for edge in [(0, 0), (lo, lo), (hi, hi), (lo, 0), (0, lo), (hi, 0), (0, hi), (-hi, hi), (lo, hi)]:
+        if edge not in inputs:
+            problems.append(f"{name}: the edge case {edge} is missing")
+    return problems
+
+
+def main():
+    designs, count, tool = sys.argv[1], int(sys.argv[2]), sys.argv[3:]
+    problems, checked = [], 0
+    with open(designs, encoding="utf-8") as f:
+        for row in f:
+            if row.strip() and not row.startswith("#"):
+                name, W, G, A, n, rounding = row.split()
+                problems += check(tool, name, int(W), int(G), int(A), int(n), rounding, count)
+                checked += 1
+    for p in problems[:20]:
+        print(p)
+    print(f"{checked} designs, {checked * count} vectors: {len(problems)} differences")
+    return 1 if problems or checked == 0 else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
