@@ -80,8 +80,18 @@ QPixmap Faecherbild::backgroundPicture() const
     painter.drawArc(QRectF(origin.x() - s, origin.y() - s, 2 * s, 2 * s), -90 * 16, 180 * 16);
     painter.setPen(Qt::black);
     painter.drawText(QRectF(6, 4, width() - 12, 40), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                     QStringLiteral("Zeiger nach jedem Schritt, ohne den Längenzuwachs"));
+                     tr("Zeiger nach jedem Schritt, ohne den Längenzuwachs"));
     return pixmap;
+}
+
+void Faecherbild::changeEvent(QEvent* event)
+{
+    // The caption is part of the background picture.
+    if (event->type() == QEvent::LanguageChange) {
+        background_ = QPixmap();
+        update();
+    }
+    QWidget::changeEvent(event);
 }
 
 void Faecherbild::paintEvent(QPaintEvent*)

@@ -10,6 +10,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QGlyphRun>
 #include <QGraphicsPixmapItem>
@@ -44,6 +45,31 @@ QFont fixedPitch()
 }
 
 QString text(const std::string& s) { return QString::fromStdString(s); }
+
+// The core's table texts (the headings and the closing row's "Ende"),
+// marked for translation; they are looked up by their German text.
+[[maybe_unused]] constexpr const char* kCoreTexts[] = {
+    QT_TRANSLATE_NOOP("cordic::ui::Schrittfenster", "Richtung"),
+    QT_TRANSLATE_NOOP("cordic::ui::Schrittfenster", "Schrittwinkel/°"),
+    QT_TRANSLATE_NOOP("cordic::ui::Schrittfenster", "Winkel/°"),
+    QT_TRANSLATE_NOOP("cordic::ui::Schrittfenster", "Fehler/°"),
+    QT_TRANSLATE_NOOP("cordic::ui::Schrittfenster", "Länge"),
+    QT_TRANSLATE_NOOP("cordic::ui::Schrittfenster", "Ende"),
+};
+
+// A core text in the language shown.
+QString translated(const std::string& german)
+{
+    return QCoreApplication::translate("cordic::ui::Schrittfenster", german.c_str());
+}
+
+QStringList headings()
+{
+    QStringList list;
+    for (const std::string& h : SchrittUeberschriften())
+        list << translated(h);
+    return list;
+}
 
 // The error axis, fixed so that the curves of two points compare at a
 // glance (and a drag does not relayout the axis): from below the rounding
@@ -143,7 +169,6 @@ Schrittfenster::Schrittfenster(const TForm1& form, QWidget* parent)
       axisError_(new QLogValueAxis),
       grid_(new QGraphicsPixmapItem(chart_))
 {
-    setWindowTitle(QStringLiteral("Schritte"));
     setWindowIcon(form.windowIcon());
     // It goes when the main window goes; it does not keep the program alive.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -151,10 +176,6 @@ Schrittfenster::Schrittfenster(const TForm1& form, QWidget* parent)
     Kopf->setFont(fixedPitch());
     Kopf->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    QStringList headings;
-    for (const std::string& h : SchrittUeberschriften())
-        headings << text(h);
-    Tabelle->setHorizontalHeaderLabels(headings);
     Tabelle->setFont(fixedPitch());
     Tabelle->verticalHeader()->hide();
     Tabelle->verticalHeader()->setDefaultSectionSize(QFontMetrics(fixedPitch()).height() + 4);
@@ -168,25 +189,14 @@ Schrittfenster::Schrittfenster(const TForm1& form, QWidget* parent)
     Tabelle->setSelectionMode(QAbstractItemView::SingleSelection);
     Tabelle->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     const QFontMetrics metrics(fixedPitch());
-    int tableWidth = 2 * Tabelle->frameWidth() + Tabelle->verticalScrollBar()->sizeHint().width();
-    for (int c = 0; c < 8; ++c) {
-        const int w = std::max(metrics.horizontalAdvance(QString::fromUtf8(kWidest[c])),
-                               Tabelle->horizontalHeader()->fontMetrics().horizontalAdvance(headings[c])) +
-                      10;
-        Tabelle->setColumnWidth(c, w);
-        tableWidth += w;
-    }
-    Tabelle->setMinimumWidth(tableWidth);
+    Tabelle->setHorizontalHeaderLabels(headings());
+    const int tableWidth = setColumnWidths(false);
     // Two lines of a fixed size: a new text does not relayout the window.
     Kopf->setFixedSize(tableWidth, 2 * metrics.lineSpacing() + 4);
     Tabelle->setMinimumHeight(27 * Tabelle->verticalHeader()->defaultSectionSize() +
                               Tabelle->horizontalHeader()->sizeHint().height() + 2 * Tabelle->frameWidth());
 
     // The plot: errors on a logarithmic axis over the step k or the count n.
-    FehlerJeSchritt->setName(QStringLiteral("je Schritt k"));
-    FehlerJeN->setName(QStringLiteral("je Anzahl n"));
-    AktuellesN->setName(QStringLiteral("jetzt"));
-    Schranke->setName(QStringLiteral("Schranke"));
     FehlerJeSchritt->setPen(QPen(QColor(0, 0, 255), 2));
     FehlerJeN->setPen(QPen(QColor(0, 140, 0), 2));
     Schranke->setPen(QPen(QColor(220, 60, 60), 1));
@@ -199,11 +209,9 @@ Schrittfenster::Schrittfenster(const TForm1& form, QWidget* parent)
     axisK_->setRange(1, kMaxIterations);
     axisK_->setTickCount(7);
     axisK_->setLabelFormat(QStringLiteral("%d"));
-    axisK_->setTitleText(QStringLiteral("Schritt k bzw. Anzahl n"));
     // A label every second decade: the errors span up to 18 of them.
     axisError_->setBase(100);
     axisError_->setLabelFormat(QStringLiteral("%.0e"));
-    axisError_->setTitleText(QStringLiteral("|Fehler| in Grad"));
     axisError_->setRange(kFloor, kCeiling);
     chart_->addAxis(axisK_, Qt::AlignBottom);
     chart_->addAxis(axisError_, Qt::AlignLeft);
@@ -224,7 +232,6 @@ Schrittfenster::Schrittfenster(const TForm1& form, QWidget* parent)
     // pixel (and handed to other threads); plain white is one fill.
     chart_->setBackgroundBrush(Qt::white);
     chart_->legend()->setAlignment(Qt::AlignBottom);
-    chart_->setTitle(QStringLiteral("Winkelfehler"));
     chart_->setMargins(QMargins(4, 4, 4, 4));
     Diagramm = new QChartView(chart_, this);
     // Without antialiasing: its long lines cost more than the rest of the plot.
@@ -266,10 +273,54 @@ Schrittfenster::Schrittfenster(const TForm1& form, QWidget* parent)
     connect(Bild, &Faecherbild::hovered, this, [this](int k) { Tabelle->selectRow(k - 1); });
 
     resize(tableWidth + 440, 700);
-    Aktualisieren();
+    retranslate();
 }
 
 Schrittfenster::~Schrittfenster() = default;
+
+void Schrittfenster::retranslate()
+{
+    setWindowTitle(tr("Schritte"));
+    Tabelle->setHorizontalHeaderLabels(headings());
+    setColumnWidths(true);
+    FehlerJeSchritt->setName(tr("je Schritt k"));
+    FehlerJeN->setName(tr("je Anzahl n"));
+    AktuellesN->setName(tr("jetzt"));
+    Schranke->setName(tr("Schranke"));
+    axisK_->setTitleText(tr("Schritt k bzw. Anzahl n"));
+    axisError_->setTitleText(tr("|Fehler| in Grad"));
+    chart_->setTitle(tr("Winkelfehler"));
+    // The head line and the closing row.
+    Aktualisieren();
+}
+
+void Schrittfenster::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+// Each column as wide as its widest text or its heading, and the table as
+// wide as its columns; returns that width. Growing only, for a new language:
+// a switch back and forth does not relayout the window every time.
+int Schrittfenster::setColumnWidths(bool growOnly)
+{
+    const QFontMetrics metrics(fixedPitch());
+    const QFontMetrics headingMetrics = Tabelle->horizontalHeader()->fontMetrics();
+    int tableWidth = 2 * Tabelle->frameWidth() + Tabelle->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < 8; ++c) {
+        const QString heading = Tabelle->horizontalHeaderItem(c) ? Tabelle->horizontalHeaderItem(c)->text() : QString();
+        const int w = std::max({metrics.horizontalAdvance(QString::fromUtf8(kWidest[c])),
+                                headingMetrics.horizontalAdvance(heading),
+                                growOnly ? Tabelle->columnWidth(c) - 10 : 0}) +
+                      10;
+        Tabelle->setColumnWidth(c, w);
+        tableWidth += w;
+    }
+    Tabelle->setMinimumWidth(tableWidth);
+    return tableWidth;
+}
 
 void Schrittfenster::showEvent(QShowEvent* event)
 {
@@ -296,7 +347,7 @@ void Schrittfenster::Aktualisieren()
         Kopf->setText(text(zeilen[0] + "    " + zeilen[1] + "    n = " + GanzzahlText(n, 0) + "\n" + zeilen[2] +
                            "    " + zeilen[3]));
     } else {
-        Kopf->setText(QStringLiteral("Noch kein Punkt: ein Klick in die Zeichenfläche des Hauptfensters setzt ihn."));
+        Kopf->setText(tr("Noch kein Punkt: ein Klick in die Zeichenfläche des Hauptfensters setzt ihn."));
     }
     fillTable(point);
     Bild->setFan(Faecher(verlauf_));
@@ -327,8 +378,11 @@ void Schrittfenster::fillTable(bool point)
     };
     for (int k = 1; k <= (point ? verlauf_.n : 0); ++k)
         put(k - 1, SchrittText(verlauf_.schritte[static_cast<size_t>(k - 1)]));
-    if (point)
-        put(verlauf_.n, Schlusszeile(verlauf_));
+    if (point) {
+        SchrittZeile ende = Schlusszeile(verlauf_);
+        ende.k = translated(ende.k).toStdString();
+        put(verlauf_.n, ende);
+    }
     // The chosen step stays chosen while it exists.
     if (chosen > 0 && chosen <= verlauf_.n)
         Tabelle->selectRow(chosen - 1);
