@@ -23,6 +23,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <map>
@@ -49,6 +50,7 @@ struct Texts {
     QString atlasSave;
     QString fixedTitle;
     QString rounding;  // the fixed-point designer's first rounding
+    QString widthLabel;  // and its first parameter
     QString guideTitle;
     QString guideStart;
     QString qtSave;  // Qt's own text for its file dialog's button
@@ -66,6 +68,7 @@ const Texts kGerman{{"&Datei", "&Ansicht", "&Hilfe"},
                     "Bild speichern…",
                     "Festkomma-Entwurf",
                     "abschneiden",
+                    "Eingangsbreite &W (Bit)",
                     "Kurzanleitung",
                     "Ein Klick in die Zeichenfläche",
                     "Speichern"};
@@ -82,6 +85,7 @@ const Texts kEnglish{{"&File", "&View", "&Help"},
                      "Save picture…",
                      "Fixed-point design",
                      "truncate",
+                     "Input &width W (bits)",
                      "Quick guide",
                      "A click in the drawing area",
                      "Save"};
@@ -293,6 +297,11 @@ void LanguageTest::compareAll(Language language)
     cordic::ui::Festkommafenster& fixed = *main_->Festkomma();
     QCOMPARE(fixed.windowTitle(), t.fixedTitle);
     QCOMPARE(fixed.Rundung->itemText(0), t.rounding);
+    QStringList widthLabels;  // the labels whose access key goes to W
+    for (const QLabel* label : fixed.findChildren<QLabel*>())
+        if (label->buddy() == fixed.Breite)
+            widthLabels << label->text();
+    QCOMPARE(widthLabels, QStringList{t.widthLabel});
 
     // Qt's own dialogs in the same language.
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Save"), t.qtSave);

@@ -94,8 +94,11 @@ Festkommafenster::Festkommafenster(const TForm1& form, Dialogs& dialogs, QWidget
     formN_ = form.n();
     Rundung->addItems({QString(), QString()});  // abschneiden, runden
     parameters_ = new QFormLayout;
-    for (QWidget* field : std::initializer_list<QWidget*>{Breite, Schutzbits, Winkelbits, Schritte, Rundung})
-        parameters_->addRow(QString(), field);
+    for (QWidget* field : std::initializer_list<QWidget*>{Breite, Schutzbits, Winkelbits, Schritte, Rundung}) {
+        auto* label = new QLabel(this);  // its text by the language, in retranslate()
+        label->setBuddy(field);
+        parameters_->addRow(label, field);
+    }
 
     Vergleich->setFont(fixedPitch());
     Vergleich->setAlignment(Qt::AlignLeft | Qt::AlignTop);
