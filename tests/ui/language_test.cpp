@@ -230,6 +230,13 @@ void LanguageTest::choiceIsRememberedInTheSettingsFile()
     LanguageSwitch unsaved;
     unsaved.choose(Language::English);
     QCOMPARE(LanguageSwitch().startLanguage({"C"}), Language::German);
+    // A file that cannot be written: the language switches all the same,
+    // and the user is told that it will not be kept.
+    LanguageSwitch unwritable(QStringLiteral("/dev/null/cordic.ini"));
+    QTest::ignoreMessage(QtWarningMsg, "cordic: the language could not be saved in /dev/null/cordic.ini");
+    unwritable.choose(Language::English);
+    QCOMPARE(unwritable.language(), Language::English);
+    QCOMPARE(QCoreApplication::translate("cordic::ui::TForm1", "mache Tafel"), QStringLiteral("make table"));
     // Something else in the file is no choice.
     QSettings(file, QSettings::IniFormat).setValue(QStringLiteral("Sprache"), QStringLiteral("fr"));
     QCOMPARE(LanguageSwitch(file).startLanguage({"de_DE"}), Language::German);
