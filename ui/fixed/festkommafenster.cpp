@@ -343,6 +343,9 @@ void Festkommafenster::speichern(const QString& caption, const QString& filters,
     SaveFileRequest request;
     request.caption = caption;
     request.filters = filters;
+    // The module's name as the file's: verilator -Wall wants the two alike.
+    const char* ending = what == Verilog ? ".v" : what == Vhdl ? ".vhd" : ".hex";
+    request.offered = QString::fromLatin1(kStandardEntwurfsname) + QLatin1String(ending);
     const auto name = dialogs_.saveFileName(this, request);
     if (!name)
         return;
