@@ -12,4 +12,8 @@ namespace cordic {
 // teiler 180: whole degrees, so the error is winkelwert - t; 1800: tenths.
 double EinheitsvektorMessen(Messwerte& record, int t, int teiler, int n);
 
+// The same for the vector of length r at that angle (VektorDerLaenge);
+// r = 1 is EinheitsvektorMessen.
+double VektorMessen(Messwerte& record, double r, int t, int teiler, int n);
+
 } // namespace cordic
