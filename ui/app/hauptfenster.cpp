@@ -6,6 +6,7 @@
 #include "error_box.h"
 #include "fehlerbild.h"
 #include "festkommafenster.h"
+#include "punkteingabe.h"
 #include "schrittfenster.h"
 #include "tform1.h"
 
@@ -46,6 +47,12 @@ Hauptfenster::Hauptfenster(Dialogs& dialogs) : dialogs_(dialogs), fehlerBox_(dia
     FestkommaAction = AnsichtMenu->addAction(QStringLiteral("Festkomma-&Entwurf"));
     FestkommaAction->setShortcut(QKeySequence(Qt::Key_F4));
     FestkommaAction->setCheckable(true);
+    AnsichtMenu->addSeparator();
+    PunktAction = AnsichtMenu->addAction(tr("&Punkt eingeben…"));
+    PunktAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    // The step window, the atlas and the designer have no menu bar: the key
+    // works in whichever of the program's windows is active.
+    PunktAction->setShortcutContext(Qt::ApplicationShortcut);
 
     HilfeMenu = menuBar()->addMenu(QStringLiteral("&Hilfe"));
     KurzanleitungAction = HilfeMenu->addAction(QStringLiteral("&Kurzanleitung"));
@@ -58,6 +65,7 @@ Hauptfenster::Hauptfenster(Dialogs& dialogs) : dialogs_(dialogs), fehlerBox_(dia
     connect(SchritteAction, &QAction::toggled, this, [this](bool on) { showSteps(on); });
     connect(FehlerbildAction, &QAction::toggled, this, [this](bool on) { showAtlas(on); });
     connect(FestkommaAction, &QAction::toggled, this, [this](bool on) { showFixedPoint(on); });
+    connect(PunktAction, &QAction::triggered, this, [this] { showPointDialog(); });
     connect(KurzanleitungAction, &QAction::triggered, this,
             [this] { dialogs_.notice(this, QStringLiteral("Kurzanleitung"), Kurzanleitung()); });
     connect(UeberAction, &QAction::triggered, this,
@@ -123,6 +131,19 @@ void Hauptfenster::showFixedPoint(bool visible)
     }
     festkomma_->show();
     festkomma_->raise();
+}
+
+void Hauptfenster::showPointDialog()
+{
+    if (!punkteingabe_) {
+        punkteingabe_ = new Punkteingabe(this);
+        // The typed point is the user's change of point, measured with the
+        // n the scroll bar shows, with the form's error box if it fails.
+        connect(punkteingabe_, &Punkteingabe::punktEingegeben, form_, [this](double x, double y) {
+            fehlerBox_.runEvent(form_, [&] { form_->PunktUndZahlSetzen(x, y, form_->n()); });
+        });
+    }
+    punkteingabe_->zeigen(form_->record().mx, form_->record().my);
 }
 
 void Hauptfenster::placeBeside(QWidget* window) const

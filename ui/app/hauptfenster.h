@@ -14,6 +14,7 @@ namespace cordic::ui {
 class Dialogs;
 class Fehlerbild;
 class Festkommafenster;
+class Punkteingabe;
 class Schrittfenster;
 
 // Where a window of the given size goes beside the main window's frame:
@@ -39,6 +40,8 @@ public:
     Fehlerbild* Atlas() const { return fehlerbild_; }
     // The fixed-point designer once it has been shown, otherwise nullptr.
     Festkommafenster* Festkomma() const { return festkomma_; }
+    // The point dialog once it has been opened, otherwise nullptr.
+    Punkteingabe* PunktDialog() const { return punkteingabe_; }
 
     // Menus as members, so that further views join "Ansicht".
     QMenu* DateiMenu;
@@ -49,6 +52,7 @@ public:
     QAction* SchritteAction;
     QAction* FehlerbildAction;
     QAction* FestkommaAction;
+    QAction* PunktAction;  // Ctrl+E from every window of the program
     QAction* KurzanleitungAction;
     QAction* UeberAction;
 
@@ -62,6 +66,7 @@ private:
     void showSteps(bool visible);
     void showAtlas(bool visible);
     void showFixedPoint(bool visible);
+    void showPointDialog();
     void placeBeside(QWidget* window) const;
 
     Dialogs& dialogs_;
@@ -70,6 +75,7 @@ private:
     Schrittfenster* schritte_ = nullptr;
     Fehlerbild* fehlerbild_ = nullptr;
     Festkommafenster* festkomma_ = nullptr;
+    Punkteingabe* punkteingabe_ = nullptr;
 };
 
 } // namespace cordic::ui

@@ -8,8 +8,11 @@
 #include "fehlerkarte.h"
 #include "text_file_writer.h"
 #include "cordic/zahlentext.h"
+#include "cordic/kurztext.h"
 
 #include <QBuffer>
+#include <QLocale>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,6 +28,7 @@
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QLogValueAxis>
 #include <QtCharts/QValueAxis>
+#include <algorithm>
 
 namespace cordic::ui {
 namespace {
@@ -49,8 +53,10 @@ QString grad(int t)
     return QString::fromStdString(GanzzahlText(t / 10, 0) + "." + GanzzahlText(t % 10, 0)) + QChar(u'°');
 }
 
-// er - 1 is exact in doubles: er lies within a factor 2 of 1.
-double laengenFehler(const Fehlerzelle& cell) { return cell.er - 1.0; }
+// er - r is exact in doubles: er lies within a factor 2 of r.
+double laengenFehler(const Fehlerzelle& cell, double r) { return cell.er - r; }
+
+QString kurz(double x) { return QString::fromStdString(KurzText(x)); }
 
 void writeBytes(const QString& fileName, const QByteArray& bytes)
 {
@@ -76,6 +82,7 @@ Fehlerbild::Fehlerbild(Dialogs& dialogs, QWidget* parent)
       Fortschritt(new QProgressBar(this)),
       BildButton(new QPushButton(QStringLiteral("Bild speichern…"), this)),
       DatenButton(new QPushButton(QStringLiteral("Daten speichern…"), this)),
+      LaengeWahl(new QDoubleSpinBox(this)),
       dialogs_(dialogs),
       fehlerBox_(dialogs)
 {
@@ -101,8 +108,45 @@ Fehlerbild::Fehlerbild(Dialogs& dialogs, QWidget* parent)
     Fortschritt->setFormat(QStringLiteral("berechne n = %v von %m …"));
     BildButton->setEnabled(false);
     DatenButton->setEnabled(false);
+    // The program's number text: "." as the decimal point.
+    LaengeWahl->setLocale(QLocale::c());
+    LaengeWahl->setRange(kAtlasKleinsteLaenge, kAtlasGroessteLaenge);
+    LaengeWahl->setDecimals(2);
+    LaengeWahl->setSingleStep(0.25);
+    LaengeWahl->setValue(1.0);
+    // A new r only when typed out (Enter, leaving the field) or stepped.
+    LaengeWahl->setKeyboardTracking(false);
+    auto* laengeText = new QLabel(tr("Länge &r:"), this);
+    laengeText->setBuddy(LaengeWahl);
+
+    WinkelKarte->setTips(
+        tr("Je Zeile ein n, je Spalte ein Zehntelgrad: die Farbe ist der Betrag des Winkelfehlers. "
+           "Ein Klick setzt diesen Punkt und dieses n im Hauptfenster."),
+        tr("Farbskala des Winkelfehlers in Grad, logarithmisch: je Farbstufe eine Zehnerpotenz; "
+           "die dunkelste Farbe heißt 10⁻¹⁷ oder weniger, auch genau 0."));
+    LaengenKarte->setTips(
+        tr("Je Zeile ein n, je Spalte ein Zehntelgrad: die Farbe ist die gemessene Länge minus r. "
+           "Ein Klick setzt diesen Punkt und dieses n im Hauptfenster."),
+        tr("Farbskala des Längenfehlers: blau zu kurz, rot zu lang, die Tiefe nach Zehnerpotenzen."));
+    Reiter->setTabToolTip(0, tr("Der Winkelfehler für jedes n und jedes Zehntelgrad als Farbbild"));
+    Reiter->setTabToolTip(1, tr("Der Längenfehler für jedes n und jedes Zehntelgrad als Farbbild"));
+    Reiter->setTabToolTip(2, tr("Größter und RMS-Winkelfehler über die 360 ganzen Grad je n, mit der Schranke"));
+    NDiagramm->setToolTip(
+        tr("Je n der größte (violett) und der RMS-Winkelfehler (türkis) über die 360 ganzen Grad, "
+           "gestrichelt die Schranke arctan(2^(1−n))."));
+    Genauigkeit->setToolTip(tr("Der größte Winkelfehler über die 360 ganzen Grad für einige n"));
+    ZellenText->setToolTip(tr("n, Winkel und beide Fehler der Zelle unter dem Mauszeiger"));
+    Fortschritt->setToolTip(tr("Wie viele der 23 Zeilen n = 3 bis 25 schon gerechnet sind"));
+    BildButton->setToolTip(tr("Speichert den sichtbaren Reiter als PNG- oder SVG-Bild"));
+    DatenButton->setToolTip(tr("Speichert die Zahlen des Farbbilds als CSV: n, Grad, Winkelfehler, Länge"));
+    LaengeWahl->setToolTip(
+        tr("Die Länge r der gemessenen Vektoren, 0,25 bis 4. Die Korrektur am Ende nimmt Länge 1 an: "
+           "abseits des Einheitskreises wächst der Winkelfehler um Größenordnungen."));
+    laengeText->setToolTip(LaengeWahl->toolTip());
 
     auto* bottom = new QHBoxLayout;
+    bottom->addWidget(laengeText);
+    bottom->addWidget(LaengeWahl);
     bottom->addWidget(ZellenText, 1);
     bottom->addWidget(Fortschritt);
     bottom->addWidget(BildButton);
@@ -116,10 +160,11 @@ Fehlerbild::Fehlerbild(Dialogs& dialogs, QWidget* parent)
                 [this](int n, int t) { ZellenText->setText(zellenText(n, t)); });
         connect(karte, &Fehlerkarte::verlassen, ZellenText, &QLabel::clear);
         connect(karte, &Fehlerkarte::zelleGeklickt, this, [this](int n, int t) {
-            const Punkt unit = Einheitsvektor(t, 1800);
-            emit punktGewaehlt(unit.x, unit.y, n);
+            const Punkt vector = VektorDerLaenge(atlas_.r(), t, 1800);
+            emit punktGewaehlt(vector.x, vector.y, n);
         });
     }
+    connect(LaengeWahl, &QDoubleSpinBox::valueChanged, this, &Fehlerbild::laengeSetzen);
     connect(BildButton, &QPushButton::clicked, this,
             [this] { fehlerBox_.runEvent(this, [this] { BildButtonClick(); }); });
     connect(DatenButton, &QPushButton::clicked, this,
@@ -135,7 +180,48 @@ void Fehlerbild::showEvent(QShowEvent* event)
         return;
     gestartet_ = true;
     // One n per turn of the event loop: the main window stays responsive.
+    rechnet_ = true;
     QTimer::singleShot(0, this, &Fehlerbild::rechneWeiter);
+}
+
+void Fehlerbild::laengeSetzen(double r)
+{
+    r = std::clamp(r, kAtlasKleinsteLaenge, kAtlasGroessteLaenge);
+    if (LaengeWahl->value() != r) {
+        LaengeWahl->setValue(r);  // back here through valueChanged
+        return;
+    }
+    if (r == atlas_.r())
+        return;
+    atlas_ = Fehleratlas(r);
+    titelSetzen();
+    WinkelKarte->leeren();
+    LaengenKarte->leeren();
+    ZellenText->clear();
+    if (!gestartet_)
+        return;  // the first show computes it
+    Fortschritt->setValue(0);
+    Fortschritt->show();
+    BildButton->setEnabled(false);
+    DatenButton->setEnabled(false);
+    if (!rechnet_) {
+        rechnet_ = true;
+        QTimer::singleShot(0, this, &Fehlerbild::rechneWeiter);
+    }
+}
+
+void Fehlerbild::titelSetzen()
+{
+    const QString r = kurz(atlas_.r());
+    if (atlas_.r() == 1.0) {
+        WinkelKarte->setTitel(QStringLiteral("Winkelfehler |gemessener Winkel − Sollwinkel|"),
+                              QStringLiteral("in Grad"));
+        LaengenKarte->setTitel(QStringLiteral("Längenfehler: gemessene Länge − 1"), QStringLiteral("Länge − 1"));
+    } else {
+        WinkelKarte->setTitel(tr("Winkelfehler |gemessener Winkel − Sollwinkel|, Vektoren der Länge %1").arg(r),
+                              tr("in Grad"));
+        LaengenKarte->setTitel(tr("Längenfehler: gemessene Länge − %1").arg(r), tr("Länge − %1").arg(r));
+    }
 }
 
 void Fehlerbild::closeEvent(QCloseEvent* event)
@@ -152,16 +238,19 @@ void Fehlerbild::rechneWeiter()
         QTimer::singleShot(0, this, &Fehlerbild::rechneWeiter);
         return;
     }
+    rechnet_ = false;
     zeigeErgebnis();
 }
 
 void Fehlerbild::zeigeErgebnis()
 {
     WinkelKarte->setWerte([this](int n, int t) { return atlas_.zelle(n, t).diff; });
-    LaengenKarte->setWerte([this](int n, int t) { return laengenFehler(atlas_.zelle(n, t)); });
+    const double r = atlas_.r();
+    LaengenKarte->setWerte([this, r](int n, int t) { return laengenFehler(atlas_.zelle(n, t), r); });
 
     auto* chart = new QChart;
-    chart->setTitle(QStringLiteral("Fehler über n: die 360 ganzen Grad der Tafel"));
+    chart->setTitle(r == 1.0 ? QStringLiteral("Fehler über n: die 360 ganzen Grad der Tafel")
+                             : tr("Fehler über n: die 360 ganzen Grad, Vektoren der Länge %1").arg(kurz(r)));
     auto* groesster = new QLineSeries;
     groesster->setName(QStringLiteral("größter |Fehler|"));
     auto* rms = new QLineSeries;
@@ -210,8 +299,13 @@ void Fehlerbild::zeigeErgebnis()
         figures += QStringLiteral("<tr><td>n = %1:&nbsp;</td><td align=right>%2°</td></tr>")
                        .arg(n)
                        .arg(zahl(atlas_.gradfehler(n).groesster, 12));
-    figures += QStringLiteral("</table><br>ab n = 21: 2<sup>−44</sup> Grad,<br>eine Einheit der letzten<br>"
-                              "Stelle eines double<br>zwischen 256 und 512");
+    figures += QStringLiteral("</table>");
+    if (r == 1.0)
+        figures += QStringLiteral("<br>ab n = 21: 2<sup>−44</sup> Grad,<br>eine Einheit der letzten<br>"
+                                  "Stelle eines double<br>zwischen 256 und 512");
+    else
+        figures += tr("<br>Vektoren der Länge %1:<br>die Korrektur am Ende<br>nimmt Länge 1 an,<br>"
+                      "daher der größere Fehler").arg(kurz(r));
     Genauigkeit->setText(figures);
 
     Fortschritt->hide();
@@ -223,9 +317,9 @@ void Fehlerbild::zeigeErgebnis()
 QString Fehlerbild::zellenText(int n, int t) const
 {
     const Fehlerzelle& cell = atlas_.zelle(n, t);
-    return QStringLiteral("n = %1   Winkel %2   Winkelfehler %3°   Länge − 1 = %4")
+    return tr("n = %1   Winkel %2   Winkelfehler %3°   Länge − %4 = %5")
         .arg(n)
-        .arg(grad(t), zahl(cell.diff), zahl(laengenFehler(cell)));
+        .arg(grad(t), zahl(cell.diff), kurz(atlas_.r()), zahl(laengenFehler(cell, atlas_.r())));
 }
 
 void Fehlerbild::bildSpeichern(const QString& fileName) const
