@@ -11,6 +11,7 @@ class QMenu;
 
 namespace cordic::ui {
 
+class Anleitung;
 class Dialogs;
 class Fehlerbild;
 class Festkommafenster;
@@ -29,7 +30,7 @@ class Hauptfenster : public QMainWindow {
     Q_OBJECT
 public:
     // Every window it opens shows its dialogs (error boxes, save dialogs,
-    // the guide and the about box) through `dialogs`, which outlive it.
+    // the about box) through `dialogs`, which outlive it.
     explicit Hauptfenster(Dialogs& dialogs);
     ~Hauptfenster() override;
 
@@ -42,6 +43,8 @@ public:
     Festkommafenster* Festkomma() const { return festkomma_; }
     // The point dialog once it has been opened, otherwise nullptr.
     Punkteingabe* PunktDialog() const { return punkteingabe_; }
+    // The guide's window once it has been opened, otherwise nullptr.
+    Anleitung* Hilfe() const { return anleitung_; }
 
     // Menus as members, so that further views join "Ansicht".
     QMenu* DateiMenu;
@@ -56,7 +59,6 @@ public:
     QAction* KurzanleitungAction;
     QAction* UeberAction;
 
-    static QString Kurzanleitung();
     static QString Ueber();
 
 protected:
@@ -67,6 +69,7 @@ private:
     void showAtlas(bool visible);
     void showFixedPoint(bool visible);
     void showPointDialog();
+    void showGuide();
     void placeBeside(QWidget* window) const;
 
     Dialogs& dialogs_;
@@ -76,6 +79,7 @@ private:
     Fehlerbild* fehlerbild_ = nullptr;
     Festkommafenster* festkomma_ = nullptr;
     Punkteingabe* punkteingabe_ = nullptr;
+    Anleitung* anleitung_ = nullptr;
 };
 
 } // namespace cordic::ui

@@ -214,13 +214,16 @@ void Fehlerbild::titelSetzen()
 {
     const QString r = kurz(atlas_.r());
     if (atlas_.r() == 1.0) {
+        const QString achse = QStringLiteral("Winkel des Einheitsvektors in Grad");
         WinkelKarte->setTitel(QStringLiteral("Winkelfehler |gemessener Winkel − Sollwinkel|"),
-                              QStringLiteral("in Grad"));
-        LaengenKarte->setTitel(QStringLiteral("Längenfehler: gemessene Länge − 1"), QStringLiteral("Länge − 1"));
+                              QStringLiteral("in Grad"), achse);
+        LaengenKarte->setTitel(QStringLiteral("Längenfehler: gemessene Länge − 1"), QStringLiteral("Länge − 1"),
+                               achse);
     } else {
+        const QString achse = tr("Winkel des Vektors der Länge %1 in Grad").arg(r);
         WinkelKarte->setTitel(tr("Winkelfehler |gemessener Winkel − Sollwinkel|, Vektoren der Länge %1").arg(r),
-                              tr("in Grad"));
-        LaengenKarte->setTitel(tr("Längenfehler: gemessene Länge − %1").arg(r), tr("Länge − %1").arg(r));
+                              tr("in Grad"), achse);
+        LaengenKarte->setTitel(tr("Längenfehler: gemessene Länge − %1").arg(r), tr("Länge − %1").arg(r), achse);
     }
 }
 

@@ -64,10 +64,11 @@ void Fehlerkarte::leeren()
     update();
 }
 
-void Fehlerkarte::setTitel(QString titel, QString legendenTitel)
+void Fehlerkarte::setTitel(QString titel, QString legendenTitel, QString achsenTitel)
 {
     titel_ = std::move(titel);
     legendenTitel_ = std::move(legendenTitel);
+    achsenTitel_ = std::move(achsenTitel);
     update();
 }
 
@@ -175,7 +176,7 @@ void Fehlerkarte::zeichneAchsen(QPainter& p, const QRect& karte) const
                        QString::number(grad) + QChar(u'°'));
     }
     p.drawText(QRect(karte.left(), karte.bottom() + 8 + metrics.height(), karte.width(), metrics.height()),
-               Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("Winkel des Einheitsvektors in Grad"));
+               Qt::AlignHCenter | Qt::AlignTop, achsenTitel_);
 
     // n at every row, labelled where the rows are tall enough for the text.
     const double rowHeight = static_cast<double>(karte.height()) / kAtlasCounts;

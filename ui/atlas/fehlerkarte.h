@@ -33,7 +33,8 @@ public:
     bool hatWerte() const { return !bild_.isNull(); }
     // No values: an empty frame until the next setWerte.
     void leeren();
-    void setTitel(QString titel, QString legendenTitel);
+    // The map's title, the legend's and the angle axis's.
+    void setTitel(QString titel, QString legendenTitel, QString achsenTitel);
 
     // Tooltips: one for the map's cells, one for the colour legend.
     void setTips(QString karte, QString legende);
@@ -67,6 +68,7 @@ private:
 
     QString titel_;
     QString legendenTitel_;
+    QString achsenTitel_ = QStringLiteral("Winkel des Einheitsvektors in Grad");
     QString kartenTip_;
     QString legendenTip_;
     Skala skala_;
