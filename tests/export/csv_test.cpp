@@ -227,7 +227,7 @@ TEST(FehlerbildCsv, EveryCellOfTheMapAsOneRow)
     ASSERT_EQ(rows.size(), 82801u);
     EXPECT_EQ(rows[0], "n,grad,diff,laenge");
     size_t row = 1;
-    for (int n = kAtlasFirstCount; n <= kAtlasLastCount; ++n) {
+    for (int n = kMinIterations; n <= kMaxIterations; ++n) {
         for (int t = 0; t < kAtlasTenths; ++t, ++row) {
             const auto f = fields(rows[row]);
             ASSERT_EQ(f.size(), 4u) << rows[row];
@@ -251,7 +251,7 @@ TEST(FehlerbildCsv, AnotherLengthIsNamedInAFirstLine)
     EXPECT_EQ(rows[0], "# r = 0.25");
     EXPECT_EQ(rows[1], "n,grad,diff,laenge");
     // n = 24 at 37.3 degrees, its row among the rest.
-    const auto f = fields(rows[2 + (24 - kAtlasFirstCount) * kAtlasTenths + 373]);
+    const auto f = fields(rows[2 + (24 - kMinIterations) * kAtlasTenths + 373]);
     ASSERT_EQ(f.size(), 4u);
     EXPECT_EQ(f[0], "24");
     EXPECT_EQ(f[1], "37.3");

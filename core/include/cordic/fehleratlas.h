@@ -19,10 +19,8 @@ namespace cordic {
 constexpr double kAtlasKleinsteLaenge = 0.25;
 constexpr double kAtlasGroessteLaenge = 4.0;
 
-constexpr int kAtlasFirstCount = kMinIterations;
-constexpr int kAtlasLastCount = kMaxIterations;
-constexpr int kAtlasCounts = kAtlasLastCount - kAtlasFirstCount + 1;
-constexpr int kAtlasTenths = 3600;  // t = 0..3599: 0 to 359.9 degrees
+// Rows: n = kMinIterations..kMaxIterations (kIterationCounts of them).
+constexpr int kAtlasTenths = 10 * 360;  // t = 0..3599: 0 to 359.9 degrees
 
 // One measurement of the map.
 struct Fehlerzelle {
@@ -42,7 +40,9 @@ struct Atlaszeile {
     Gradfehler gradfehler;
 };
 
-// The bound arctan(2^(1-n)) in degrees, in 80 bits, stored as a double.
+// The bound arctan(2^(1-n)) in degrees, in 80 bits, stored as a double;
+// 1 <= n <= kMaxIterations (the step plot bounds single steps), else
+// std::out_of_range.
 double FehlerSchranke(int n);
 
 // The figures over the 360 whole-degree vectors of length r (VektorDerLaenge).
@@ -59,7 +59,7 @@ public:
     double r() const { return r_; }
 
     int fertigeZeilen() const { return static_cast<int>(zeilen_.size()); }
-    bool fertig() const { return fertigeZeilen() == kAtlasCounts; }
+    bool fertig() const { return fertigeZeilen() == kIterationCounts; }
     // Computes the row of the next n (3 first); nothing once complete.
     void naechsteZeileRechnen();
     void allesRechnen();
@@ -69,7 +69,7 @@ public:
     const Gradfehler& gradfehler(int n) const { return zeilen_[index(n)].gradfehler; }
 
 private:
-    static std::size_t index(int n) { return static_cast<std::size_t>(n - kAtlasFirstCount); }
+    static std::size_t index(int n) { return static_cast<std::size_t>(n - kMinIterations); }
     double r_;
     std::vector<Atlaszeile> zeilen_;
 };
