@@ -27,7 +27,8 @@ function(cordic_add_core name backend)
         ${src}/festkomma_genauigkeit.cpp
         ${src}/checked_divide.cpp
         ${src}/zeichenflaeche.cpp
-        ${src}/error_message.cpp)
+        ${src}/error_message.cpp
+        ${src}/zahl_lesen.cpp)
     if(backend STREQUAL "mpfr")
         cordic_require_mpfr()
         target_sources(${name} PRIVATE ${src}/extended_mpfr.cpp)

@@ -3,6 +3,7 @@
 
 #include "csv_zeile.h"
 #include "text_file_writer.h"
+#include "cordic/kurztext.h"
 #include "cordic/zahlentext.h"
 
 namespace cordic {
@@ -10,6 +11,11 @@ namespace cordic {
 void FehlerbildCsvSchreiben(const std::string& fileName, const Fehleratlas& atlas)
 {
     TextFileWriter file(fileName, TextFileWriter::LineEnd::Lf);
+    if (atlas.r() != 1.0) {
+        file.write("# r = " + KurzText(atlas.r()));
+        file.endLine();
+        file.checkLine();
+    }
     file.write(kCsvKopf);
     file.endLine();
     file.checkLine();

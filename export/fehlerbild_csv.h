@@ -9,7 +9,10 @@ namespace cordic {
 // Writes the error atlas's map as CSV: UTF-8, LF, the header
 // n,grad,diff,laenge and one row for every n = 3..25 and every tenth of a
 // degree (82,800 rows), the angle as a decimal with one place ("0.1",
-// "30.0"). The atlas must be complete. Failures as for the table file.
+// "30.0"). An atlas of vectors of another length than 1 says so in a first
+// line "# r = 0.25" (r as its shortest decimal) before the header; the atlas
+// of the unit vectors has none. The atlas must be complete. Failures as for
+// the table file.
 void FehlerbildCsvSchreiben(const std::string& fileName, const Fehleratlas& atlas);
 
 } // namespace cordic

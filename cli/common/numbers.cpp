@@ -4,44 +4,14 @@
 #include "command_line.h"
 #include "language.h"
 #include "quoting.h"
+#include "cordic/zahl_lesen.h"
 
 #include <cctype>
 #include <charconv>
-#include <cmath>
-#include <cstdlib>
 #include <string>
 
 namespace cordic::cli {
 namespace {
-
-// The word without the "+" that the number readers take and from_chars does
-// not; "+-5" and "++5" keep theirs and are no numbers.
-std::string_view withoutPlus(std::string_view word)
-{
-    if (word.size() > 1 && word[0] == '+' && word[1] != '-' && word[1] != '+')
-        word.remove_prefix(1);
-    return word;
-}
-
-enum class Reading { Number, TooLarge, NoNumber };
-
-// Reads the whole word as a double; a value beyond the doubles is TooLarge,
-// one too small for them is the nearest double (0 or a subnormal).
-Reading readReal(std::string_view word, double& value)
-{
-    const std::string_view digits = withoutPlus(word);
-    const char* end = digits.data() + digits.size();
-    const auto [stop, ec] = std::from_chars(digits.data(), end, value, std::chars_format::general);
-    if (digits.empty() || stop != end || (ec != std::errc() && ec != std::errc::result_out_of_range))
-        return Reading::NoNumber;
-    if (ec == std::errc::result_out_of_range) {
-        // from_chars gives no value here; strtod says which way it is out.
-        value = std::strtod(std::string(digits).c_str(), nullptr);
-        if (std::isinf(value))
-            return Reading::TooLarge;
-    }
-    return Reading::Number;
-}
 
 std::string numberText(double value)
 {
@@ -65,21 +35,21 @@ std::string numberText(double value)
 double realArgument(std::string_view what, std::string_view word, double lowest, double highest)
 {
     double value = 0;
-    switch (readReal(word, value)) {
-    case Reading::NoNumber: fail(tr("%s: %s ist keine Zahl"), what, word);
-    case Reading::TooLarge: fail(tr("%s: %s ist nicht endlich"), what, word);
-    case Reading::Number: break;
-    }
-    if (!std::isfinite(value))
-        fail(tr("%s: %s ist nicht endlich"), what, word);
-    if (!(value >= lowest && value <= highest))
+    switch (ZahlLesen(word, value, lowest, highest)) {
+    case Befund::KeineZahl: fail(tr("%s: %s ist keine Zahl"), what, word);
+    case Befund::NichtEndlich: fail(tr("%s: %s ist nicht endlich"), what, word);
+    case Befund::AusserBereich:
         fail(tr("%s: %s liegt nicht zwischen %s und %s"), what, word, numberText(lowest), numberText(highest));
+    case Befund::Zahl: break;
+    }
     return value;
 }
 
 int wholeArgument(std::string_view what, std::string_view word, int lowest, int highest)
 {
-    const std::string_view digits = withoutPlus(word);
+    // from_chars takes no "+"; "+-5" and "++5" keep theirs and are no numbers.
+    const bool plus = word.size() > 1 && word[0] == '+' && word[1] != '-' && word[1] != '+';
+    const std::string_view digits = plus ? word.substr(1) : word;
     const char* end = digits.data() + digits.size();
     long long value = 0;
     const auto [stop, ec] = std::from_chars(digits.data(), end, value);
@@ -89,7 +59,7 @@ int wholeArgument(std::string_view what, std::string_view word, int lowest, int 
              std::to_string(highest));
     if (!whole || ec != std::errc()) {
         double real = 0;
-        fail(readReal(word, real) == Reading::NoNumber ? tr("%s: %s ist keine Zahl") : tr("%s: %s ist keine ganze Zahl"),
+        fail(ZahlLesen(word, real) == Befund::KeineZahl ? tr("%s: %s ist keine Zahl") : tr("%s: %s ist keine ganze Zahl"),
              what, word);
     }
     return static_cast<int>(value);
@@ -101,7 +71,7 @@ bool looksNegativeNumber(std::string_view word)
         return false;
     double ignored = 0;
     return std::isdigit(static_cast<unsigned char>(word[1])) || word[1] == '.' ||
-           readReal(word, ignored) != Reading::NoNumber;
+           ZahlLesen(word, ignored) != Befund::KeineZahl;
 }
 
 } // namespace cordic::cli

@@ -19,13 +19,13 @@ double FehlerSchranke(int n)
     return dbl(detail::stepAngles()[static_cast<size_t>(n - 1)] * 180 / kPi);
 }
 
-Gradfehler GradfehlerRechnen(int n)
+Gradfehler GradfehlerRechnen(int n, double r)
 {
     Messwerte record;
     double groesster = 0.0;
     double sumOfSquares = 0.0;
     for (int j = 0; j < 360; ++j) {
-        const double diff = EinheitsvektorMessen(record, j, kGanzeGrad, n);
+        const double diff = VektorMessen(record, r, j, kGanzeGrad, n);
         groesster = std::max(groesster, std::fabs(diff));  // exact
         sumOfSquares = dbl(sumOfSquares + Extended(diff) * diff);
     }
@@ -33,23 +33,23 @@ Gradfehler GradfehlerRechnen(int n)
     return {groesster, rms, FehlerSchranke(n)};
 }
 
-Atlaszeile AtlaszeileRechnen(int n)
+Atlaszeile AtlaszeileRechnen(int n, double r)
 {
     Atlaszeile row;
     row.zellen.resize(kAtlasTenths);
     Messwerte record;
     for (int t = 0; t < kAtlasTenths; ++t) {
-        const double diff = EinheitsvektorMessen(record, t, kZehntelGrad, n);
+        const double diff = VektorMessen(record, r, t, kZehntelGrad, n);
         row.zellen[static_cast<size_t>(t)] = {diff, record.er};
     }
-    row.gradfehler = GradfehlerRechnen(n);
+    row.gradfehler = GradfehlerRechnen(n, r);
     return row;
 }
 
 void Fehleratlas::naechsteZeileRechnen()
 {
     if (!fertig())
-        zeilen_.push_back(AtlaszeileRechnen(kMinIterations + fertigeZeilen()));
+        zeilen_.push_back(AtlaszeileRechnen(kMinIterations + fertigeZeilen(), r_));
 }
 
 void Fehleratlas::allesRechnen()

@@ -240,6 +240,25 @@ TEST(FehlerbildCsv, EveryCellOfTheMapAsOneRow)
     }
 }
 
+TEST(FehlerbildCsv, AnotherLengthIsNamedInAFirstLine)
+{
+    Fehleratlas atlas(0.25);
+    atlas.allesRechnen();
+    TempFolder folder;
+    FehlerbildCsvSchreiben(folder.file("viertel.csv"), atlas);
+    const auto rows = splitLines(readFile(folder.file("viertel.csv")), "\n");
+    ASSERT_EQ(rows.size(), 82802u);
+    EXPECT_EQ(rows[0], "# r = 0.25");
+    EXPECT_EQ(rows[1], "n,grad,diff,laenge");
+    // n = 24 at 37.3 degrees, its row among the rest.
+    const auto f = fields(rows[2 + (24 - kMinIterations) * kAtlasTenths + 373]);
+    ASSERT_EQ(f.size(), 4u);
+    EXPECT_EQ(f[0], "24");
+    EXPECT_EQ(f[1], "37.3");
+    EXPECT_EQ(readDouble(f[2]), atlas.zelle(24, 373).diff);
+    EXPECT_EQ(readDouble(f[3]), atlas.zelle(24, 373).er);
+}
+
 TEST(CsvZeile, RealsAsShortestRoundTripText)
 {
     EXPECT_EQ(CsvZeile(21, "359.9", -0x1p-44, 1.0), "21,359.9,-5.684341886080802e-14,1");

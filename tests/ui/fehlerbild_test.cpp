@@ -6,7 +6,9 @@
 #include "window_fixture.h"
 #include "stated_accuracy.h"
 
+#include "cordic/cordic_winkel.h"
 #include "cordic/einheitsmessung.h"
+#include "cordic/extended.h"
 #include "cordic/error_message.h"
 #include "cordic/einheitsvektor.h"
 #include "fehlerbild.h"
@@ -17,6 +19,8 @@
 #include "cordic/zahlentext.h"
 
 #include <QChartView>
+#include <QDoubleSpinBox>
+#include <QLineSeries>
 #include <QImage>
 #include <QProgressBar>
 #include <QPushButton>
@@ -39,6 +43,9 @@ private slots:
     void savesPictureAndData();
     void cancelledSaveWritesNothing();
     void saveFailureIsReportedAsForTheTableFile();
+    void anotherLengthRecomputesMapsAndCurves();
+    void lengthChangedWhileComputingEndsWithTheNewLength();
+    void tooltipsOnLegendMapsAndControls();
 
 private:
     // The main window with its menu bar, active, and the atlas it opens on
@@ -293,6 +300,99 @@ void FehlerbildTest::saveFailureIsReportedAsForTheTableFile()
         QCOMPARE(fixture.dialogs.boxes.size(), size_t(1));
         QCOMPARE(fixture.dialogs.boxes[0].text, boxText(cordic::EInOutError(112)));
     }
+}
+
+// The correction assumes length 1: at r = 0.25 or 2 the atlas shows the
+// angle error of those vectors, as the core measures them.
+void FehlerbildTest::anotherLengthRecomputesMapsAndCurves()
+{
+    Fehlerbild& window = openFromMainWindow();
+    QCOMPARE(window.LaengeWahl->value(), 1.0);
+    const double onCircle = window.atlas().zelle(24, 373).diff;
+    for (const double r : {0.25, 2.0, 1.0}) {
+        QSignalSpy finished(&window, &Fehlerbild::fertigGerechnet);
+        // Typed as a user types it, taken on Enter.
+        window.LaengeWahl->setFocus();
+        window.LaengeWahl->selectAll();
+        QTest::keyClicks(window.LaengeWahl, QString::number(r));
+        QTest::keyClick(window.LaengeWahl, Qt::Key_Return);
+        QVERIFY(!window.fertig());
+        QVERIFY(!window.DatenButton->isEnabled());
+        QVERIFY(finished.wait(20000));
+        QCOMPARE(window.atlas().r(), r);
+        // Cells and curves are the core's measurements of vectors of length
+        // r; for a power of two, r times the unit vector exactly.
+        for (const int n : {3, 16, 24}) {
+            for (const int t : {0, 373, 2222}) {
+                const cordic::Punkt unit = cordic::Einheitsvektor(t, 1800);
+                cordic::Messwerte record;
+                record.mx = r * unit.x;
+                record.my = r * unit.y;
+                const double winkel = cordic::CordicWinkel(record, record.mx, record.my, n);
+                QCOMPARE(window.atlas().zelle(n, t).er, record.er);
+                const double diff = cordic::dbl(cordic::Extended(winkel) - cordic::Extended(t) * 180 / 1800);
+                QCOMPARE(window.atlas().zelle(n, t).diff, diff);
+            }
+            QCOMPARE(window.atlas().gradfehler(n).groesster, cordic::GradfehlerRechnen(n, r).groesster);
+        }
+        const QString rText = r == 1.0 ? QStringLiteral("1") : QString::number(r);
+        QVERIFY(window.zellenText(24, 373).contains(QStringLiteral("Länge − ") + rText + QStringLiteral(" = ")));
+        // Its CSV says which r it holds; for r = 1 nothing is added.
+        const QString file = QString::fromStdString(folder.file("r.csv"));
+        window.datenSpeichern(file);
+        const std::string bytes = readFile(file.toStdString());
+        QVERIFY(bytes.starts_with(r == 1.0 ? std::string("n,grad,diff,laenge\n")
+                                           : "# r = " + rText.toStdString() + "\nn,grad,diff,laenge\n"));
+        // A click sets that vector of length r.
+        click(window.WinkelKarte, 24, 373);
+        const cordic::Punkt vector = cordic::VektorDerLaenge(r, 373, 1800);
+        QCOMPARE(main->Form1()->record().mx, vector.x);
+        QCOMPARE(main->Form1()->record().my, vector.y);
+    }
+    // Back at 1: today's atlas, cell for cell.
+    QCOMPARE(window.atlas().zelle(24, 373).diff, onCircle);
+    QVERIFY(std::fabs(onCircle) < 2e-14);
+    // Out of range is clamped to 0.25..4.
+    window.LaengeWahl->setValue(10);
+    QCOMPARE(window.atlas().r(), 4.0);
+    window.laengeSetzen(0.1);
+    QCOMPARE(window.atlas().r(), 0.25);
+    QCOMPARE(window.LaengeWahl->value(), 0.25);
+    QTRY_VERIFY_WITH_TIMEOUT(window.fertig(), 20000);
+}
+
+void FehlerbildTest::lengthChangedWhileComputingEndsWithTheNewLength()
+{
+    Fehlerbild window(fixture.dialogs);
+    QSignalSpy finished(&window, &Fehlerbild::fertigGerechnet);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(window.atlas().fertigeZeilen() > 0);
+    window.laengeSetzen(0.5);
+    QVERIFY(finished.wait(20000));
+    QTest::qWait(50);
+    QCOMPARE(finished.count(), 1);  // one computation, not two side by side
+    QCOMPARE(window.atlas().r(), 0.5);
+    QVERIFY(window.fertig());
+    QCOMPARE(window.atlas().zelle(3, 0).er, cordic::AtlaszeileRechnen(3, 0.5).zellen[0].er);
+}
+
+void FehlerbildTest::tooltipsOnLegendMapsAndControls()
+{
+    Fehlerbild& window = openAtlas();
+    for (Fehlerkarte* map : {window.WinkelKarte, window.LaengenKarte}) {
+        const QString legend = map->tipBei(map->legendenRechteck().center());
+        const QString cells = map->tipBei(map->kartenRechteck().center());
+        QVERIFY(legend.contains(QStringLiteral("Farbskala")));
+        QVERIFY(cells.contains(QStringLiteral("Zehntelgrad")));
+        QVERIFY(legend != cells);
+    }
+    for (QWidget* control : std::initializer_list<QWidget*>{window.LaengeWahl, window.BildButton, window.DatenButton,
+                                                            window.NDiagramm, window.ZellenText, window.Fortschritt})
+        QVERIFY2(!control->toolTip().isEmpty(), control->metaObject()->className());
+    QVERIFY(window.LaengeWahl->toolTip().contains(QStringLiteral("Länge 1")));
+    for (int tab = 0; tab < window.Reiter->count(); ++tab)
+        QVERIFY(!window.Reiter->tabToolTip(tab).isEmpty());
 }
 
 QTEST_MAIN(FehlerbildTest)

@@ -8,6 +8,7 @@
 // CORDIC_EXPECTED_LANGUAGE set to the language that environment must give.
 
 #include "../export/temp_folder.h"
+#include "anleitung.h"
 #include "button.h"
 #include "fehlerbild.h"
 #include "festkommafenster.h"
@@ -16,6 +17,7 @@
 #include "translations.h"
 #include "window_fixture.h"
 
+#include <QToolButton>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLocale>
@@ -52,12 +54,12 @@ struct Texts {
     QString rounding;  // the fixed-point designer's first rounding
     QString widthLabel;  // and its first parameter
     QString guideTitle;
-    QString guideStart;
+    QString guideBack;  // the guide's button
     QString qtSave;  // Qt's own text for its file dialog's button
 };
 
 const Texts kGerman{{"&Datei", "&Ansicht", "&Hilfe"},
-                    {"&Schritte", "&Fehlerbild", "Festkomma-&Entwurf", "S&prache"},
+                    {"&Schritte", "&Fehlerbild", "Festkomma-&Entwurf", "&Punkt eingeben…", "Sp&rache"},
                     "mache Tafel",
                     "n x CORDIC",
                     "Schritte",
@@ -70,11 +72,11 @@ const Texts kGerman{{"&Datei", "&Ansicht", "&Hilfe"},
                     "abschneiden",
                     "Eingangsbreite &W (Bit)",
                     "Kurzanleitung",
-                    "Ein Klick in die Zeichenfläche",
+                    "← Zurück",
                     "Speichern"};
 
 const Texts kEnglish{{"&File", "&View", "&Help"},
-                     {"&Steps", "&Error atlas", "&Fixed-point design", "&Language"},
+                     {"&Steps", "&Error atlas", "&Fixed-point design", "Enter &point…", "&Language"},
                      "make table",
                      "n x CORDIC",
                      "Steps",
@@ -87,7 +89,7 @@ const Texts kEnglish{{"&File", "&View", "&Help"},
                      "truncate",
                      "Input &width W (bits)",
                      "Quick guide",
-                     "A click in the drawing area",
+                     "← Back",
                      "Save"};
 
 const Texts& textsOf(Language language) { return language == Language::English ? kEnglish : kGerman; }
@@ -313,12 +315,10 @@ void LanguageTest::compareAll(Language language)
     // Qt's own dialogs in the same language.
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Save"), t.qtSave);
 
-    fixture.dialogs.notices.clear();
     main_->KurzanleitungAction->trigger();
-    QCOMPARE(int(fixture.dialogs.notices.size()), 1);
-    QCOMPARE(fixture.dialogs.notices[0].first, t.guideTitle);
-    QVERIFY2(fixture.dialogs.notices[0].second.startsWith(t.guideStart),
-             qPrintable(fixture.dialogs.notices[0].second.left(60)));
+    QVERIFY(main_->Hilfe());
+    QCOMPARE(main_->Hilfe()->windowTitle(), t.guideTitle);
+    QCOMPARE(main_->Hilfe()->ZurueckButton->text(), t.guideBack);
 }
 
 // The language the program starts in for this test's environment, as main()

@@ -3,6 +3,7 @@
 // window that follows every measurement.
 
 #include "../export/temp_folder.h"
+#include "anleitung.h"
 #include "faecherbild.h"
 #include "cordic/fehleratlas.h"
 #include "hauptfenster.h"
@@ -326,17 +327,18 @@ void StepsTest::exportAnnouncesOnce()
 
 void StepsTest::guideAndAboutBoxes()
 {
-    const auto& hints = fixture.dialogs.notices;
+    // F1: the guide in its help browser (guide_test checks its pages).
     key(Qt::Key_F1);
-    QCOMPARE(int(hints.size()), 1);
-    QCOMPARE(hints[0].first, QStringLiteral("Kurzanleitung"));
-    for (const char* word : {"Bildlaufleiste", "Tafel", "Schritte", "F2", "Fehlerbild", "F3"})
-        QVERIFY2(hints[0].second.contains(QString::fromUtf8(word)), word);
+    QVERIFY(main().Hilfe());
+    QVERIFY(main().Hilfe()->isVisible());
+    QCOMPARE(main().Hilfe()->windowTitle(), QStringLiteral("Kurzanleitung"));
+    const auto& hints = fixture.dialogs.notices;
+    QVERIFY(hints.empty());
     main().UeberAction->trigger();
-    QCOMPARE(int(hints.size()), 2);
-    QVERIFY(hints[1].second.contains(QStringLiteral("cordic 1.")));
-    QVERIFY(hints[1].second.contains(QStringLiteral("GPL-3.0-or-later")));
-    QVERIFY(hints[1].second.contains(QStringLiteral("CORDIC")));
+    QCOMPARE(int(hints.size()), 1);
+    QVERIFY(hints[0].second.contains(QStringLiteral("cordic 1.")));
+    QVERIFY(hints[0].second.contains(QStringLiteral("GPL-3.0-or-later")));
+    QVERIFY(hints[0].second.contains(QStringLiteral("CORDIC")));
 }
 
 void StepsTest::ctrlQCloses()

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hauptfenster.h"
 
+#include "anleitung.h"
 #include "button.h"
 #include "dialogs.h"
 #include "error_box.h"
 #include "fehlerbild.h"
 #include "festkommafenster.h"
+#include "punkteingabe.h"
 #include "schrittfenster.h"
 #include "tform1.h"
 #include "translations.h"
@@ -54,6 +56,11 @@ Hauptfenster::Hauptfenster(Dialogs& dialogs, LanguageSwitch* language)
     FestkommaAction->setShortcut(QKeySequence(Qt::Key_F4));
     FestkommaAction->setCheckable(true);
     AnsichtMenu->addSeparator();
+    PunktAction = AnsichtMenu->addAction(QString());
+    PunktAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    // The step window, the atlas and the designer have no menu bar: the key
+    // works in whichever of the program's windows is active.
+    PunktAction->setShortcutContext(Qt::ApplicationShortcut);
     SpracheMenu = AnsichtMenu->addMenu(QString());
     // Each language by its own name, whatever the language shown.
     DeutschAction = SpracheMenu->addAction(QStringLiteral("&Deutsch"));  // same in every language
@@ -79,8 +86,8 @@ Hauptfenster::Hauptfenster(Dialogs& dialogs, LanguageSwitch* language)
     connect(FestkommaAction, &QAction::toggled, this, [this](bool on) { showFixedPoint(on); });
     connect(DeutschAction, &QAction::triggered, this, [this] { language_->choose(Language::German); });
     connect(EnglishAction, &QAction::triggered, this, [this] { language_->choose(Language::English); });
-    connect(KurzanleitungAction, &QAction::triggered, this,
-            [this] { dialogs_.notice(this, tr("Kurzanleitung"), Kurzanleitung()); });
+    connect(PunktAction, &QAction::triggered, this, [this] { showPointDialog(); });
+    connect(KurzanleitungAction, &QAction::triggered, this, [this] { showGuide(); });
     connect(UeberAction, &QAction::triggered, this, [this] { dialogs_.notice(this, tr("Über cordic"), Ueber()); });
 
     // The form keeps its design size beneath the menu bar.
@@ -100,7 +107,8 @@ void Hauptfenster::retranslate()
     SchritteAction->setText(tr("&Schritte"));
     FehlerbildAction->setText(tr("&Fehlerbild"));
     FestkommaAction->setText(tr("Festkomma-&Entwurf"));
-    SpracheMenu->setTitle(tr("S&prache"));
+    PunktAction->setText(tr("&Punkt eingeben…"));
+    SpracheMenu->setTitle(tr("Sp&rache"));  // P is the point's
     HilfeMenu->setTitle(tr("&Hilfe"));
     KurzanleitungAction->setText(tr("&Kurzanleitung"));
     UeberAction->setText(tr("Ü&ber"));
@@ -167,6 +175,30 @@ void Hauptfenster::showFixedPoint(bool visible)
     festkomma_->raise();
 }
 
+void Hauptfenster::showPointDialog()
+{
+    if (!punkteingabe_) {
+        punkteingabe_ = new Punkteingabe(this);
+        // The typed point is the user's change of point, measured with the
+        // n the scroll bar shows, with the form's error box if it fails.
+        connect(punkteingabe_, &Punkteingabe::punktEingegeben, form_, [this](double x, double y) {
+            fehlerBox_.runEvent(form_, [&] { form_->PunktUndZahlSetzen(x, y, form_->n()); });
+        });
+    }
+    punkteingabe_->zeigen(form_->record().mx, form_->record().my);
+}
+
+void Hauptfenster::showGuide()
+{
+    if (!anleitung_) {
+        anleitung_ = new Anleitung(this);
+        placeBeside(anleitung_);
+    }
+    anleitung_->show();
+    anleitung_->raise();
+    anleitung_->activateWindow();
+}
+
 void Hauptfenster::placeBeside(QWidget* window) const
 {
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
@@ -182,6 +214,8 @@ void Hauptfenster::closeEvent(QCloseEvent* event)
         fehlerbild_->hide();
     if (festkomma_)
         festkomma_->hide();
+    if (anleitung_)
+        anleitung_->hide();
     QMainWindow::closeEvent(event);
 }
 
@@ -196,37 +230,6 @@ QPoint besidePosition(const QRect& mainFrame, const QSize& size, const QRect& ro
     }
     const int y = std::clamp(mainFrame.top(), room.top(), std::max(room.top(), room.bottom() + 1 - size.height()));
     return {x, y};
-}
-
-QString Hauptfenster::Kurzanleitung()
-{
-    return tr(
-        "Ein Klick in die Zeichenfläche setzt den Punkt; mit gedrückter Maustaste lässt er "
-        "sich ziehen, auch über den Fensterrand hinaus. Der Punkt wird mit n CORDIC-Schritten "
-        "gemessen: links oben stehen X und Y in Radien des roten Einheitskreises, die "
-        "gemessene Länge und der Winkel in Grad.\n\n"
-        "Die Bildlaufleiste rechts wählt n von 3 bis 25. Mit Tab wechselt der Fokus zwischen "
-        "der Schaltfläche und der Leiste; Pfeiltasten, Bild auf/ab, Pos1 und Ende verstellen "
-        "sie.\n\n"
-        "„mache Tafel“ oder Datei ▸ Tafel speichern… schreibt für n = 5 bis 24 und jeden "
-        "ganzen Grad den Winkelfehler und die gemessene Länge des Einheitsvektors in eine "
-        "Textdatei.\n\n"
-        "Ansicht ▸ Schritte (F2) öffnet das Schrittfenster. Es folgt jeder Messung: eine "
-        "Tabellenzeile je Schritt mit Drehrichtung, Schrittwinkel, X und Y, dem Winkel bis "
-        "dahin, seinem Fehler und der Länge; die Zeiger nach jedem Schritt, ohne ihr "
-        "Wachstum auf den Einheitskreis gebracht; und der Fehler je Schritt und je n im "
-        "Diagramm, mit der Schranke arctan(2^(1−n)).\n\n"
-        "Ansicht ▸ Fehlerbild (F3) zeigt den Fehler für jedes n von 3 bis 25 und jedes "
-        "Zehntelgrad als Farbbild (Winkelfehler logarithmisch, Längenfehler mit Vorzeichen) "
-        "und den größten und den RMS-Fehler über die ganzen Grad der Tafel über n. Ein "
-        "Klick ins Bild setzt den Punkt auf diesen Einheitsvektor und die Leiste auf dieses "
-        "n. Bild und Daten (CSV) lassen sich speichern.\n\n"
-        "Ansicht ▸ Festkomma-Entwurf (F4) rechnet den Punkt, auf W Bit gerundet, mit einem "
-        "CORDIC in Festkomma-Arithmetik, wie ihn Hardware rechnet (Breite W, Schutzbits G, "
-        "Winkelbreite A, Schritte n, Abschneiden oder Runden), neben der 80-Bit-Messung: die "
-        "Register jedes Schritts dezimal und hexadezimal, die Genauigkeit des Entwurfs und "
-        "der größte Winkelfehler über n. Der Entwurf lässt sich als Verilog, als VHDL und "
-        "mit Testvektoren speichern.");
 }
 
 QString Hauptfenster::Ueber()

@@ -13,10 +13,12 @@ class QMenu;
 
 namespace cordic::ui {
 
+class Anleitung;
 class Dialogs;
 class Fehlerbild;
 class Festkommafenster;
 class LanguageSwitch;
+class Punkteingabe;
 class Schrittfenster;
 
 // Where a window of the given size goes beside the main window's frame:
@@ -45,6 +47,10 @@ public:
     Fehlerbild* Atlas() const { return fehlerbild_; }
     // The fixed-point designer once it has been shown, otherwise nullptr.
     Festkommafenster* Festkomma() const { return festkomma_; }
+    // The point dialog once it has been opened, otherwise nullptr.
+    Punkteingabe* PunktDialog() const { return punkteingabe_; }
+    // The guide's window once it has been opened, otherwise nullptr.
+    Anleitung* Hilfe() const { return anleitung_; }
 
     // Menus as members, so that further views join "Ansicht".
     QMenu* DateiMenu;
@@ -58,10 +64,10 @@ public:
     QMenu* SpracheMenu;
     QAction* DeutschAction;
     QAction* EnglishAction;
+    QAction* PunktAction;  // Ctrl+E from every window of the program
     QAction* KurzanleitungAction;
     QAction* UeberAction;
 
-    static QString Kurzanleitung();
     static QString Ueber();
 
 protected:
@@ -72,6 +78,8 @@ private:
     void showSteps(bool visible);
     void showAtlas(bool visible);
     void showFixedPoint(bool visible);
+    void showPointDialog();
+    void showGuide();
     void placeBeside(QWidget* window) const;
     void retranslate();
 
@@ -83,6 +91,8 @@ private:
     Festkommafenster* festkomma_ = nullptr;
     std::unique_ptr<LanguageSwitch> ownLanguage_;
     LanguageSwitch* language_;
+    Punkteingabe* punkteingabe_ = nullptr;
+    Anleitung* anleitung_ = nullptr;
 };
 
 } // namespace cordic::ui

@@ -8,8 +8,11 @@
 #include "fehlerkarte.h"
 #include "text_file_writer.h"
 #include "cordic/zahlentext.h"
+#include "cordic/kurztext.h"
 
 #include <QBuffer>
+#include <QLocale>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,6 +28,7 @@
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QLogValueAxis>
 #include <QtCharts/QValueAxis>
+#include <algorithm>
 
 namespace cordic::ui {
 namespace {
@@ -49,8 +53,10 @@ QString grad(int t)
     return QString::fromStdString(ZehntelText(t)) + QChar(u'°');
 }
 
-// er - 1 is exact in doubles: er lies within a factor 2 of 1.
-double laengenFehler(const Fehlerzelle& cell) { return cell.er - 1.0; }
+// er - r is exact in doubles: er lies within a factor 2 of r.
+double laengenFehler(const Fehlerzelle& cell, double r) { return cell.er - r; }
+
+QString kurz(double x) { return QString::fromStdString(KurzText(x)); }
 
 void writeBytes(const QString& fileName, const QByteArray& bytes)
 {
@@ -73,6 +79,8 @@ Fehlerbild::Fehlerbild(Dialogs& dialogs, QWidget* parent)
       Fortschritt(new QProgressBar(this)),
       BildButton(new QPushButton(this)),
       DatenButton(new QPushButton(this)),
+      LaengeWahl(new QDoubleSpinBox(this)),
+      LaengeText(new QLabel(this)),
       dialogs_(dialogs),
       fehlerBox_(dialogs)
 {
@@ -96,8 +104,19 @@ Fehlerbild::Fehlerbild(Dialogs& dialogs, QWidget* parent)
     Fortschritt->setRange(0, kIterationCounts);
     BildButton->setEnabled(false);
     DatenButton->setEnabled(false);
+    // The program's number text: "." as the decimal point.
+    LaengeWahl->setLocale(QLocale::c());
+    LaengeWahl->setRange(kAtlasKleinsteLaenge, kAtlasGroessteLaenge);
+    LaengeWahl->setDecimals(2);
+    LaengeWahl->setSingleStep(0.25);
+    LaengeWahl->setValue(1.0);
+    // A new r only when typed out (Enter, leaving the field) or stepped.
+    LaengeWahl->setKeyboardTracking(false);
+    LaengeText->setBuddy(LaengeWahl);
 
     auto* bottom = new QHBoxLayout;
+    bottom->addWidget(LaengeText);
+    bottom->addWidget(LaengeWahl);
     bottom->addWidget(ZellenText, 1);
     bottom->addWidget(Fortschritt);
     bottom->addWidget(BildButton);
@@ -111,10 +130,11 @@ Fehlerbild::Fehlerbild(Dialogs& dialogs, QWidget* parent)
                 [this](int n, int t) { ZellenText->setText(zellenText(n, t)); });
         connect(karte, &Fehlerkarte::verlassen, ZellenText, &QLabel::clear);
         connect(karte, &Fehlerkarte::zelleGeklickt, this, [this](int n, int t) {
-            const Punkt unit = Einheitsvektor(t, kZehntelGrad);
-            emit punktGewaehlt(unit.x, unit.y, n);
+            const Punkt vector = VektorDerLaenge(atlas_.r(), t, kZehntelGrad);
+            emit punktGewaehlt(vector.x, vector.y, n);
         });
     }
+    connect(LaengeWahl, &QDoubleSpinBox::valueChanged, this, &Fehlerbild::laengeSetzen);
     connect(BildButton, &QPushButton::clicked, this,
             [this] { fehlerBox_.runEvent(this, [this] { BildButtonClick(); }); });
     connect(DatenButton, &QPushButton::clicked, this,
@@ -125,8 +145,33 @@ Fehlerbild::Fehlerbild(Dialogs& dialogs, QWidget* parent)
 void Fehlerbild::retranslate()
 {
     setWindowTitle(tr("Fehlerbild"));
-    WinkelKarte->setTexte(tr("Winkelfehler |gemessener Winkel − Sollwinkel|"), tr("in Grad"));
-    LaengenKarte->setTexte(tr("Längenfehler: gemessene Länge − 1"), tr("Länge − 1"));
+    titelSetzen();
+    LaengeText->setText(tr("Länge &r:"));
+    WinkelKarte->setTips(
+        tr("Je Zeile ein n, je Spalte ein Zehntelgrad: die Farbe ist der Betrag des Winkelfehlers. "
+           "Ein Klick setzt diesen Punkt und dieses n im Hauptfenster."),
+        tr("Farbskala des Winkelfehlers in Grad, logarithmisch: je Farbstufe eine Zehnerpotenz; "
+           "die dunkelste Farbe heißt 10⁻¹⁷ oder weniger, auch genau 0."));
+    LaengenKarte->setTips(
+        tr("Je Zeile ein n, je Spalte ein Zehntelgrad: die Farbe ist die gemessene Länge minus r. "
+           "Ein Klick setzt diesen Punkt und dieses n im Hauptfenster."),
+        tr("Farbskala des Längenfehlers: blau zu kurz, rot zu lang, die Tiefe nach Zehnerpotenzen."));
+    Reiter->setTabToolTip(0, tr("Der Winkelfehler für jedes n und jedes Zehntelgrad als Farbbild"));
+    Reiter->setTabToolTip(1, tr("Der Längenfehler für jedes n und jedes Zehntelgrad als Farbbild"));
+    Reiter->setTabToolTip(2, tr("Größter und RMS-Winkelfehler über die 360 ganzen Grad je n, mit der Schranke"));
+    NDiagramm->setToolTip(
+        tr("Je n der größte (violett) und der RMS-Winkelfehler (türkis) über die 360 ganzen Grad, "
+           "gestrichelt die Schranke arctan(2^(1−n))."));
+    Genauigkeit->setToolTip(tr("Der größte Winkelfehler über die 360 ganzen Grad für einige n"));
+    ZellenText->setToolTip(tr("n, Winkel und beide Fehler der Zelle unter dem Mauszeiger"));
+    Fortschritt->setToolTip(tr("Wie viele der 23 Zeilen n = 3 bis 25 schon gerechnet sind"));
+    BildButton->setToolTip(tr("Speichert den sichtbaren Reiter als PNG- oder SVG-Bild"));
+    DatenButton->setToolTip(tr("Speichert die Zahlen des Farbbilds als CSV: n, Grad, Winkelfehler, Länge"));
+    LaengeWahl->setToolTip(
+        tr("Die Länge r der gemessenen Vektoren, 0,25 bis 4. Die Korrektur am Ende nimmt Länge 1 an: "
+           "abseits des Einheitskreises wächst der Winkelfehler um Größenordnungen."));
+    LaengeText->setToolTip(LaengeWahl->toolTip());
+
     Reiter->setTabText(Reiter->indexOf(WinkelKarte), tr("Winkelfehler"));
     Reiter->setTabText(Reiter->indexOf(LaengenKarte), tr("Längenfehler"));
     Reiter->setTabText(Reiter->indexOf(PlotSeite), tr("Fehler über n"));
@@ -155,7 +200,49 @@ void Fehlerbild::showEvent(QShowEvent* event)
         return;
     gestartet_ = true;
     // One n per turn of the event loop: the main window stays responsive.
+    rechnet_ = true;
     QTimer::singleShot(0, this, &Fehlerbild::rechneWeiter);
+}
+
+void Fehlerbild::laengeSetzen(double r)
+{
+    r = std::clamp(r, kAtlasKleinsteLaenge, kAtlasGroessteLaenge);
+    if (LaengeWahl->value() != r) {
+        LaengeWahl->setValue(r);  // back here through valueChanged
+        return;
+    }
+    if (r == atlas_.r())
+        return;
+    atlas_ = Fehleratlas(r);
+    titelSetzen();
+    WinkelKarte->leeren();
+    LaengenKarte->leeren();
+    ZellenText->clear();
+    if (!gestartet_)
+        return;  // the first show computes it
+    Fortschritt->setValue(0);
+    Fortschritt->show();
+    BildButton->setEnabled(false);
+    DatenButton->setEnabled(false);
+    if (!rechnet_) {
+        rechnet_ = true;
+        QTimer::singleShot(0, this, &Fehlerbild::rechneWeiter);
+    }
+}
+
+void Fehlerbild::titelSetzen()
+{
+    const QString r = kurz(atlas_.r());
+    if (atlas_.r() == 1.0) {
+        const QString achse = tr("Winkel des Einheitsvektors in Grad");
+        WinkelKarte->setTitel(tr("Winkelfehler |gemessener Winkel − Sollwinkel|"), tr("in Grad"), achse);
+        LaengenKarte->setTitel(tr("Längenfehler: gemessene Länge − 1"), tr("Länge − 1"), achse);
+    } else {
+        const QString achse = tr("Winkel des Vektors der Länge %1 in Grad").arg(r);
+        WinkelKarte->setTitel(tr("Winkelfehler |gemessener Winkel − Sollwinkel|, Vektoren der Länge %1").arg(r),
+                              tr("in Grad"), achse);
+        LaengenKarte->setTitel(tr("Längenfehler: gemessene Länge − %1").arg(r), tr("Länge − %1").arg(r), achse);
+    }
 }
 
 void Fehlerbild::closeEvent(QCloseEvent* event)
@@ -172,13 +259,15 @@ void Fehlerbild::rechneWeiter()
         QTimer::singleShot(0, this, &Fehlerbild::rechneWeiter);
         return;
     }
+    rechnet_ = false;
     zeigeErgebnis();
 }
 
 void Fehlerbild::zeigeErgebnis()
 {
     WinkelKarte->setWerte([this](int n, int t) { return atlas_.zelle(n, t).diff; });
-    LaengenKarte->setWerte([this](int n, int t) { return laengenFehler(atlas_.zelle(n, t)); });
+    const double r = atlas_.r();
+    LaengenKarte->setWerte([this, r](int n, int t) { return laengenFehler(atlas_.zelle(n, t), r); });
 
     auto* chart = new QChart;
     auto* groesster = new QLineSeries;
@@ -231,7 +320,9 @@ void Fehlerbild::beschrifteErgebnis()
 {
     QChart* chart = NDiagramm->chart();
     const QList<QAbstractSeries*> series = chart->series();  // largest, RMS, bound
-    chart->setTitle(tr("Fehler über n: die 360 ganzen Grad der Tafel"));
+    const double r = atlas_.r();
+    chart->setTitle(r == 1.0 ? tr("Fehler über n: die 360 ganzen Grad der Tafel")
+                             : tr("Fehler über n: die 360 ganzen Grad, Vektoren der Länge %1").arg(kurz(r)));
     series.at(0)->setName(tr("größter |Fehler|"));
     series.at(1)->setName(tr("RMS-Fehler"));
     series.at(2)->setName(tr("Schranke arctan(2^(1−n))"));
@@ -243,17 +334,22 @@ void Fehlerbild::beschrifteErgebnis()
         figures += QStringLiteral("<tr><td>n = %1:&nbsp;</td><td align=right>%2°</td></tr>")
                        .arg(n)
                        .arg(zahl(atlas_.gradfehler(n).groesster, 12));
-    figures += QStringLiteral("</table><br>") + tr("ab n = 21: 2<sup>−44</sup> Grad,<br>eine Einheit der letzten<br>"
-                                                   "Stelle eines double<br>zwischen 256 und 512");
+    figures += QStringLiteral("</table><br>");
+    if (r == 1.0)
+        figures += tr("ab n = 21: 2<sup>−44</sup> Grad,<br>eine Einheit der letzten<br>"
+                      "Stelle eines double<br>zwischen 256 und 512");
+    else
+        figures += tr("Vektoren der Länge %1:<br>die Korrektur am Ende<br>nimmt Länge 1 an,<br>"
+                      "daher der größere Fehler").arg(kurz(r));
     Genauigkeit->setText(figures);
 }
 
 QString Fehlerbild::zellenText(int n, int t) const
 {
     const Fehlerzelle& cell = atlas_.zelle(n, t);
-    return tr("n = %1   Winkel %2   Winkelfehler %3°   Länge − 1 = %4")
+    return tr("n = %1   Winkel %2   Winkelfehler %3°   Länge − %4 = %5")
         .arg(n)
-        .arg(grad(t), zahl(cell.diff), zahl(laengenFehler(cell)));
+        .arg(grad(t), zahl(cell.diff), kurz(atlas_.r()), zahl(laengenFehler(cell, atlas_.r())));
 }
 
 void Fehlerbild::bildSpeichern(const QString& fileName) const

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class QChartView;
+class QDoubleSpinBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -22,8 +23,10 @@ class Fehlerkarte;
 // "Fehler über n" (largest and RMS error over the table file's whole
 // degrees, with the bound), each on a tab; saving the visible one as PNG or
 // SVG and the map's numbers as CSV. The data is computed on the first show,
-// one n per turn of the event loop, and kept. A click on a map asks, by
-// punktGewaehlt, for that unit vector and n in the main window.
+// one n per turn of the event loop, and kept. The vectors have the length r
+// chosen in LaengeWahl (1, the unit vectors, at first): a new r computes it
+// all again. A click on a map asks, by punktGewaehlt, for that vector and n
+// in the main window.
 class Fehlerbild : public QWidget {
     Q_OBJECT
 public:
@@ -42,6 +45,12 @@ public:
     QProgressBar* Fortschritt;
     QPushButton* BildButton;
     QPushButton* DatenButton;
+    QDoubleSpinBox* LaengeWahl;  // r, 0.25 to 4
+    QLabel* LaengeText;          // its label
+
+    // Takes the vectors of length r (clamped to 0.25..4): the maps and the
+    // curves are computed again for them, if shown, or on the first show.
+    void laengeSetzen(double r);
 
     const Fehleratlas& atlas() const { return atlas_; }
     bool fertig() const { return atlas_.fertig(); }
@@ -69,11 +78,13 @@ private:
     void beschrifteErgebnis();
     void rechneWeiter();
     void zeigeErgebnis();
+    void titelSetzen();
     void BildButtonClick();
     void DatenButtonClick();
 
     Fehleratlas atlas_;
     bool gestartet_ = false;
+    bool rechnet_ = false;  // a row is due on a turn of the event loop
     Dialogs& dialogs_;
     ErrorBox fehlerBox_;
 };

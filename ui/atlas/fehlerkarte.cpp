@@ -3,7 +3,9 @@
 
 #include "cordic/fehleratlas.h"
 
+#include <QHelpEvent>
 #include <QMouseEvent>
+#include <QToolTip>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -37,13 +39,6 @@ Fehlerkarte::Fehlerkarte(QString titel, QString legendenTitel, Skala skala, Deka
     setFont(small);
 }
 
-void Fehlerkarte::setTexte(QString titel, QString legendenTitel)
-{
-    titel_ = std::move(titel);
-    legendenTitel_ = std::move(legendenTitel);
-    update();
-}
-
 QColor Fehlerkarte::farbe(double e) const
 {
     return skala_ == Skala::Betrag ? viridis(dekadenAnteil(e, dekaden_)) : divergierend(e, dekaden_);
@@ -60,6 +55,57 @@ void Fehlerkarte::setWerte(const std::function<double(int n, int t)>& wert)
     bild_ = image;
     verkleinert_ = QImage();
     update();
+}
+
+void Fehlerkarte::leeren()
+{
+    bild_ = QImage();
+    verkleinert_ = QImage();
+    update();
+}
+
+void Fehlerkarte::setTitel(QString titel, QString legendenTitel, QString achsenTitel)
+{
+    titel_ = std::move(titel);
+    legendenTitel_ = std::move(legendenTitel);
+    achsenTitel_ = std::move(achsenTitel);
+    update();
+}
+
+void Fehlerkarte::setTips(QString karte, QString legende)
+{
+    kartenTip_ = std::move(karte);
+    legendenTip_ = std::move(legende);
+}
+
+QRect Fehlerkarte::legendenRechteck() const
+{
+    const QRect karte = kartenRechteck();
+    return QRect(karte.right() + 18, karte.top(), kLegendenBreite, karte.height());
+}
+
+QString Fehlerkarte::tipBei(QPointF p) const
+{
+    // The legend with its labels and title, right of the map.
+    if (p.x() > kartenRechteck().right() + 8)
+        return legendenTip_;
+    if (kartenRechteck().contains(p.toPoint()))
+        return kartenTip_;
+    return {};
+}
+
+bool Fehlerkarte::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const QString tip = tipBei(help->pos());
+        if (tip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), tip, this);
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 QRect Fehlerkarte::kartenRechteck() const
@@ -111,7 +157,7 @@ void Fehlerkarte::paintEvent(QPaintEvent*)
         p.drawText(karte, Qt::AlignCenter, tr("wird berechnet …"));
     }
     zeichneAchsen(p, karte);
-    zeichneLegende(p, karte);
+    zeichneLegende(p);
 }
 
 void Fehlerkarte::zeichneAchsen(QPainter& p, const QRect& karte) const
@@ -130,7 +176,7 @@ void Fehlerkarte::zeichneAchsen(QPainter& p, const QRect& karte) const
                        QString::number(grad) + QChar(u'°'));
     }
     p.drawText(QRect(karte.left(), karte.bottom() + 8 + metrics.height(), karte.width(), metrics.height()),
-               Qt::AlignHCenter | Qt::AlignTop, tr("Winkel des Einheitsvektors in Grad"));
+               Qt::AlignHCenter | Qt::AlignTop, achsenTitel_);
 
     // n at every row, labelled where the rows are tall enough for the text.
     const double rowHeight = static_cast<double>(karte.height()) / kIterationCounts;
@@ -150,10 +196,10 @@ void Fehlerkarte::zeichneAchsen(QPainter& p, const QRect& karte) const
     p.restore();
 }
 
-void Fehlerkarte::zeichneLegende(QPainter& p, const QRect& karte) const
+void Fehlerkarte::zeichneLegende(QPainter& p) const
 {
     const QFontMetrics metrics(font());
-    const QRect bar(karte.right() + 18, karte.top(), kLegendenBreite, karte.height());
+    const QRect bar = legendenRechteck();
     p.drawText(QRect(bar.left() - 8, 6, kRechts, kOben - 10), Qt::AlignLeft | Qt::AlignVCenter, legendenTitel_);
 
     // Position along the bar (0 at the bottom, 1 at the top) to the error

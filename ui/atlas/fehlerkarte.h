@@ -28,12 +28,21 @@ public:
     Fehlerkarte(QString titel, QString legendenTitel, Skala skala, Dekaden dekaden,
                 QWidget* parent = nullptr);
 
-    // The title above the map and the legend's, in the language shown.
-    void setTexte(QString titel, QString legendenTitel);
-
     // The error of every cell, read once here; the map shows it from now on.
     void setWerte(const std::function<double(int n, int t)>& wert);
     bool hatWerte() const { return !bild_.isNull(); }
+    // No values: an empty frame until the next setWerte.
+    void leeren();
+    // The map's title, the legend's and the angle axis's, in the language
+    // shown.
+    void setTitel(QString titel, QString legendenTitel, QString achsenTitel);
+
+    // Tooltips: one for the map's cells, one for the colour legend.
+    void setTips(QString karte, QString legende);
+    // The colour bar of the legend, and the tooltip shown at p (empty where
+    // none).
+    QRect legendenRechteck() const;
+    QString tipBei(QPointF p) const;
 
     // The rectangle the cells fill, and where a cell lies in it (a cell is
     // narrower than a pixel: 3,600 columns share the map's width).
@@ -47,6 +56,7 @@ signals:
     void verlassen();
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -55,10 +65,13 @@ protected:
 private:
     QColor farbe(double e) const;
     void zeichneAchsen(QPainter& p, const QRect& karte) const;
-    void zeichneLegende(QPainter& p, const QRect& karte) const;
+    void zeichneLegende(QPainter& p) const;
 
     QString titel_;
     QString legendenTitel_;
+    QString achsenTitel_;
+    QString kartenTip_;
+    QString legendenTip_;
     Skala skala_;
     Dekaden dekaden_;
     QImage bild_;                  // one pixel a cell, n = 25 in the top row

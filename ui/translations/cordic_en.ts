@@ -3,6 +3,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>cordic::ui::Anleitung</name>
+    <message>
+        <source>Kurzanleitung</source>
+        <translation>Quick guide</translation>
+    </message>
+    <message>
+        <source>← Zurück</source>
+        <translation>← Back</translation>
+    </message>
+    <message>
+        <source>Zur zuletzt gezeigten Stelle der Anleitung (Alt+Links)</source>
+        <translation>To the place of the guide shown last (Alt+Left)</translation>
+    </message>
+    <message>
+        <source>Inhalt</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>Zum Inhaltsverzeichnis am Anfang der Anleitung</source>
+        <translation>To the table of contents at the start of the guide</translation>
+    </message>
+</context>
+<context>
     <name>cordic::ui::ErrorBox</name>
     <message>
         <source>Die angegebene Datei wurde nicht gefunden</source>
@@ -123,10 +146,6 @@
         <translation>from n = 21: 2&lt;sup&gt;−44&lt;/sup&gt; degrees,&lt;br&gt;one unit in the last&lt;br&gt;place of a double&lt;br&gt;between 256 and 512</translation>
     </message>
     <message>
-        <source>n = %1   Winkel %2   Winkelfehler %3°   Länge − 1 = %4</source>
-        <translation>n = %1   angle %2   angle error %3°   length − 1 = %4</translation>
-    </message>
-    <message>
         <source>Fehlerbild: %1</source>
         <translation>Error atlas: %1</translation>
     </message>
@@ -146,16 +165,104 @@
         <source>CSV-Datei (*.csv)</source>
         <translation>CSV file (*.csv)</translation>
     </message>
+    <message>
+        <source>Länge &amp;r:</source>
+        <translation>Length &amp;r:</translation>
+    </message>
+    <message>
+        <source>Je Zeile ein n, je Spalte ein Zehntelgrad: die Farbe ist der Betrag des Winkelfehlers. Ein Klick setzt diesen Punkt und dieses n im Hauptfenster.</source>
+        <translation>One row for each n, one column for each tenth of a degree: the colour is the size of the angle error. A click sets this point and this n in the main window.</translation>
+    </message>
+    <message>
+        <source>Farbskala des Winkelfehlers in Grad, logarithmisch: je Farbstufe eine Zehnerpotenz; die dunkelste Farbe heißt 10⁻¹⁷ oder weniger, auch genau 0.</source>
+        <translation>Colour scale of the angle error in degrees, logarithmic: one power of ten for each colour step; the darkest colour means 10⁻¹⁷ or less, exactly 0 included.</translation>
+    </message>
+    <message>
+        <source>Je Zeile ein n, je Spalte ein Zehntelgrad: die Farbe ist die gemessene Länge minus r. Ein Klick setzt diesen Punkt und dieses n im Hauptfenster.</source>
+        <translation>One row for each n, one column for each tenth of a degree: the colour is the measured length minus r. A click sets this point and this n in the main window.</translation>
+    </message>
+    <message>
+        <source>Farbskala des Längenfehlers: blau zu kurz, rot zu lang, die Tiefe nach Zehnerpotenzen.</source>
+        <translation>Colour scale of the length error: blue too short, red too long, the depth by powers of ten.</translation>
+    </message>
+    <message>
+        <source>Der Winkelfehler für jedes n und jedes Zehntelgrad als Farbbild</source>
+        <translation>The angle error for every n and every tenth of a degree as a colour map</translation>
+    </message>
+    <message>
+        <source>Der Längenfehler für jedes n und jedes Zehntelgrad als Farbbild</source>
+        <translation>The length error for every n and every tenth of a degree as a colour map</translation>
+    </message>
+    <message>
+        <source>Größter und RMS-Winkelfehler über die 360 ganzen Grad je n, mit der Schranke</source>
+        <translation>Largest and RMS angle error over the 360 whole degrees for each n, with the bound</translation>
+    </message>
+    <message>
+        <source>Je n der größte (violett) und der RMS-Winkelfehler (türkis) über die 360 ganzen Grad, gestrichelt die Schranke arctan(2^(1−n)).</source>
+        <translation>For each n the largest (violet) and the RMS angle error (turquoise) over the 360 whole degrees, dashed the bound arctan(2^(1−n)).</translation>
+    </message>
+    <message>
+        <source>Der größte Winkelfehler über die 360 ganzen Grad für einige n</source>
+        <translation>The largest angle error over the 360 whole degrees for some n</translation>
+    </message>
+    <message>
+        <source>n, Winkel und beide Fehler der Zelle unter dem Mauszeiger</source>
+        <translation>n, angle and both errors of the cell under the mouse pointer</translation>
+    </message>
+    <message>
+        <source>Wie viele der 23 Zeilen n = 3 bis 25 schon gerechnet sind</source>
+        <translation>How many of the 23 rows n = 3 to 25 are computed already</translation>
+    </message>
+    <message>
+        <source>Speichert den sichtbaren Reiter als PNG- oder SVG-Bild</source>
+        <translation>Saves the visible tab as a PNG or SVG picture</translation>
+    </message>
+    <message>
+        <source>Speichert die Zahlen des Farbbilds als CSV: n, Grad, Winkelfehler, Länge</source>
+        <translation>Saves the numbers of the colour map as CSV: n, degrees, angle error, length</translation>
+    </message>
+    <message>
+        <source>Die Länge r der gemessenen Vektoren, 0,25 bis 4. Die Korrektur am Ende nimmt Länge 1 an: abseits des Einheitskreises wächst der Winkelfehler um Größenordnungen.</source>
+        <translation>The length r of the measured vectors, 0.25 to 4. The final correction assumes length 1: off the unit circle the angle error grows by orders of magnitude.</translation>
+    </message>
+    <message>
+        <source>Winkel des Einheitsvektors in Grad</source>
+        <translation>angle of the unit vector in degrees</translation>
+    </message>
+    <message>
+        <source>Winkel des Vektors der Länge %1 in Grad</source>
+        <translation>angle of the vector of length %1 in degrees</translation>
+    </message>
+    <message>
+        <source>Winkelfehler |gemessener Winkel − Sollwinkel|, Vektoren der Länge %1</source>
+        <translation>Angle error |measured angle − true angle|, vectors of length %1</translation>
+    </message>
+    <message>
+        <source>Längenfehler: gemessene Länge − %1</source>
+        <translation>Length error: measured length − %1</translation>
+    </message>
+    <message>
+        <source>Länge − %1</source>
+        <translation>length − %1</translation>
+    </message>
+    <message>
+        <source>Fehler über n: die 360 ganzen Grad, Vektoren der Länge %1</source>
+        <translation>Error over n: the 360 whole degrees, vectors of length %1</translation>
+    </message>
+    <message>
+        <source>Vektoren der Länge %1:&lt;br&gt;die Korrektur am Ende&lt;br&gt;nimmt Länge 1 an,&lt;br&gt;daher der größere Fehler</source>
+        <translation>vectors of length %1:&lt;br&gt;the final correction&lt;br&gt;assumes length 1,&lt;br&gt;hence the larger error</translation>
+    </message>
+    <message>
+        <source>n = %1   Winkel %2   Winkelfehler %3°   Länge − %4 = %5</source>
+        <translation>n = %1   angle %2   angle error %3°   length − %4 = %5</translation>
+    </message>
 </context>
 <context>
     <name>cordic::ui::Fehlerkarte</name>
     <message>
         <source>wird berechnet …</source>
         <translation>computing …</translation>
-    </message>
-    <message>
-        <source>Winkel des Einheitsvektors in Grad</source>
-        <translation>angle of the unit vector in degrees</translation>
     </message>
     <message>
         <source>n (CORDIC-Schritte)</source>
@@ -308,10 +415,6 @@
 <context>
     <name>cordic::ui::Hauptfenster</name>
     <message>
-        <source>Kurzanleitung</source>
-        <translation>Quick guide</translation>
-    </message>
-    <message>
         <source>Über cordic</source>
         <translation>About cordic</translation>
     </message>
@@ -344,10 +447,6 @@
         <translation>&amp;Fixed-point design</translation>
     </message>
     <message>
-        <source>S&amp;prache</source>
-        <translation>&amp;Language</translation>
-    </message>
-    <message>
         <source>&amp;Hilfe</source>
         <translation>&amp;Help</translation>
     </message>
@@ -360,30 +459,6 @@
         <translation>&amp;About</translation>
     </message>
     <message>
-        <source>Ein Klick in die Zeichenfläche setzt den Punkt; mit gedrückter Maustaste lässt er sich ziehen, auch über den Fensterrand hinaus. Der Punkt wird mit n CORDIC-Schritten gemessen: links oben stehen X und Y in Radien des roten Einheitskreises, die gemessene Länge und der Winkel in Grad.
-
-Die Bildlaufleiste rechts wählt n von 3 bis 25. Mit Tab wechselt der Fokus zwischen der Schaltfläche und der Leiste; Pfeiltasten, Bild auf/ab, Pos1 und Ende verstellen sie.
-
-„mache Tafel“ oder Datei ▸ Tafel speichern… schreibt für n = 5 bis 24 und jeden ganzen Grad den Winkelfehler und die gemessene Länge des Einheitsvektors in eine Textdatei.
-
-Ansicht ▸ Schritte (F2) öffnet das Schrittfenster. Es folgt jeder Messung: eine Tabellenzeile je Schritt mit Drehrichtung, Schrittwinkel, X und Y, dem Winkel bis dahin, seinem Fehler und der Länge; die Zeiger nach jedem Schritt, ohne ihr Wachstum auf den Einheitskreis gebracht; und der Fehler je Schritt und je n im Diagramm, mit der Schranke arctan(2^(1−n)).
-
-Ansicht ▸ Fehlerbild (F3) zeigt den Fehler für jedes n von 3 bis 25 und jedes Zehntelgrad als Farbbild (Winkelfehler logarithmisch, Längenfehler mit Vorzeichen) und den größten und den RMS-Fehler über die ganzen Grad der Tafel über n. Ein Klick ins Bild setzt den Punkt auf diesen Einheitsvektor und die Leiste auf dieses n. Bild und Daten (CSV) lassen sich speichern.
-
-Ansicht ▸ Festkomma-Entwurf (F4) rechnet den Punkt, auf W Bit gerundet, mit einem CORDIC in Festkomma-Arithmetik, wie ihn Hardware rechnet (Breite W, Schutzbits G, Winkelbreite A, Schritte n, Abschneiden oder Runden), neben der 80-Bit-Messung: die Register jedes Schritts dezimal und hexadezimal, die Genauigkeit des Entwurfs und der größte Winkelfehler über n. Der Entwurf lässt sich als Verilog, als VHDL und mit Testvektoren speichern.</source>
-        <translation>A click in the drawing area sets the point; holding the mouse button down drags it, even beyond the window&apos;s edge. The point is measured with n CORDIC steps: at the top left are X and Y in radii of the red unit circle, the measured length and the angle in degrees.
-
-The scroll bar on the right chooses n from 3 to 25. Tab moves the focus between the button and the bar; the arrow keys, Page Up/Down, Home and End move it.
-
-“make table” or File ▸ Save table… writes the angle error and the measured length of the unit vector for n = 5 to 24 and every whole degree to a text file.
-
-View ▸ Steps (F2) opens the step window. It follows every measurement: a table row for each step with the direction of the turn, the step angle, X and Y, the angle so far, its error and the length; the vectors after every step, brought onto the unit circle without their growth; and the error for each step and each n in the plot, with the bound arctan(2^(1−n)).
-
-View ▸ Error atlas (F3) shows the error for every n from 3 to 25 and every tenth of a degree as a colour map (the angle error on a logarithmic scale, the length error with its sign) and the largest and the RMS error over the table&apos;s whole degrees against n. A click in the map sets the point to that unit vector and the bar to that n. The picture and the data (CSV) can be saved.
-
-View ▸ Fixed-point design (F4) measures the point, rounded to W bits, with a CORDIC in fixed-point arithmetic as hardware computes it (width W, guard bits G, angle width A, steps n, truncating or rounding), beside the 80-bit measurement: the registers of every step in decimal and hexadecimal, the accuracy of the design and the largest angle error over n. The design can be saved as Verilog, as VHDL and with test vectors.</translation>
-    </message>
-    <message>
         <source>cordic %1
 
 CORDIC misst Winkel und Länge eines Punktes, indem es den Vektor in immer kleineren Schritten, die nur Halbierungen und Additionen brauchen, auf die x-Achse dreht und die Schrittwinkel aufsummiert.
@@ -394,6 +469,117 @@ Lizenz: GPL-3.0-or-later (GNU General Public License, Version 3 oder später).</
 CORDIC measures the angle and the length of a point by turning its vector onto the x axis in ever smaller steps that need only halvings and additions, and adding up the step angles.
 
 Licence: GPL-3.0-or-later (GNU General Public License, version 3 or later).</translation>
+    </message>
+    <message>
+        <source>&amp;Punkt eingeben…</source>
+        <translation>Enter &amp;point…</translation>
+    </message>
+    <message>
+        <source>Sp&amp;rache</source>
+        <translation>&amp;Language</translation>
+    </message>
+</context>
+<context>
+    <name>cordic::ui::Punkteingabe</name>
+    <message>
+        <source>X des Punktes in Radien des Einheitskreises, nach rechts</source>
+        <translation>X of the point in radii of the unit circle, to the right</translation>
+    </message>
+    <message>
+        <source>Y des Punktes in Radien des Einheitskreises, nach oben</source>
+        <translation>Y of the point in radii of the unit circle, upwards</translation>
+    </message>
+    <message>
+        <source>Abstand des Punktes vom Mittelpunkt, in Radien des Einheitskreises</source>
+        <translation>Distance of the point from the centre, in radii of the unit circle</translation>
+    </message>
+    <message>
+        <source>Winkel in Grad, gegen den Uhrzeigersinn von der positiven x-Achse</source>
+        <translation>Angle in degrees, counter-clockwise from the positive x axis</translation>
+    </message>
+    <message>
+        <source>Punkt eingeben</source>
+        <translation>Enter point</translation>
+    </message>
+    <message>
+        <source>&amp;X:</source>
+        <translation>&amp;X:</translation>
+    </message>
+    <message>
+        <source>&amp;Y:</source>
+        <translation>&amp;Y:</translation>
+    </message>
+    <message>
+        <source>&amp;Länge:</source>
+        <translation>&amp;Length:</translation>
+    </message>
+    <message>
+        <source>&amp;Winkel in Grad:</source>
+        <translation>&amp;Angle in degrees:</translation>
+    </message>
+    <message>
+        <source>X und Y</source>
+        <translation>X and Y</translation>
+    </message>
+    <message>
+        <source>Länge und Winkel</source>
+        <translation>Length and angle</translation>
+    </message>
+    <message>
+        <source>Der Punkt durch seine Koordinaten</source>
+        <translation>The point by its coordinates</translation>
+    </message>
+    <message>
+        <source>Der Punkt durch seine Länge und seinen Winkel</source>
+        <translation>The point by its length and its angle</translation>
+    </message>
+    <message>
+        <source>Zahlen mit Punkt oder Komma: 0.6, 0,6, -1e-3</source>
+        <translation>Numbers with a point or a comma: 0.6, 0,6, -1e-3</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Setzt den Punkt und misst ihn (Eingabetaste)</source>
+        <translation>Sets the point and measures it (Enter)</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>%1: bitte eine Zahl eingeben.</source>
+        <translation>%1: please enter a number.</translation>
+    </message>
+    <message>
+        <source>%1: „%2“ ist keine Zahl.</source>
+        <translation>%1: “%2” is not a number.</translation>
+    </message>
+    <message>
+        <source>%1: „%2“ ist nicht endlich.</source>
+        <translation>%1: “%2” is not finite.</translation>
+    </message>
+    <message>
+        <source>%1: „%2“ liegt nicht zwischen %3 und %4.</source>
+        <translation>%1: “%2” is not between %3 and %4.</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Länge</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Winkel</source>
+        <translation>Angle</translation>
     </message>
 </context>
 <context>

@@ -14,4 +14,8 @@ namespace cordic {
 // kZehntelGrad: tenths.
 double EinheitsvektorMessen(Messwerte& record, int t, int teiler, int n);
 
+// The same for the vector of length r at that angle (VektorDerLaenge);
+// r = 1 is EinheitsvektorMessen.
+double VektorMessen(Messwerte& record, double r, int t, int teiler, int n);
+
 } // namespace cordic

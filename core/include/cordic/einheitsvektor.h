@@ -19,4 +19,15 @@ Punkt Einheitsvektor(int t, int teiler);
 constexpr int kGanzeGrad = 180;
 constexpr int kZehntelGrad = 10 * kGanzeGrad;
 
+// The vector of length r at the same angle: the 80-bit cosine and sine each
+// multiplied by r in 80 bits, then stored. r = 1 gives Einheitsvektor, and
+// a power of two r gives r times it, exactly.
+Punkt VektorDerLaenge(double r, int t, int teiler);
+
+// The point of length laenge at grad degrees, counter-clockwise from the
+// positive x axis: w = pi * grad / 180 in 80 bits, stored as a double, then
+// as VektorDerLaenge. (90 degrees gives an x of about 6e-17, not 0: w is
+// pi/2 rounded.)
+Punkt PolarPunkt(double laenge, double grad);
+
 } // namespace cordic

@@ -8,10 +8,16 @@
 namespace cordic {
 
 // The error atlas: how the measurement errs over every angle and every n.
-// The map measures the unit vectors at every tenth of a degree (3,600 per n)
-// for n = 3..25; beside it, per n, the figures over the table file's 360
-// whole-degree unit vectors. No Qt; rows are computed one at a time so that a
+// The map measures the vectors of one length r (the unit vectors for r = 1)
+// at every tenth of a degree (3,600 per n) for n = 3..25; beside it, per n,
+// the figures over the 360 whole-degree vectors of that length (for r = 1
+// the table file's). No Qt; rows are computed one at a time so that a
 // window can show progress between them.
+
+// The lengths the atlas takes: its correction assumes length 1, and off the
+// circle the angle error grows by orders of magnitude.
+constexpr double kAtlasKleinsteLaenge = 0.25;
+constexpr double kAtlasGroessteLaenge = 4.0;
 
 // Rows: n = kMinIterations..kMaxIterations (kIterationCounts of them).
 constexpr int kAtlasTenths = 10 * 360;  // t = 0..3599: 0 to 359.9 degrees
@@ -19,10 +25,10 @@ constexpr int kAtlasTenths = 10 * 360;  // t = 0..3599: 0 to 359.9 degrees
 // One measurement of the map.
 struct Fehlerzelle {
     double diff;  // measured angle minus t/10, degrees
-    double er;    // measured length of the unit vector
+    double er;    // measured length of the vector
 };
 
-// One n over the table file's unit vectors at j = 0..359 whole degrees.
+// One n over the vectors at j = 0..359 whole degrees.
 struct Gradfehler {
     double groesster;  // largest |diff|, degrees
     double rms;        // root mean square of diff, degrees
@@ -39,14 +45,19 @@ struct Atlaszeile {
 // std::out_of_range.
 double FehlerSchranke(int n);
 
-// The figures over the 360 whole-degree unit vectors of the table file.
-Gradfehler GradfehlerRechnen(int n);
+// The figures over the 360 whole-degree vectors of length r (VektorDerLaenge).
+Gradfehler GradfehlerRechnen(int n, double r = 1.0);
 
-// The row of n: 3,600 map cells and the whole-degree figures. Pure.
-Atlaszeile AtlaszeileRechnen(int n);
+// The row of n for vectors of length r: 3,600 map cells and the
+// whole-degree figures. Pure.
+Atlaszeile AtlaszeileRechnen(int n, double r = 1.0);
 
 class Fehleratlas {
 public:
+    // The atlas of the vectors of length r, r > 0; nothing computed yet.
+    explicit Fehleratlas(double r = 1.0) : r_(r) {}
+    double r() const { return r_; }
+
     int fertigeZeilen() const { return static_cast<int>(zeilen_.size()); }
     bool fertig() const { return fertigeZeilen() == kIterationCounts; }
     // Computes the row of the next n (3 first); nothing once complete.
@@ -59,6 +70,7 @@ public:
 
 private:
     static std::size_t index(int n) { return static_cast<std::size_t>(n - kMinIterations); }
+    double r_;
     std::vector<Atlaszeile> zeilen_;
 };
 

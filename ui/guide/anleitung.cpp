@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "anleitung.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace cordic::ui {
+
+Anleitung::Anleitung(QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      Browser(new QTextBrowser(this)),
+      ZurueckButton(new QToolButton(this)),
+      InhaltButton(new QToolButton(this))
+{
+    resize(760, 720);
+    ZurueckButton->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
+    ZurueckButton->setEnabled(false);
+    retranslate();
+
+    // Only the guide's own pages: an outside link goes nowhere.
+    Browser->setOpenLinks(true);
+    Browser->setOpenExternalLinks(false);
+    Browser->setSearchPaths({QStringLiteral(":/anleitung")});
+    Browser->setSource(startseite());
+
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addWidget(ZurueckButton);
+    knoepfe->addWidget(InhaltButton);
+    knoepfe->addStretch(1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(knoepfe);
+    layout->addWidget(Browser, 1);
+
+    connect(ZurueckButton, &QToolButton::clicked, Browser, &QTextBrowser::backward);
+    connect(Browser, &QTextBrowser::backwardAvailable, ZurueckButton, &QToolButton::setEnabled);
+    connect(InhaltButton, &QToolButton::clicked, this, [this] {
+        Browser->setSource(startseite());
+        Browser->scrollToAnchor(QStringLiteral("inhalt"));
+    });
+}
+
+void Anleitung::retranslate()
+{
+    setWindowTitle(tr("Kurzanleitung"));
+    ZurueckButton->setText(tr("← Zurück"));
+    ZurueckButton->setToolTip(tr("Zur zuletzt gezeigten Stelle der Anleitung (Alt+Links)"));
+    InhaltButton->setText(tr("Inhalt"));
+    InhaltButton->setToolTip(tr("Zum Inhaltsverzeichnis am Anfang der Anleitung"));
+}
+
+void Anleitung::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+QUrl Anleitung::startseite() { return QUrl(QStringLiteral("qrc:/anleitung/index.html")); }
+
+} // namespace cordic::ui
