@@ -10,9 +10,9 @@
 namespace cordic::ui {
 namespace {
 
-// The drawn region in multiples of the longest vector: every vector lies in
-// the right half-plane once the quadrant is taken off.
-constexpr double kLeft = -0.15, kRight = 1.1, kHalfHeight = 1.1;
+// The margin around the origin and the vectors' tips, a part of the longest
+// vector.
+constexpr double kMargin = 0.12;
 
 const QColor kAxis(150, 150, 150);
 const QColor kStartCircle(200, 0, 0);
@@ -35,11 +35,18 @@ void Zeigerbild::setVerlauf(const CordicVerlauf& verlauf)
 {
     verlauf_ = verlauf;
     largest_ = 0;
+    double left = 0, right = 0, bottom = 0, top = 0;
     if (verlauf_.n > 0)
         for (int k = 0; k <= verlauf_.n; ++k) {
             const QPointF v = vector(k);
             largest_ = std::max(largest_, std::hypot(v.x(), v.y()));
+            left = std::min(left, v.x());
+            right = std::max(right, v.x());
+            bottom = std::min(bottom, v.y());
+            top = std::max(top, v.y());
         }
+    const double margin = kMargin * largest_;
+    box_ = QRectF(QPointF(left - margin, bottom - margin), QPointF(right + margin, top + margin));
     schritt_ = std::clamp(schritt_, 0, verlauf_.n + 1);
     update();
 }
@@ -63,14 +70,14 @@ QPointF Zeigerbild::vector(int k) const
 
 double Zeigerbild::scale() const
 {
-    return std::min((width() - 8) / (kRight - kLeft), (height() - 48) / (2 * kHalfHeight)) / largest_;
+    return std::min((width() - 8) / box_.width(), (height() - 80) / box_.height());
 }
 
 QPointF Zeigerbild::toPixels(QPointF v) const
 {
+    // The box centred, y upwards, between the caption and the note.
     const double s = scale();
-    const double left = (width() - s * largest_ * (kRight - kLeft)) / 2;
-    return {left + (v.x() - kLeft * largest_) * s, height() / 2.0 - v.y() * s};
+    return {width() / 2.0 + (v.x() - box_.center().x()) * s, 2 + height() / 2.0 - (v.y() - box_.center().y()) * s};
 }
 
 // The chosen step's vector; while a step turns in, the turn and the growth
@@ -100,13 +107,16 @@ void Zeigerbild::paintEvent(QPaintEvent*)
     painter.setPen(Qt::black);
     painter.drawText(QRectF(6, 4, width() - 12, 36), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
                      tr("Zeiger, wie die Schritte ihn rechnen, mit dem Längenzuwachs"));
-    if (verlauf_.n == 0 || !(largest_ > 0) || !std::isfinite(largest_))
+    if (verlauf_.n == 0 || !(largest_ > 0) || !std::isfinite(largest_) || !std::isfinite(box_.width()))
         return;
     const double s = scale();
     const QPointF origin = toPixels({0, 0});
+    // The plane between the caption and the note.
+    painter.save();
+    painter.setClipRect(QRect(0, 40, width(), height() - 76));
     painter.setPen(QPen(kAxis, 1));
-    painter.drawLine(toPixels({kLeft * largest_, 0}), toPixels({kRight * largest_, 0}));
-    painter.drawLine(toPixels({0, -kHalfHeight * largest_}), toPixels({0, kHalfHeight * largest_}));
+    painter.drawLine(toPixels({box_.left(), 0}), toPixels({box_.right(), 0}));
+    painter.drawLine(toPixels({0, box_.top()}), toPixels({0, box_.bottom()}));
     // The start vector's length: every step lengthens the vector beyond it.
     const QPointF v0 = vector(0);
     const double r0 = std::hypot(v0.x(), v0.y()) * s;
@@ -140,27 +150,26 @@ void Zeigerbild::paintEvent(QPaintEvent*)
             span += 360;
         painter.setPen(QPen(kArc, 2));
         painter.drawArc(QRectF(origin.x() - r, origin.y() - r, 2 * r, 2 * r), qRound(from * 16), qRound(span * 16));
-        const CordicSchritt& st = verlauf_.schritte[static_cast<size_t>(schritt_ - 1)];
-        painter.setPen(kArc);
-        const double middle = (from + span / 2) * M_PI / 180;
-        painter.drawText(origin + QPointF(std::cos(middle), -std::sin(middle)) * (r + 6) + QPointF(2, 4),
-                         QStringLiteral("%1%2°").arg(st.d > 0 ? QStringLiteral("+") : QStringLiteral("−"),
-                                                    text(FestkommaText(st.agrad, 0, 6))));
     }
     painter.setPen(QPen(kVector, 3));
     painter.drawLine(origin, tipNow);
     painter.setBrush(kVector);
     painter.drawEllipse(tipNow, 3.5, 3.5);
+    painter.restore();
 
     painter.setPen(Qt::black);
     QString note;
     if (schritt_ == 0)
         note = tr("Startvektor (X0, Y0)");
     else if (schritt_ > verlauf_.n)
-        note = tr("Ende: Korrektur durch den Rest Y, %1°").arg(text(LesbarText(verlauf_.korrektur, 10)));
-    else
-        note = tr("nach Schritt %1").arg(schritt_);
-    painter.drawText(QRectF(6, height() - 22, width() - 12, 20), Qt::AlignLeft | Qt::AlignVCenter, note);
+        note = tr("Ende: die Korrektur durch den Rest Y dreht um %1°").arg(text(LesbarText(verlauf_.korrektur, 10)));
+    else {
+        const CordicSchritt& st = verlauf_.schritte[static_cast<size_t>(schritt_ - 1)];
+        note = tr("Schritt %1 dreht um %2%3°").arg(schritt_).arg(st.d > 0 ? QStringLiteral("+") : QStringLiteral("-"),
+                                                                text(FestkommaText(st.agrad, 0, 6)));
+    }
+    painter.drawText(QRectF(6, height() - 34, width() - 12, 32), Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap,
+                     note);
 }
 
 } // namespace cordic::ui

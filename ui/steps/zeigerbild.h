@@ -39,7 +39,8 @@ private:
     QPointF drawnVector() const;
 
     CordicVerlauf verlauf_;
-    double largest_ = 0;  // the longest vector of the trace: it sets the scale
+    double largest_ = 0;  // the longest vector of the trace
+    QRectF box_;          // the origin and every vector's tip, in the plane: it sets the scale
     int schritt_ = 0;
     double phase_ = 1;
 };
