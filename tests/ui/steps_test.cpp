@@ -11,6 +11,7 @@
 #include "cordic/zahlentext.h"
 #include "window_fixture.h"
 
+#include "formeltafel.h"
 #include "zeigerbild.h"
 #include "cordic/kurztext.h"
 

@@ -2,6 +2,7 @@
 #include "schrittfenster.h"
 
 #include "faecherbild.h"
+#include "formeltafel.h"
 #include "zeigerbild.h"
 #include "cordic/fehleratlas.h"
 #include "cordic/schrittbild.h"
@@ -170,8 +171,8 @@ Schrittfenster::Schrittfenster(const TForm1& form, QWidget* parent)
       Schranke(new QLineSeries),
       Gewaehlt(new QScatterSeries),
       Zeiger(new Zeigerbild(this)),
-      Formeln(new QLabel(this)),
-      Verstaerkung(new QLabel(this)),
+      Formeln(new Formeltafel(this)),
+      Verstaerkung(new Formeltafel(this)),
       ZumStart(new QToolButton(this)),
       Zurueck(new QToolButton(this)),
       Vor(new QToolButton(this)),
@@ -350,15 +351,10 @@ Schrittfenster::Schrittfenster(const TForm1& form, QWidget* parent)
             [this](const QVariant& phase) { Zeiger->setSchritt(schritt_, phase.toDouble()); });
 
     // The formulas: a fixed size, so that a new text does not relayout the window.
-    for (QLabel* label : {Formeln, Verstaerkung}) {
-        label->setFont(fixedPitch());
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        label->setFrameShape(QFrame::StyledPanel);
-        label->setMargin(4);
-    }
-    Formeln->setFixedSize(metrics.horizontalAdvance(QString(104, QLatin1Char('0'))) + 12, 10 * metrics.lineSpacing() + 12);
-    Verstaerkung->setFixedSize(metrics.horizontalAdvance(QString(44, QLatin1Char('0'))) + 12, Formeln->height());
+    const QFontMetrics formulaMetrics(Formeln->font());
+    Formeln->setFixedSize(formulaMetrics.horizontalAdvance(QString(104, QLatin1Char('0'))) + 12,
+                          10 * formulaMetrics.lineSpacing() + 12);
+    Verstaerkung->setFixedSize(formulaMetrics.horizontalAdvance(QString(44, QLatin1Char('0'))) + 12, Formeln->height());
     Formeln->setToolTip(tr("Die Rechenregeln des gewählten Schritts mit seinen Zahlen."));
     Verstaerkung->setToolTip(tr("Die Verstärkung der Schritte bis hierher, die Konstante K des Programms und der Längenfehler, den ihr Unterschied macht."));
 

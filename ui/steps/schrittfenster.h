@@ -21,6 +21,7 @@ class QValueAxis;
 namespace cordic::ui {
 
 class Faecherbild;
+class Formeltafel;
 class TForm1;
 class Zeigerbild;
 
@@ -47,8 +48,8 @@ public:
     QLineSeries* Schranke;           // arctan(2^(1-n))
     QScatterSeries* Gewaehlt;        // the chosen step's error
     Zeigerbild* Zeiger;
-    QLabel* Formeln;        // the chosen step's rules with its numbers
-    QLabel* Verstaerkung;   // the gain of the steps so far, the constant and the length error
+    Formeltafel* Formeln;        // the chosen step's rules with its numbers
+    Formeltafel* Verstaerkung;   // the gain of the steps so far, the constant and the length error
 
     QToolButton* ZumStart;
     QToolButton* Zurueck;

@@ -15,7 +15,7 @@ namespace {
 constexpr double kMargin = 0.12;
 
 const QColor kAxis(150, 150, 150);
-const QColor kStartCircle(200, 0, 0);
+const QColor kStartCircle(235, 150, 150);
 const QColor kTrail(150, 170, 230);
 const QColor kBefore(120, 120, 120);
 const QColor kVector(230, 120, 0);
@@ -120,7 +120,8 @@ void Zeigerbild::paintEvent(QPaintEvent*)
     // The start vector's length: every step lengthens the vector beyond it.
     const QPointF v0 = vector(0);
     const double r0 = std::hypot(v0.x(), v0.y()) * s;
-    painter.setPen(QPen(kStartCircle, 1, Qt::DotLine));
+    // Solid: a dotted arc is many short strokes to antialias.
+    painter.setPen(QPen(kStartCircle, 1));
     painter.drawArc(QRectF(origin.x() - r0, origin.y() - r0, 2 * r0, 2 * r0), -90 * 16, 180 * 16);
 
     const int last = std::min(schritt_, verlauf_.n);
@@ -132,14 +133,14 @@ void Zeigerbild::paintEvent(QPaintEvent*)
     for (int k = 0; k < last; ++k)
         way << toPixels(vector(k));
     way << toPixels(drawnVector());
-    painter.setPen(QPen(kTrail, 1.5, Qt::DashLine));
+    painter.setPen(QPen(kTrail, 1.5));
     painter.drawPolyline(way);
 
     const QPointF tipNow = toPixels(drawnVector());
     if (schritt_ >= 1 && schritt_ <= verlauf_.n) {
         // The vector before the step and the step's turn as an arc.
         const QPointF before = toPixels(vector(schritt_ - 1));
-        painter.setPen(QPen(kBefore, 1.5, Qt::DashLine));
+        painter.setPen(QPen(kBefore, 1.5));
         painter.drawLine(origin, before);
         const double r = std::min(QLineF(origin, before).length(), QLineF(origin, tipNow).length()) * 0.45;
         const double from = QLineF(origin, before).angle();
