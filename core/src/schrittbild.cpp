@@ -40,9 +40,9 @@ Einheitspunkt FaecherPunkt(const CordicVerlauf& verlauf)
     return {dbl(x / laenge), dbl(y / laenge)};
 }
 
-std::array<double, kAnzahlen> FehlerJeAnzahl(double x, double y)
+std::array<double, kIterationCounts> FehlerJeAnzahl(double x, double y)
 {
-    std::array<double, kAnzahlen> fehler{};
+    std::array<double, kIterationCounts> fehler{};
     const Extended referenz = Referenzwinkel(x, y);
     for (int n = kMinIterations; n <= kMaxIterations; ++n) {
         Messwerte record;

@@ -46,7 +46,7 @@ QString zahl(double x, int width = 14)
 
 QString grad(int t)
 {
-    return QString::fromStdString(GanzzahlText(t / 10, 0) + "." + GanzzahlText(t % 10, 0)) + QChar(u'°');
+    return QString::fromStdString(ZehntelText(t)) + QChar(u'°');
 }
 
 // er - 1 is exact in doubles: er lies within a factor 2 of 1.
@@ -97,7 +97,7 @@ Fehlerbild::Fehlerbild(Dialogs& dialogs, QWidget* parent)
     Reiter->addTab(PlotSeite, QStringLiteral("Fehler über n"));
 
     ZellenText->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    Fortschritt->setRange(0, kAtlasCounts);
+    Fortschritt->setRange(0, kIterationCounts);
     Fortschritt->setFormat(QStringLiteral("berechne n = %v von %m …"));
     BildButton->setEnabled(false);
     DatenButton->setEnabled(false);
@@ -116,7 +116,7 @@ Fehlerbild::Fehlerbild(Dialogs& dialogs, QWidget* parent)
                 [this](int n, int t) { ZellenText->setText(zellenText(n, t)); });
         connect(karte, &Fehlerkarte::verlassen, ZellenText, &QLabel::clear);
         connect(karte, &Fehlerkarte::zelleGeklickt, this, [this](int n, int t) {
-            const Punkt unit = Einheitsvektor(t, 1800);
+            const Punkt unit = Einheitsvektor(t, kZehntelGrad);
             emit punktGewaehlt(unit.x, unit.y, n);
         });
     }
@@ -168,7 +168,7 @@ void Fehlerbild::zeigeErgebnis()
     rms->setName(QStringLiteral("RMS-Fehler"));
     auto* schranke = new QLineSeries;
     schranke->setName(QStringLiteral("Schranke arctan(2^(1−n))"));
-    for (int n = kAtlasFirstCount; n <= kAtlasLastCount; ++n) {
+    for (int n = kMinIterations; n <= kMaxIterations; ++n) {
         const Gradfehler& g = atlas_.gradfehler(n);
         groesster->append(n, g.groesster);
         rms->append(n, g.rms);
@@ -183,8 +183,8 @@ void Fehlerbild::zeigeErgebnis()
         chart->addSeries(series);
 
     auto* achseN = new QValueAxis;
-    achseN->setRange(kAtlasFirstCount, kAtlasLastCount);
-    achseN->setTickCount((kAtlasLastCount - kAtlasFirstCount) / 2 + 1);
+    achseN->setRange(kMinIterations, kMaxIterations);
+    achseN->setTickCount((kMaxIterations - kMinIterations) / 2 + 1);
     achseN->setLabelFormat(QStringLiteral("%d"));
     achseN->setTitleText(QStringLiteral("n (CORDIC-Schritte)"));
     auto* achseFehler = new QLogValueAxis;
