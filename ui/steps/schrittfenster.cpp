@@ -25,6 +25,8 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QPainter>
@@ -236,7 +238,7 @@ Schrittfenster::Schrittfenster(const TForm1& form, QWidget* parent)
     FehlerJeSchritt->setName(QStringLiteral("je Schritt k"));
     FehlerJeN->setName(QStringLiteral("je Anzahl n"));
     AktuellesN->setName(QStringLiteral("jetzt"));
-    Gewaehlt->setName(tr("gewählter Schritt"));
+    Gewaehlt->setName(tr("gewählt"));
     Gewaehlt->setColor(QColor(150, 0, 170));
     Gewaehlt->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
     Gewaehlt->setMarkerSize(9);
@@ -279,6 +281,10 @@ Schrittfenster::Schrittfenster(const TForm1& form, QWidget* parent)
     // pixel (and handed to other threads); plain white is one fill.
     chart_->setBackgroundBrush(Qt::white);
     chart_->legend()->setAlignment(Qt::AlignBottom);
+    // The chosen step's mark is named in the plot's tooltip: with a fifth
+    // entry the legend cut the others' names.
+    for (QLegendMarker* marker : chart_->legend()->markers(Gewaehlt))
+        marker->setVisible(false);
     chart_->setTitle(QStringLiteral("Winkelfehler"));
     chart_->setMargins(QMargins(4, 4, 4, 4));
     Diagramm = new QChartView(chart_, this);
@@ -299,7 +305,7 @@ Schrittfenster::Schrittfenster(const TForm1& form, QWidget* parent)
     chart_->scene()->setItemIndexMethod(QGraphicsScene::NoIndex);
     connect(chart_, &QChart::plotAreaChanged, this, &Schrittfenster::drawGrid);
 
-    Diagramm->setToolTip(tr("Der Betrag des Winkelfehlers je Schritt k und je Anzahl n, mit der Schranke arctan(2^(1-n)) und dem gewählten Schritt."));
+    Diagramm->setToolTip(tr("Der Betrag des Winkelfehlers je Schritt k und je Anzahl n, mit der Schranke arctan(2^(1-n)); das violette Quadrat ist der gewählte Schritt."));
     Bild->setToolTip(tr("Der Punkt, die Vierteldrehungen zum Startvektor und der Zeiger nach jedem Schritt auf dem Einheitskreis."));
     Zeiger->setToolTip(tr("Der Zeiger, wie die Schritte ihn rechnen: er dreht sich und wächst mit jedem Schritt."));
     Kopf->setToolTip(tr("Der Punkt, die Anzahl n und die vier Zeilen des Hauptfensters."));
@@ -388,7 +394,7 @@ Schrittfenster::Schrittfenster(const TForm1& form, QWidget* parent)
     });
     connect(Bild, &Faecherbild::hovered, this, [this](int k) { SchrittWaehlen(k); });
 
-    resize(tableWidth + 640, 860);
+    resize(tableWidth + 440, 860);
     Aktualisieren();
 }
 

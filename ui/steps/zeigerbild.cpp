@@ -106,14 +106,14 @@ void Zeigerbild::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::black);
     painter.drawText(QRectF(6, 4, width() - 12, 36), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                     tr("Zeiger, wie die Schritte ihn rechnen, mit dem Längenzuwachs"));
+                     tr("Zeiger mit dem Längenzuwachs"));
     if (verlauf_.n == 0 || !(largest_ > 0) || !std::isfinite(largest_) || !std::isfinite(box_.width()))
         return;
     const double s = scale();
     const QPointF origin = toPixels({0, 0});
     // The plane between the caption and the note.
     painter.save();
-    painter.setClipRect(QRect(0, 40, width(), height() - 76));
+    painter.setClipRect(QRect(0, 40, width(), height() - 78));
     painter.setPen(QPen(kAxis, 1));
     painter.drawLine(toPixels({box_.left(), 0}), toPixels({box_.right(), 0}));
     painter.drawLine(toPixels({0, box_.top()}), toPixels({0, box_.bottom()}));
@@ -163,13 +163,13 @@ void Zeigerbild::paintEvent(QPaintEvent*)
     if (schritt_ == 0)
         note = tr("Startvektor (X0, Y0)");
     else if (schritt_ > verlauf_.n)
-        note = tr("Ende: die Korrektur durch den Rest Y dreht um %1°").arg(text(LesbarText(verlauf_.korrektur, 10)));
+        note = tr("Ende: die Korrektur durch den Rest dreht um %1°").arg(text(LesbarText(verlauf_.korrektur, 10)));
     else {
         const CordicSchritt& st = verlauf_.schritte[static_cast<size_t>(schritt_ - 1)];
         note = tr("Schritt %1 dreht um %2%3°").arg(schritt_).arg(st.d > 0 ? QStringLiteral("+") : QStringLiteral("-"),
                                                                 text(FestkommaText(st.agrad, 0, 6)));
     }
-    painter.drawText(QRectF(6, height() - 34, width() - 12, 32), Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap,
+    painter.drawText(QRectF(6, height() - 36, width() - 12, 34), Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap,
                      note);
 }
 
