@@ -91,7 +91,7 @@ std::vector<std::string> backendResults()
         for (int n = cordic::kMinIterations; n <= cordic::kMaxIterations; ++n)
             lines.push_back(measurement(x, y, n));
         if (!anySize)
-            lines.push_back(trace(x, y, cordic::kMinIterations + i % 23));
+            lines.push_back(trace(x, y, cordic::kMinIterations + i % cordic::kIterationCounts));
     }
     // NaN and infinite inputs, each coordinate, each sign.
     const double nan = std::numeric_limits<double>::quiet_NaN();

@@ -104,22 +104,14 @@ TEST(CordicHdlTool, FileErrorsAndClosedPipes)
     EXPECT_EQ(help.out.rfind("Aufruf: cordic-hdl", 0), 0u);
 }
 
-struct BadInput {
-    const char* name;
-    std::vector<std::string> words;
-    const char* message;
-};
+using cordic::test::BadInput;
 
 class BadInputs : public testing::TestWithParam<BadInput> {};
 
 TEST_P(BadInputs, NameTheProblemAndExit2)
 {
     const BadInput& c = GetParam();
-    const Outcome r = run(c.words);
-    EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err.rfind(std::string("cordic-hdl: ") + c.message + "\nMehr dazu: cordic-hdl --help\n", 0), 0u)
-        << r.err;
+    cordic::test::expectUsageError(run(c.words), "cordic-hdl", c.message, false);
 }
 
 INSTANTIATE_TEST_SUITE_P(

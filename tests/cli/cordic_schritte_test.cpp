@@ -181,21 +181,14 @@ TEST(CordicSchritteTool, ArgumentForms)
     EXPECT_EQ(help.err, "");
 }
 
-struct BadInput {
-    const char* name;
-    std::vector<std::string> words;
-    const char* message;
-};
+using cordic::test::BadInput;
 
 class BadInputs : public testing::TestWithParam<BadInput> {};
 
 TEST_P(BadInputs, NameTheProblemAndExit2)
 {
     const BadInput& c = GetParam();
-    const Outcome r = run(c.words);
-    EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, std::string("cordic-schritte: ") + c.message + "\nMehr dazu: cordic-schritte --help\n");
+    cordic::test::expectUsageError(run(c.words), "cordic-schritte", c.message, true);
 }
 
 INSTANTIATE_TEST_SUITE_P(

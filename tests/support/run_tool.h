@@ -3,6 +3,8 @@
 // Runs a command-line tool as a user's shell would and keeps what it said.
 // Cross-built, CORDIC_TOOL_LAUNCHER (the emulator, or empty) goes in front.
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -46,6 +48,27 @@ inline Outcome runTool(const std::string& program, const std::vector<std::string
     std::filesystem::remove(out);
     std::filesystem::remove(err);
     return r;
+}
+
+// A wrong command line and the message the tool must give for it.
+struct BadInput {
+    const char* name;
+    std::vector<std::string> words;
+    const char* message;
+};
+
+// A usage error as every tool reports it: exit code 2, nothing on standard
+// output, and on standard error "TOOL: MESSAGE", then where to read more
+// (with `whole` false the tool may add lines after that).
+inline void expectUsageError(const Outcome& r, const std::string& tool, const std::string& message, bool whole)
+{
+    const std::string expected = tool + ": " + message + "\nMehr dazu: " + tool + " --help\n";
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    if (whole)
+        EXPECT_EQ(r.err, expected);
+    else
+        EXPECT_EQ(r.err.rfind(expected, 0), 0u) << r.err;
 }
 
 } // namespace cordic::test

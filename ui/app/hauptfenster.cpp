@@ -8,8 +8,10 @@
 #include "festkommafenster.h"
 #include "schrittfenster.h"
 #include "tform1.h"
+#include "translations.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -23,34 +25,51 @@
 
 namespace cordic::ui {
 
-Hauptfenster::Hauptfenster(Dialogs& dialogs) : dialogs_(dialogs), fehlerBox_(dialogs), form_(new TForm1(dialogs))
+Hauptfenster::Hauptfenster(Dialogs& dialogs, LanguageSwitch* language)
+    : dialogs_(dialogs),
+      fehlerBox_(dialogs),
+      form_(new TForm1(dialogs)),
+      ownLanguage_(language ? nullptr : std::make_unique<LanguageSwitch>()),
+      language_(language ? language : ownLanguage_.get())
 {
     setWindowTitle(form_->windowTitle());
     setWindowIcon(form_->windowIcon());
     const QSize formSize = form_->size();
     setCentralWidget(form_);
 
-    DateiMenu = menuBar()->addMenu(QStringLiteral("&Datei"));
-    TafelSpeichernAction = DateiMenu->addAction(QStringLiteral("&Tafel speichern…"));
+    DateiMenu = menuBar()->addMenu(QString());
+    TafelSpeichernAction = DateiMenu->addAction(QString());
     DateiMenu->addSeparator();
-    BeendenAction = DateiMenu->addAction(QStringLiteral("&Beenden"));
+    BeendenAction = DateiMenu->addAction(QString());
     BeendenAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    AnsichtMenu = menuBar()->addMenu(QStringLiteral("&Ansicht"));
-    SchritteAction = AnsichtMenu->addAction(QStringLiteral("&Schritte"));
+    AnsichtMenu = menuBar()->addMenu(QString());
+    SchritteAction = AnsichtMenu->addAction(QString());
     SchritteAction->setShortcut(QKeySequence(Qt::Key_F2));
     SchritteAction->setCheckable(true);
-    FehlerbildAction = AnsichtMenu->addAction(QStringLiteral("&Fehlerbild"));
+    FehlerbildAction = AnsichtMenu->addAction(QString());
     FehlerbildAction->setShortcut(QKeySequence(Qt::Key_F3));
     FehlerbildAction->setCheckable(true);
-    FestkommaAction = AnsichtMenu->addAction(QStringLiteral("Festkomma-&Entwurf"));
+    FestkommaAction = AnsichtMenu->addAction(QString());
     FestkommaAction->setShortcut(QKeySequence(Qt::Key_F4));
     FestkommaAction->setCheckable(true);
+    AnsichtMenu->addSeparator();
+    SpracheMenu = AnsichtMenu->addMenu(QString());
+    // Each language by its own name, whatever the language shown.
+    DeutschAction = SpracheMenu->addAction(QStringLiteral("&Deutsch"));  // same in every language
+    EnglishAction = SpracheMenu->addAction(QStringLiteral("&English"));  // same in every language
+    auto* languages = new QActionGroup(this);
+    for (QAction* action : {DeutschAction, EnglishAction}) {
+        action->setCheckable(true);
+        languages->addAction(action);
+    }
+    (language_->language() == Language::English ? EnglishAction : DeutschAction)->setChecked(true);
 
-    HilfeMenu = menuBar()->addMenu(QStringLiteral("&Hilfe"));
-    KurzanleitungAction = HilfeMenu->addAction(QStringLiteral("&Kurzanleitung"));
+    HilfeMenu = menuBar()->addMenu(QString());
+    KurzanleitungAction = HilfeMenu->addAction(QString());
     KurzanleitungAction->setShortcut(QKeySequence(Qt::Key_F1));
-    UeberAction = HilfeMenu->addAction(QStringLiteral("Ü&ber"));
+    UeberAction = HilfeMenu->addAction(QString());
+    retranslate();
 
     // The menu entry is the button: the same click, the same error box.
     connect(TafelSpeichernAction, &QAction::triggered, form_, [this] { form_->TafelButton->click(); });
@@ -58,10 +77,11 @@ Hauptfenster::Hauptfenster(Dialogs& dialogs) : dialogs_(dialogs), fehlerBox_(dia
     connect(SchritteAction, &QAction::toggled, this, [this](bool on) { showSteps(on); });
     connect(FehlerbildAction, &QAction::toggled, this, [this](bool on) { showAtlas(on); });
     connect(FestkommaAction, &QAction::toggled, this, [this](bool on) { showFixedPoint(on); });
+    connect(DeutschAction, &QAction::triggered, this, [this] { language_->choose(Language::German); });
+    connect(EnglishAction, &QAction::triggered, this, [this] { language_->choose(Language::English); });
     connect(KurzanleitungAction, &QAction::triggered, this,
-            [this] { dialogs_.notice(this, QStringLiteral("Kurzanleitung"), Kurzanleitung()); });
-    connect(UeberAction, &QAction::triggered, this,
-            [this] { dialogs_.notice(this, QStringLiteral("Über cordic"), Ueber()); });
+            [this] { dialogs_.notice(this, tr("Kurzanleitung"), Kurzanleitung()); });
+    connect(UeberAction, &QAction::triggered, this, [this] { dialogs_.notice(this, tr("Über cordic"), Ueber()); });
 
     // The form keeps its design size beneath the menu bar.
     resize(formSize.width(), formSize.height() + menuBar()->sizeHint().height());
@@ -70,6 +90,28 @@ Hauptfenster::Hauptfenster(Dialogs& dialogs) : dialogs_(dialogs), fehlerBox_(dia
 }
 
 Hauptfenster::~Hauptfenster() = default;
+
+void Hauptfenster::retranslate()
+{
+    DateiMenu->setTitle(tr("&Datei"));
+    TafelSpeichernAction->setText(tr("&Tafel speichern…"));
+    BeendenAction->setText(tr("&Beenden"));
+    AnsichtMenu->setTitle(tr("&Ansicht"));
+    SchritteAction->setText(tr("&Schritte"));
+    FehlerbildAction->setText(tr("&Fehlerbild"));
+    FestkommaAction->setText(tr("Festkomma-&Entwurf"));
+    SpracheMenu->setTitle(tr("S&prache"));
+    HilfeMenu->setTitle(tr("&Hilfe"));
+    KurzanleitungAction->setText(tr("&Kurzanleitung"));
+    UeberAction->setText(tr("Ü&ber"));
+}
+
+void Hauptfenster::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QMainWindow::changeEvent(event);
+}
 
 void Hauptfenster::showSteps(bool visible)
 {
@@ -158,7 +200,7 @@ QPoint besidePosition(const QRect& mainFrame, const QSize& size, const QRect& ro
 
 QString Hauptfenster::Kurzanleitung()
 {
-    return QStringLiteral(
+    return tr(
         "Ein Klick in die Zeichenfläche setzt den Punkt; mit gedrückter Maustaste lässt er "
         "sich ziehen, auch über den Fensterrand hinaus. Der Punkt wird mit n CORDIC-Schritten "
         "gemessen: links oben stehen X und Y in Radien des roten Einheitskreises, die "
@@ -189,12 +231,11 @@ QString Hauptfenster::Kurzanleitung()
 
 QString Hauptfenster::Ueber()
 {
-    return QStringLiteral(
-               "cordic %1\n\n"
-               "CORDIC misst Winkel und Länge eines Punktes, indem es den Vektor in immer "
-               "kleineren Schritten, die nur Halbierungen und Additionen brauchen, auf die "
-               "x-Achse dreht und die Schrittwinkel aufsummiert.\n\n"
-               "Lizenz: GPL-3.0-or-later (GNU General Public License, Version 3 oder später).")
+    return tr("cordic %1\n\n"
+              "CORDIC misst Winkel und Länge eines Punktes, indem es den Vektor in immer "
+              "kleineren Schritten, die nur Halbierungen und Additionen brauchen, auf die "
+              "x-Achse dreht und die Schrittwinkel aufsummiert.\n\n"
+              "Lizenz: GPL-3.0-or-later (GNU General Public License, Version 3 oder später).")
         .arg(QStringLiteral(CORDIC_VERSION));
 }
 

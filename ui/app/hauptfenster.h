@@ -5,8 +5,10 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <memory>
 
 class QAction;
+class QActionGroup;
 class QMenu;
 
 namespace cordic::ui {
@@ -14,6 +16,7 @@ namespace cordic::ui {
 class Dialogs;
 class Fehlerbild;
 class Festkommafenster;
+class LanguageSwitch;
 class Schrittfenster;
 
 // Where a window of the given size goes beside the main window's frame:
@@ -21,15 +24,18 @@ class Schrittfenster;
 // right as the room allows; top edges level where the room allows.
 QPoint besidePosition(const QRect& mainFrame, const QSize& size, const QRect& room);
 
-// The program's main window: the form TForm1, unchanged, beneath a German
-// menu bar, and the windows it shows beside itself: the step window on F2,
-// the error atlas on F3, the fixed-point designer on F4.
+// The program's main window: the form TForm1, unchanged, beneath a menu bar
+// (German, or English by the user's language), and the windows it shows
+// beside itself: the step window on F2, the error atlas on F3, the
+// fixed-point designer on F4.
 class Hauptfenster : public QMainWindow {
     Q_OBJECT
 public:
     // Every window it opens shows its dialogs (error boxes, save dialogs,
     // the guide and the about box) through `dialogs`, which outlive it.
-    explicit Hauptfenster(Dialogs& dialogs);
+    // Ansicht > Sprache switches `language`, which outlives it too; without
+    // one the window has its own, which remembers nothing.
+    explicit Hauptfenster(Dialogs& dialogs, LanguageSwitch* language = nullptr);
     ~Hauptfenster() override;
 
     TForm1* Form1() const { return form_; }
@@ -49,6 +55,9 @@ public:
     QAction* SchritteAction;
     QAction* FehlerbildAction;
     QAction* FestkommaAction;
+    QMenu* SpracheMenu;
+    QAction* DeutschAction;
+    QAction* EnglishAction;
     QAction* KurzanleitungAction;
     QAction* UeberAction;
 
@@ -57,12 +66,14 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void showSteps(bool visible);
     void showAtlas(bool visible);
     void showFixedPoint(bool visible);
     void placeBeside(QWidget* window) const;
+    void retranslate();
 
     Dialogs& dialogs_;
     ErrorBox fehlerBox_;
@@ -70,6 +81,8 @@ private:
     Schrittfenster* schritte_ = nullptr;
     Fehlerbild* fehlerbild_ = nullptr;
     Festkommafenster* festkomma_ = nullptr;
+    std::unique_ptr<LanguageSwitch> ownLanguage_;
+    LanguageSwitch* language_;
 };
 
 } // namespace cordic::ui

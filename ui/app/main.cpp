@@ -7,6 +7,7 @@
 #include "translations.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <cstdio>
 
 int main(int argc, char* argv[])
@@ -18,14 +19,17 @@ int main(int argc, char* argv[])
         return 1;
     }
     QApplication app(argc, argv);
-    if (!cordic::ui::installGermanQtTexts(app))
+    cordic::ui::LanguageSwitch language(cordic::ui::LanguageSwitch::programSettingsFile());
+    language.use(language.startLanguage(cordic::ui::preferredLanguages(
+        [](const char* name) { return qEnvironmentVariable(name); }, QLocale::system().uiLanguages())));
+    if (!language.qtTextsFound())
         std::fputs("cordic: Qt's German texts are missing (Debian package qt6-translations-l10n);\n"
                    "the file dialog and the scroll bar's menu speak English.\n",
                    stderr);
     cordic::ui::installReplacementFonts();
     cordic::ui::RealDialogs dialogs;
     cordic::ui::trySetStyle(QStringLiteral("Iceberg Classico"), dialogs);
-    cordic::ui::Hauptfenster hauptfenster(dialogs);
+    cordic::ui::Hauptfenster hauptfenster(dialogs, &language);
     hauptfenster.show();
     return app.exec();
 }

@@ -4,6 +4,7 @@
 #include "dialogs.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QMetaEnum>
 #include <QPalette>
@@ -37,9 +38,9 @@ bool trySetStyle(const QString& name, Dialogs& dialogs, const QString& folder)
     QFile sheet(stem + QStringLiteral(".qss"));
     if (!QFile::exists(stem + QStringLiteral(".palette")) || !sheet.open(QIODevice::ReadOnly)) {
         MessageBoxRequest request;
-        request.title = QStringLiteral("Fehler");
-        request.text = QStringLiteral("Stil '%1' nicht gefunden").arg(name);
-        request.buttonText = QStringLiteral("S&chließen");
+        request.title = QCoreApplication::translate("cordic::ui::StyleManager", "Fehler");
+        request.text = QCoreApplication::translate("cordic::ui::StyleManager", "Stil '%1' nicht gefunden").arg(name);
+        request.buttonText = QCoreApplication::translate("cordic::ui::StyleManager", "S&chließen");
         dialogs.messageBox(nullptr, request);
         return false;
     }

@@ -64,22 +64,18 @@ void writeBytes(const QString& fileName, const QByteArray& bytes)
 Fehlerbild::Fehlerbild(Dialogs& dialogs, QWidget* parent)
     : QWidget(parent, Qt::Window),
       Reiter(new QTabWidget(this)),
-      WinkelKarte(new Fehlerkarte(QStringLiteral("Winkelfehler |gemessener Winkel − Sollwinkel|"),
-                                  QStringLiteral("in Grad"), Fehlerkarte::Skala::Betrag, kWinkelDekaden)),
-      LaengenKarte(new Fehlerkarte(QStringLiteral("Längenfehler: gemessene Länge − 1"),
-                                   QStringLiteral("Länge − 1"), Fehlerkarte::Skala::Vorzeichen,
-                                   kLaengenDekaden)),
+      WinkelKarte(new Fehlerkarte(QString(), QString(), Fehlerkarte::Skala::Betrag, kWinkelDekaden)),
+      LaengenKarte(new Fehlerkarte(QString(), QString(), Fehlerkarte::Skala::Vorzeichen, kLaengenDekaden)),
       PlotSeite(new QWidget),
       NDiagramm(new QChartView),
       Genauigkeit(new QLabel),
       ZellenText(new QLabel(this)),
       Fortschritt(new QProgressBar(this)),
-      BildButton(new QPushButton(QStringLiteral("Bild speichern…"), this)),
-      DatenButton(new QPushButton(QStringLiteral("Daten speichern…"), this)),
+      BildButton(new QPushButton(this)),
+      DatenButton(new QPushButton(this)),
       dialogs_(dialogs),
       fehlerBox_(dialogs)
 {
-    setWindowTitle(QStringLiteral("Fehlerbild"));
     resize(900, 560);
 
     NDiagramm->setRenderHint(QPainter::Antialiasing);
@@ -92,13 +88,12 @@ Fehlerbild::Fehlerbild(Dialogs& dialogs, QWidget* parent)
     plotLayout->addWidget(NDiagramm, 1);
     plotLayout->addWidget(Genauigkeit);
 
-    Reiter->addTab(WinkelKarte, QStringLiteral("Winkelfehler"));
-    Reiter->addTab(LaengenKarte, QStringLiteral("Längenfehler"));
-    Reiter->addTab(PlotSeite, QStringLiteral("Fehler über n"));
+    Reiter->addTab(WinkelKarte, QString());
+    Reiter->addTab(LaengenKarte, QString());
+    Reiter->addTab(PlotSeite, QString());
 
     ZellenText->setTextInteractionFlags(Qt::TextSelectableByMouse);
     Fortschritt->setRange(0, kIterationCounts);
-    Fortschritt->setFormat(QStringLiteral("berechne n = %v von %m …"));
     BildButton->setEnabled(false);
     DatenButton->setEnabled(false);
 
@@ -124,6 +119,31 @@ Fehlerbild::Fehlerbild(Dialogs& dialogs, QWidget* parent)
             [this] { fehlerBox_.runEvent(this, [this] { BildButtonClick(); }); });
     connect(DatenButton, &QPushButton::clicked, this,
             [this] { fehlerBox_.runEvent(this, [this] { DatenButtonClick(); }); });
+    retranslate();
+}
+
+void Fehlerbild::retranslate()
+{
+    setWindowTitle(tr("Fehlerbild"));
+    WinkelKarte->setTexte(tr("Winkelfehler |gemessener Winkel − Sollwinkel|"), tr("in Grad"));
+    LaengenKarte->setTexte(tr("Längenfehler: gemessene Länge − 1"), tr("Länge − 1"));
+    Reiter->setTabText(Reiter->indexOf(WinkelKarte), tr("Winkelfehler"));
+    Reiter->setTabText(Reiter->indexOf(LaengenKarte), tr("Längenfehler"));
+    Reiter->setTabText(Reiter->indexOf(PlotSeite), tr("Fehler über n"));
+    Fortschritt->setFormat(tr("berechne n = %v von %m …"));
+    BildButton->setText(tr("Bild speichern…"));
+    DatenButton->setText(tr("Daten speichern…"));
+    // The hover text comes again with the next move.
+    ZellenText->clear();
+    if (fertig())
+        beschrifteErgebnis();
+}
+
+void Fehlerbild::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
 }
 
 Fehlerbild::~Fehlerbild() = default;
@@ -161,13 +181,9 @@ void Fehlerbild::zeigeErgebnis()
     LaengenKarte->setWerte([this](int n, int t) { return laengenFehler(atlas_.zelle(n, t)); });
 
     auto* chart = new QChart;
-    chart->setTitle(QStringLiteral("Fehler über n: die 360 ganzen Grad der Tafel"));
     auto* groesster = new QLineSeries;
-    groesster->setName(QStringLiteral("größter |Fehler|"));
     auto* rms = new QLineSeries;
-    rms->setName(QStringLiteral("RMS-Fehler"));
     auto* schranke = new QLineSeries;
-    schranke->setName(QStringLiteral("Schranke arctan(2^(1−n))"));
     for (int n = kMinIterations; n <= kMaxIterations; ++n) {
         const Gradfehler& g = atlas_.gradfehler(n);
         groesster->append(n, g.groesster);
@@ -186,13 +202,11 @@ void Fehlerbild::zeigeErgebnis()
     achseN->setRange(kMinIterations, kMaxIterations);
     achseN->setTickCount((kMaxIterations - kMinIterations) / 2 + 1);
     achseN->setLabelFormat(QStringLiteral("%d"));
-    achseN->setTitleText(QStringLiteral("n (CORDIC-Schritte)"));
     auto* achseFehler = new QLogValueAxis;
     achseFehler->setBase(10);
     achseFehler->setRange(1e-15, 1e2);
     achseFehler->setLabelFormat(QStringLiteral("%.0e"));
     achseFehler->setMinorTickCount(0);
-    achseFehler->setTitleText(QStringLiteral("Fehler in Grad"));
     chart->addAxis(achseN, Qt::AlignBottom);
     chart->addAxis(achseFehler, Qt::AlignLeft);
     for (QLineSeries* series : {groesster, rms, schranke}) {
@@ -204,15 +218,7 @@ void Fehlerbild::zeigeErgebnis()
     chart->setDropShadowEnabled(false);
     chart->setMargins(QMargins(4, 4, 4, 4));
     NDiagramm->setChart(chart);
-
-    QString figures = QStringLiteral("<b>Größter Winkelfehler</b><br>über die 360 ganzen Grad<br><br><table>");
-    for (int n : kGenannteZahlen)
-        figures += QStringLiteral("<tr><td>n = %1:&nbsp;</td><td align=right>%2°</td></tr>")
-                       .arg(n)
-                       .arg(zahl(atlas_.gradfehler(n).groesster, 12));
-    figures += QStringLiteral("</table><br>ab n = 21: 2<sup>−44</sup> Grad,<br>eine Einheit der letzten<br>"
-                              "Stelle eines double<br>zwischen 256 und 512");
-    Genauigkeit->setText(figures);
+    beschrifteErgebnis();
 
     Fortschritt->hide();
     BildButton->setEnabled(true);
@@ -220,10 +226,32 @@ void Fehlerbild::zeigeErgebnis()
     emit fertigGerechnet();
 }
 
+// The texts of the plot and the figures beside it, once they exist.
+void Fehlerbild::beschrifteErgebnis()
+{
+    QChart* chart = NDiagramm->chart();
+    const QList<QAbstractSeries*> series = chart->series();  // largest, RMS, bound
+    chart->setTitle(tr("Fehler über n: die 360 ganzen Grad der Tafel"));
+    series.at(0)->setName(tr("größter |Fehler|"));
+    series.at(1)->setName(tr("RMS-Fehler"));
+    series.at(2)->setName(tr("Schranke arctan(2^(1−n))"));
+    chart->axes(Qt::Horizontal).constFirst()->setTitleText(tr("n (CORDIC-Schritte)"));
+    chart->axes(Qt::Vertical).constFirst()->setTitleText(tr("Fehler in Grad"));
+
+    QString figures = tr("<b>Größter Winkelfehler</b><br>über die 360 ganzen Grad<br><br>") + QStringLiteral("<table>");
+    for (int n : kGenannteZahlen)
+        figures += QStringLiteral("<tr><td>n = %1:&nbsp;</td><td align=right>%2°</td></tr>")
+                       .arg(n)
+                       .arg(zahl(atlas_.gradfehler(n).groesster, 12));
+    figures += QStringLiteral("</table><br>") + tr("ab n = 21: 2<sup>−44</sup> Grad,<br>eine Einheit der letzten<br>"
+                                                   "Stelle eines double<br>zwischen 256 und 512");
+    Genauigkeit->setText(figures);
+}
+
 QString Fehlerbild::zellenText(int n, int t) const
 {
     const Fehlerzelle& cell = atlas_.zelle(n, t);
-    return QStringLiteral("n = %1   Winkel %2   Winkelfehler %3°   Länge − 1 = %4")
+    return tr("n = %1   Winkel %2   Winkelfehler %3°   Länge − 1 = %4")
         .arg(n)
         .arg(grad(t), zahl(cell.diff), zahl(laengenFehler(cell)));
 }
@@ -239,7 +267,7 @@ void Fehlerbild::bildSpeichern(const QString& fileName) const
         svg.setOutputDevice(&buffer);
         svg.setSize(page->size());
         svg.setViewBox(page->rect());
-        svg.setTitle(QStringLiteral("Fehlerbild: ") + Reiter->tabText(Reiter->currentIndex()));
+        svg.setTitle(tr("Fehlerbild: %1").arg(Reiter->tabText(Reiter->currentIndex())));
         QPainter painter(&svg);
         page->render(&painter);
     } else {
@@ -257,8 +285,8 @@ void Fehlerbild::datenSpeichern(const QString& fileName) const
 void Fehlerbild::BildButtonClick()
 {
     SaveFileRequest request;
-    request.caption = QStringLiteral("Bild speichern");
-    request.filters = QStringLiteral("PNG-Bild (*.png);;SVG-Grafik (*.svg)");
+    request.caption = tr("Bild speichern");
+    request.filters = tr("PNG-Bild (*.png);;SVG-Grafik (*.svg)");
     if (const auto name = dialogs_.saveFileName(this, request))
         bildSpeichern(*name);
 }
@@ -266,8 +294,8 @@ void Fehlerbild::BildButtonClick()
 void Fehlerbild::DatenButtonClick()
 {
     SaveFileRequest request;
-    request.caption = QStringLiteral("Daten speichern");
-    request.filters = QStringLiteral("CSV-Datei (*.csv)");
+    request.caption = tr("Daten speichern");
+    request.filters = tr("CSV-Datei (*.csv)");
     if (const auto name = dialogs_.saveFileName(this, request))
         datenSpeichern(*name);
 }

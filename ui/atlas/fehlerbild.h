@@ -62,8 +62,11 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void retranslate();
+    void beschrifteErgebnis();
     void rechneWeiter();
     void zeigeErgebnis();
     void BildButtonClick();

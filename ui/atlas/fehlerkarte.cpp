@@ -37,6 +37,13 @@ Fehlerkarte::Fehlerkarte(QString titel, QString legendenTitel, Skala skala, Deka
     setFont(small);
 }
 
+void Fehlerkarte::setTexte(QString titel, QString legendenTitel)
+{
+    titel_ = std::move(titel);
+    legendenTitel_ = std::move(legendenTitel);
+    update();
+}
+
 QColor Fehlerkarte::farbe(double e) const
 {
     return skala_ == Skala::Betrag ? viridis(dekadenAnteil(e, dekaden_)) : divergierend(e, dekaden_);
@@ -101,7 +108,7 @@ void Fehlerkarte::paintEvent(QPaintEvent*)
         p.drawImage(karte, verkleinert_);
     } else {
         p.fillRect(karte, QColor(240, 240, 240));
-        p.drawText(karte, Qt::AlignCenter, QStringLiteral("wird berechnet …"));
+        p.drawText(karte, Qt::AlignCenter, tr("wird berechnet …"));
     }
     zeichneAchsen(p, karte);
     zeichneLegende(p, karte);
@@ -123,7 +130,7 @@ void Fehlerkarte::zeichneAchsen(QPainter& p, const QRect& karte) const
                        QString::number(grad) + QChar(u'°'));
     }
     p.drawText(QRect(karte.left(), karte.bottom() + 8 + metrics.height(), karte.width(), metrics.height()),
-               Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("Winkel des Einheitsvektors in Grad"));
+               Qt::AlignHCenter | Qt::AlignTop, tr("Winkel des Einheitsvektors in Grad"));
 
     // n at every row, labelled where the rows are tall enough for the text.
     const double rowHeight = static_cast<double>(karte.height()) / kIterationCounts;
@@ -139,7 +146,7 @@ void Fehlerkarte::zeichneAchsen(QPainter& p, const QRect& karte) const
     p.save();
     p.translate(12, karte.center().y());
     p.rotate(-90);
-    p.drawText(QRect(-100, -8, 200, 16), Qt::AlignCenter, QStringLiteral("n (CORDIC-Schritte)"));
+    p.drawText(QRect(-100, -8, 200, 16), Qt::AlignCenter, tr("n (CORDIC-Schritte)"));
     p.restore();
 }
 

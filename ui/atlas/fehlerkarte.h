@@ -28,6 +28,9 @@ public:
     Fehlerkarte(QString titel, QString legendenTitel, Skala skala, Dekaden dekaden,
                 QWidget* parent = nullptr);
 
+    // The title above the map and the legend's, in the language shown.
+    void setTexte(QString titel, QString legendenTitel);
+
     // The error of every cell, read once here; the map shows it from now on.
     void setWerte(const std::function<double(int n, int t)>& wert);
     bool hatWerte() const { return !bild_.isNull(); }

@@ -62,16 +62,15 @@ Festkommafenster::Festkommafenster(const TForm1& form, Dialogs& dialogs, QWidget
       Kennzahlen(new QLabel(this)),
       FehlerJeN(new QLineSeries),
       AktuellesN(new QScatterSeries),
-      VerilogButton(new QPushButton(QStringLiteral("&Verilog speichern…"), this)),
-      VhdlButton(new QPushButton(QStringLiteral("V&HDL speichern…"), this)),
-      VektorenButton(new QPushButton(QStringLiteral("&Testvektoren speichern…"), this)),
+      VerilogButton(new QPushButton(this)),
+      VhdlButton(new QPushButton(this)),
+      VektorenButton(new QPushButton(this)),
       form_(form),
       dialogs_(dialogs),
       chart_(new QChart),
       axisN_(new QValueAxis),
       axisError_(new QLogValueAxis)
 {
-    setWindowTitle(QStringLiteral("Festkomma-Entwurf"));
     setWindowIcon(form.windowIcon());
     setAttribute(Qt::WA_QuitOnClose, false);
 
@@ -86,13 +85,13 @@ Festkommafenster::Festkommafenster(const TForm1& form, Dialogs& dialogs, QWidget
     Schritte->setRange(1, GroessteSchrittzahl(start.breite, start.schutzbits));
     Schritte->setValue(start.schritte);
     formN_ = form.n();
-    Rundung->addItems({QStringLiteral("abschneiden"), QStringLiteral("runden")});
-    auto* parameters = new QFormLayout;
-    parameters->addRow(QStringLiteral("Eingangsbreite &W (Bit)"), Breite);
-    parameters->addRow(QStringLiteral("&Schutzbits G"), Schutzbits);
-    parameters->addRow(QStringLiteral("Winkel&breite A (Bit)"), Winkelbits);
-    parameters->addRow(QStringLiteral("Schritte &n"), Schritte);
-    parameters->addRow(QStringLiteral("&Rundung"), Rundung);
+    Rundung->addItems({QString(), QString()});  // abschneiden, runden
+    parameters_ = new QFormLayout;
+    for (QWidget* field : std::initializer_list<QWidget*>{Breite, Schutzbits, Winkelbits, Schritte, Rundung}) {
+        auto* label = new QLabel(this);  // its text by the language, in retranslate()
+        label->setBuddy(field);
+        parameters_->addRow(label, field);
+    }
 
     Vergleich->setFont(fixedPitchFont());
     Vergleich->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -111,17 +110,13 @@ Festkommafenster::Festkommafenster(const TForm1& form, Dialogs& dialogs, QWidget
 
     // The largest angle error over n, logarithmic: where more steps stop
     // helping for this word length.
-    FehlerJeN->setName(QStringLiteral("größter Winkelfehler je n"));
     FehlerJeN->setPen(QPen(QColor(0, 140, 0), 2));
-    AktuellesN->setName(QStringLiteral("dieser Entwurf"));
     AktuellesN->setColor(QColor(230, 120, 0));
     AktuellesN->setMarkerSize(10);
     chart_->addSeries(FehlerJeN);
     chart_->addSeries(AktuellesN);
     axisN_->setLabelFormat(QStringLiteral("%d"));
-    axisN_->setTitleText(QStringLiteral("Schritte n"));
     axisError_->setLabelFormat(QStringLiteral("%g"));
-    axisError_->setTitleText(QStringLiteral("|Fehler| in LSB"));
     chart_->addAxis(axisN_, Qt::AlignBottom);
     chart_->addAxis(axisError_, Qt::AlignLeft);
     for (QAbstractSeries* s : chart_->series()) {
@@ -131,7 +126,6 @@ Festkommafenster::Festkommafenster(const TForm1& form, Dialogs& dialogs, QWidget
     chart_->setAnimationOptions(QChart::NoAnimation);
     chart_->setBackgroundBrush(Qt::white);
     chart_->legend()->setAlignment(Qt::AlignBottom);
-    chart_->setTitle(QStringLiteral("Winkelfehler über n"));
     chart_->setMargins(QMargins(4, 4, 4, 4));
     Diagramm = new QChartView(chart_, this);
     Diagramm->setMinimumSize(360, 280);
@@ -142,7 +136,7 @@ Festkommafenster::Festkommafenster(const TForm1& form, Dialogs& dialogs, QWidget
     buttons->addWidget(VektorenButton);
     buttons->addStretch(1);
     auto* left = new QVBoxLayout;
-    left->addLayout(parameters);
+    left->addLayout(parameters_);
     left->addWidget(Kennzahlen);
     left->addWidget(Diagramm, 1);
     auto* right = new QVBoxLayout;
@@ -162,27 +156,65 @@ Festkommafenster::Festkommafenster(const TForm1& form, Dialogs& dialogs, QWidget
     const ErrorBox errorBox(dialogs);
     connect(VerilogButton, &QPushButton::clicked, this, [this, errorBox] {
         errorBox.runEvent(this, [this] {
-            speichern(QStringLiteral("Verilog speichern"), QStringLiteral("Verilog (*.v)"), Verilog);
+            speichern(tr("Verilog speichern"), tr("Verilog (*.v)"), Verilog);
         });
     });
     connect(VhdlButton, &QPushButton::clicked, this, [this, errorBox] {
         errorBox.runEvent(this, [this] {
-            speichern(QStringLiteral("VHDL speichern"), QStringLiteral("VHDL (*.vhd)"), Vhdl);
+            speichern(tr("VHDL speichern"), tr("VHDL (*.vhd)"), Vhdl);
         });
     });
     connect(VektorenButton, &QPushButton::clicked, this, [this, errorBox] {
         errorBox.runEvent(this, [this] {
-            speichern(QStringLiteral("Testvektoren speichern"), QStringLiteral("Testvektoren (*.hex)"), Vektoren);
+            speichern(tr("Testvektoren speichern"), tr("Testvektoren (*.hex)"), Vektoren);
         });
     });
     connect(&form, &TForm1::measured, this, [this] {
         if (isVisible())
             PunktGeaendert();
     });
+    retranslate();
     EntwurfGeaendert();
 }
 
 Festkommafenster::~Festkommafenster() = default;
+
+void Festkommafenster::retranslate()
+{
+    setWindowTitle(tr("Festkomma-Entwurf"));
+    Rundung->setItemText(0, tr("abschneiden"));
+    Rundung->setItemText(1, tr("runden"));
+    const auto label = [this](QWidget* field, const QString& text) {
+        if (auto* l = qobject_cast<QLabel*>(parameters_->labelForField(field)))
+            l->setText(text);
+    };
+    label(Breite, tr("Eingangsbreite &W (Bit)"));
+    label(Schutzbits, tr("&Schutzbits G"));
+    label(Winkelbits, tr("Winkel&breite A (Bit)"));
+    label(Schritte, tr("Schritte &n"));
+    label(Rundung, tr("&Rundung"));
+    FehlerJeN->setName(tr("größter Winkelfehler je n"));
+    AktuellesN->setName(tr("dieser Entwurf"));
+    axisN_->setTitleText(tr("Schritte n"));
+    axisError_->setTitleText(tr("|Fehler| in LSB"));
+    chart_->setTitle(tr("Winkelfehler über n"));
+    VerilogButton->setText(tr("&Verilog speichern…"));
+    VhdlButton->setText(tr("V&HDL speichern…"));
+    VektorenButton->setText(tr("&Testvektoren speichern…"));
+}
+
+void Festkommafenster::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        // The figures and the comparison are text too.
+        if (!jeSchrittzahl_.empty()) {
+            fillFigures();
+            fillComparison();
+        }
+    }
+    QWidget::changeEvent(event);
+}
 
 FestkommaEntwurf Festkommafenster::entwurf() const
 {
@@ -235,19 +267,19 @@ void Festkommafenster::fillComparison()
     const FestkommaVerlauf& v = messung_.verlauf;
     const int d = degreeDecimals(e.winkelbits);
     QStringList lines;
-    lines << QStringLiteral("Punkt X = %1, Y = %2 → x = %3, y = %4 (%5 Bit)")
+    lines << tr("Punkt X = %1, Y = %2 → x = %3, y = %4 (%5 Bit)")
                  .arg(zahl(r.mx, 6), zahl(r.my, 6), ganz(v.x), ganz(v.y))
                  .arg(e.breite);
-    lines << QStringLiteral("Festkomma (n = %1): Winkel %2 = %3 LSB = %4°, Betrag %5 = %6 → Länge %7")
+    lines << tr("Festkomma (n = %1): Winkel %2 = %3 LSB = %4°, Betrag %5 = %6 → Länge %7")
                  .arg(e.schritte)
                  .arg(hex(static_cast<int64_t>(v.ergebnis.winkel), e.winkelbits),
                       ganz(static_cast<int64_t>(v.ergebnis.winkel)), zahl(messung_.winkelGrad, d),
                       hex(v.ergebnis.betrag, e.registerbreite()), ganz(v.ergebnis.betrag),
                       zahl(messung_.laenge, 6));
-    lines << QStringLiteral("80 Bit (n = %1):     Winkel %2°, Länge %3")
+    lines << tr("80 Bit (n = %1):     Winkel %2°, Länge %3")
                  .arg(form_.n())
                  .arg(zahl(r.winkelwert, 10), zahl(r.er, 10));
-    lines << QStringLiteral("Fehler gegen den exakten Winkel von (x, y): %1 LSB = %2°")
+    lines << tr("Fehler gegen den exakten Winkel von (x, y): %1 LSB = %2°")
                  .arg(zahl(messung_.fehlerLsb, 3), zahl(messung_.fehlerGrad, d));
     Vergleich->setText(lines.join(QLatin1Char('\n')));
 }
@@ -281,15 +313,15 @@ void Festkommafenster::fillFigures()
     const int best = BesteSchrittzahl(jeSchrittzahl_);
     const int d = degreeDecimals(e.winkelbits);
     QStringList lines;
-    lines << QStringLiteral("Genauigkeit über %1 Einheitsvektoren").arg(kFestkommaSweepPunkte);
-    lines << QStringLiteral("der Länge %1 (jedes Zehntelgrad):").arg(ganz(GroessteEingabe(e.breite)));
-    lines << QStringLiteral("Winkelfehler max  %1 LSB = %2°").arg(zahl(g.winkelLsbMax, 3), zahl(g.winkelGradMax, d));
-    lines << QStringLiteral("Winkelfehler RMS  %1 LSB = %2°").arg(zahl(g.winkelLsbRms, 3), zahl(g.winkelGradRms, d));
-    lines << QStringLiteral("Betragsfehler max %1 LSB, RMS %2 LSB").arg(zahl(g.betragLsbMax, 3), zahl(g.betragLsbRms, 3));
-    lines << QStringLiteral("effektive Bits    %1").arg(zahl(g.effektiveBits, 2));
-    lines << QStringLiteral("Verstärkung       %1").arg(zahl(Verstaerkung(e.schritte), 10));
-    lines << QStringLiteral("Latenz            %1 Takte").arg(Latenz(e));
-    lines << QStringLiteral("beste Schrittzahl %1").arg(best);
+    lines << tr("Genauigkeit über %1 Einheitsvektoren").arg(kFestkommaSweepPunkte);
+    lines << tr("der Länge %1 (jedes Zehntelgrad):").arg(ganz(GroessteEingabe(e.breite)));
+    lines << tr("Winkelfehler max  %1 LSB = %2°").arg(zahl(g.winkelLsbMax, 3), zahl(g.winkelGradMax, d));
+    lines << tr("Winkelfehler RMS  %1 LSB = %2°").arg(zahl(g.winkelLsbRms, 3), zahl(g.winkelGradRms, d));
+    lines << tr("Betragsfehler max %1 LSB, RMS %2 LSB").arg(zahl(g.betragLsbMax, 3), zahl(g.betragLsbRms, 3));
+    lines << tr("effektive Bits    %1").arg(zahl(g.effektiveBits, 2));
+    lines << tr("Verstärkung       %1").arg(zahl(Verstaerkung(e.schritte), 10));
+    lines << tr("Latenz            %1 Takte").arg(Latenz(e));
+    lines << tr("beste Schrittzahl %1").arg(best);
     Kennzahlen->setText(lines.join(QLatin1Char('\n')));
 
     QList<QPointF> points;
@@ -311,6 +343,9 @@ void Festkommafenster::speichern(const QString& caption, const QString& filters,
     SaveFileRequest request;
     request.caption = caption;
     request.filters = filters;
+    // The module's name as the file's: verilator -Wall wants the two alike.
+    const char* ending = what == Verilog ? ".v" : what == Vhdl ? ".vhd" : ".hex";
+    request.offered = QString::fromLatin1(kStandardEntwurfsname) + QLatin1String(ending);
     const auto name = dialogs_.saveFileName(this, request);
     if (!name)
         return;

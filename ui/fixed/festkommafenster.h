@@ -8,6 +8,7 @@
 class QChart;
 class QChartView;
 class QComboBox;
+class QFormLayout;
 class QLabel;
 class QLineSeries;
 class QLogValueAxis;
@@ -63,8 +64,10 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void retranslate();
     void EntwurfGeaendert();
     void PunktGeaendert();
     void fillComparison();
@@ -78,6 +81,7 @@ private:
     std::vector<FestkommaGenauigkeit> jeSchrittzahl_;
     int formN_ = 0;          // the main window's n last seen
     bool updating_ = false;  // while the window sets its own spin boxes
+    QFormLayout* parameters_ = nullptr;
     QChart* chart_;
     QValueAxis* axisN_;
     QLogValueAxis* axisError_;

@@ -14,6 +14,7 @@
 #include "cordic/zahlentext.h"
 #include "cordic/zeichenflaeche.h"
 
+#include <QEvent>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -32,15 +33,17 @@ const QColor kBlue(0, 0, 255);
 TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
     : QWidget(parent),
       PBox(new PaintBox(ErrorBox(dialogs), this)),
-      TafelButton(new Button(QStringLiteral("mache Tafel"), this)),
-      GroupBox1(new QGroupBox(QStringLiteral("n x CORDIC"), this)),
+      TafelButton(new Button(QString(), this)),
+      GroupBox1(new QGroupBox(this)),
       NSCroll(new ScrollBar(kMinIterations, kMaxIterations, kStartZahl, ErrorBox(dialogs), GroupBox1)),
       NLbl(new QLabel(QString::fromStdString(GanzzahlText(kStartZahl, 0)), GroupBox1)),
       TafelSaveDialog(std::make_unique<SaveDialog>(dialogs)),
       layout_(std::make_unique<AnchorLayout>(QSize(kDesignClientWidth, kDesignClientHeight))),
       errorBox_(dialogs)
 {
-    setWindowTitle(QStringLiteral("Form1"));
+    // The title is the form's name in every language.
+    setWindowTitle(QStringLiteral("Form1"));  // same in every language
+    retranslate();
     setWindowIcon(QIcon(QStringLiteral(":/icons/cordic.png")));
     setFont(pixelFont("MS Sans Serif", 11));
 
@@ -87,6 +90,19 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
 }
 
 TForm1::~TForm1() = default;
+
+void TForm1::retranslate()
+{
+    TafelButton->setText(tr("mache Tafel"));
+    GroupBox1->setTitle(tr("n x CORDIC"));
+}
+
+void TForm1::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
 
 void TForm1::resizeEvent(QResizeEvent* event)
 {

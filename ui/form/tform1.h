@@ -69,8 +69,10 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void retranslate();
     void FormCreate();
     void PBoxPaint(Canvas& canvas);
     void PBoxMouseDown(Qt::MouseButton button, int X, int Y);

@@ -5,10 +5,37 @@
 #include "dialogs.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QWidget>
 #include <exception>
 
 namespace cordic::ui {
+namespace {
+
+// The messages the core and the table export give, marked for translation;
+// they are looked up by their German text.
+[[maybe_unused]] constexpr const char* kKnownMessages[] = {
+    QT_TRANSLATE_NOOP("cordic::ui::ErrorBox", "Die angegebene Datei wurde nicht gefunden"),
+    QT_TRANSLATE_NOOP("cordic::ui::ErrorBox",
+                      "Ungültiger Dateiname - der Ordner existiert nicht oder der Name ist zu lang"),
+    QT_TRANSLATE_NOOP("cordic::ui::ErrorBox", "Zu viele geöffnete Dateien"),
+    QT_TRANSLATE_NOOP("cordic::ui::ErrorBox", "Dateizugriff verweigert"),
+    QT_TRANSLATE_NOOP("cordic::ui::ErrorBox", "Ungültige Gleitkommaoperation"),
+    QT_TRANSLATE_NOOP("cordic::ui::ErrorBox", "Gleitkommadivision durch Null"),
+    QT_TRANSLATE_NOOP("cordic::ui::ErrorBox", "Gleitkommaüberlauf"),
+};
+
+// A failure's message in the language shown; in German the message itself.
+QString translatedMessage(const std::string& message)
+{
+    const QString german = QString::fromStdString(message);
+    static const QRegularExpression code(QStringLiteral("^E/A-Fehler (\\d+)$"));
+    if (const QRegularExpressionMatch m = code.match(german); m.hasMatch())
+        return QCoreApplication::translate("cordic::ui::ErrorBox", "E/A-Fehler %1").arg(m.captured(1));
+    return QCoreApplication::translate("cordic::ui::ErrorBox", message.c_str());
+}
+
+} // namespace
 
 QString programTitle(const QString& executablePath)
 {
@@ -25,8 +52,8 @@ void ErrorBox::show(QWidget* where, const std::string& message) const
     // pointer event fails (TForm1), which is what the user would notice.
     MessageBoxRequest request;
     request.title = programTitle(QCoreApplication::applicationFilePath());
-    request.text = QString::fromStdString(withClosingFullStop(message));
-    request.buttonText = QStringLiteral("OK");
+    request.text = QString::fromStdString(withClosingFullStop(translatedMessage(message).toStdString()));
+    request.buttonText = QStringLiteral("OK");  // same in every language
     dialogs_->messageBox(where ? where->window() : nullptr, request);
 }
 

@@ -94,6 +94,16 @@ QPixmap Faecherbild::backgroundPicture() const
     return pixmap;
 }
 
+void Faecherbild::changeEvent(QEvent* event)
+{
+    // The caption is part of the background picture.
+    if (event->type() == QEvent::LanguageChange) {
+        background_ = QPixmap();
+        update();
+    }
+    QWidget::changeEvent(event);
+}
+
 void Faecherbild::paintEvent(QPaintEvent*)
 {
     if (background_.deviceIndependentSize() != QSizeF(size()) || background_.devicePixelRatio() != devicePixelRatioF())

@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVariantAnimation>
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QGlyphRun>
 #include <QGraphicsPixmapItem>
@@ -46,6 +47,32 @@ namespace cordic::ui {
 namespace {
 
 QString text(const std::string& s) { return QString::fromStdString(s); }
+
+// The core's table texts (the headings, the first and the closing row's "Start" and "Ende"),
+// marked for translation; they are looked up by their German text.
+[[maybe_unused]] constexpr const char* kCoreTexts[] = {
+    QT_TRANSLATE_NOOP("cordic::ui::Schrittfenster", "Richtung"),
+    QT_TRANSLATE_NOOP("cordic::ui::Schrittfenster", "Schrittwinkel/°"),
+    QT_TRANSLATE_NOOP("cordic::ui::Schrittfenster", "Winkel/°"),
+    QT_TRANSLATE_NOOP("cordic::ui::Schrittfenster", "Fehler/°"),
+    QT_TRANSLATE_NOOP("cordic::ui::Schrittfenster", "Länge"),
+    QT_TRANSLATE_NOOP("cordic::ui::Schrittfenster", "Start"),
+    QT_TRANSLATE_NOOP("cordic::ui::Schrittfenster", "Ende"),
+};
+
+// A core text in the language shown.
+QString translated(const std::string& german)
+{
+    return QCoreApplication::translate("cordic::ui::Schrittfenster", german.c_str());
+}
+
+QStringList headings()
+{
+    QStringList list;
+    for (const std::string& h : SchrittUeberschriften())
+        list << translated(h);
+    return list;
+}
 
 // The error axis, fixed so that the curves of two points compare at a
 // glance (and a drag does not relayout the axis): from below the rounding
@@ -182,7 +209,6 @@ Schrittfenster::Schrittfenster(const TForm1& form, QWidget* parent)
       axisError_(new QLogValueAxis),
       grid_(new QGraphicsPixmapItem(chart_))
 {
-    setWindowTitle(QStringLiteral("Schritte"));
     setWindowIcon(form.windowIcon());
     // It goes when the main window goes; it does not keep the program alive.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -190,23 +216,6 @@ Schrittfenster::Schrittfenster(const TForm1& form, QWidget* parent)
     Kopf->setFont(fixedPitchFont());
     Kopf->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    QStringList headings;
-    for (const std::string& h : SchrittUeberschriften())
-        headings << text(h);
-    Tabelle->setHorizontalHeaderLabels(headings);
-    const QString columnTips[8] = {
-        tr("Schritt k: Start vor dem ersten Schritt, 1 bis n die Mikrodrehungen, Ende die Korrektur durch den Rest."),
-        tr("Drehrichtung d des Schritts (↺ +1 gegen, ↻ -1 im Uhrzeigersinn), in der Startzeile der Quadrant Q."),
-        tr("Der Winkel arctan(2^(1-k)) des Schritts in Grad, am Start die Vordrehung Q·90°, am Ende die Korrektur durch den Rest."),
-        tr("X nach dem Schritt, in der Startzeile X0 des Startvektors."),
-        tr("Y nach dem Schritt, der Rest, den die folgenden Schritte gegen 0 drehen; in der Startzeile Y0."),
-        tr("Der Winkel bis hierher, (2·Z/π + Q)·90°, in der Zeile Ende mit der Korrektur durch den Rest."),
-        tr("Der Winkel bis hierher minus dem wahren Winkel des Punktes, in Grad."),
-        tr("K·X: die Länge, die das Programm nach diesem Schritt meldete."),
-    };
-    for (int c = 0; c < 8; ++c)
-        Tabelle->horizontalHeaderItem(c)->setToolTip(columnTips[c]);
-    Tabelle->setToolTip(tr("Jeder Schritt der Messung; die gewählte Zeile zeigen Fächer, Zeiger, Diagramm und Formeln."));
     Tabelle->setFont(fixedPitchFont());
     Tabelle->verticalHeader()->hide();
     Tabelle->verticalHeader()->setDefaultSectionSize(QFontMetrics(fixedPitchFont()).height() + 4);
@@ -220,29 +229,17 @@ Schrittfenster::Schrittfenster(const TForm1& form, QWidget* parent)
     Tabelle->setSelectionMode(QAbstractItemView::SingleSelection);
     Tabelle->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     const QFontMetrics metrics(fixedPitchFont());
-    int tableWidth = 2 * Tabelle->frameWidth() + Tabelle->verticalScrollBar()->sizeHint().width();
-    for (int c = 0; c < 8; ++c) {
-        const int w = std::max(metrics.horizontalAdvance(QString::fromUtf8(kWidest[c])),
-                               Tabelle->horizontalHeader()->fontMetrics().horizontalAdvance(headings[c])) +
-                      10;
-        Tabelle->setColumnWidth(c, w);
-        tableWidth += w;
-    }
-    Tabelle->setMinimumWidth(tableWidth);
+    Tabelle->setHorizontalHeaderLabels(headings());
+    const int tableWidth = setColumnWidths(false);
     // Two lines of a fixed size: a new text does not relayout the window.
     Kopf->setFixedSize(tableWidth, 2 * metrics.lineSpacing() + 4);
     Tabelle->setMinimumHeight(27 * Tabelle->verticalHeader()->defaultSectionSize() +
                               Tabelle->horizontalHeader()->sizeHint().height() + 2 * Tabelle->frameWidth());
 
     // The plot: errors on a logarithmic axis over the step k or the count n.
-    FehlerJeSchritt->setName(QStringLiteral("je Schritt k"));
-    FehlerJeN->setName(QStringLiteral("je Anzahl n"));
-    AktuellesN->setName(QStringLiteral("jetzt"));
-    Gewaehlt->setName(tr("gewählt"));
     Gewaehlt->setColor(QColor(150, 0, 170));
     Gewaehlt->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
     Gewaehlt->setMarkerSize(9);
-    Schranke->setName(QStringLiteral("Schranke"));
     FehlerJeSchritt->setPen(QPen(QColor(0, 0, 255), 2));
     FehlerJeN->setPen(QPen(QColor(0, 140, 0), 2));
     Schranke->setPen(QPen(QColor(220, 60, 60), 1));
@@ -256,11 +253,9 @@ Schrittfenster::Schrittfenster(const TForm1& form, QWidget* parent)
     axisK_->setRange(0, kMaxIterations);
     axisK_->setTickCount(6);
     axisK_->setLabelFormat(QStringLiteral("%d"));
-    axisK_->setTitleText(QStringLiteral("Schritt k bzw. Anzahl n"));
     // A label every second decade: the errors span up to 18 of them.
     axisError_->setBase(100);
     axisError_->setLabelFormat(QStringLiteral("%.0e"));
-    axisError_->setTitleText(QStringLiteral("|Fehler| in Grad"));
     axisError_->setRange(kFloor, kCeiling);
     chart_->addAxis(axisK_, Qt::AlignBottom);
     chart_->addAxis(axisError_, Qt::AlignLeft);
@@ -285,7 +280,6 @@ Schrittfenster::Schrittfenster(const TForm1& form, QWidget* parent)
     // entry the legend cut the others' names.
     for (QLegendMarker* marker : chart_->legend()->markers(Gewaehlt))
         marker->setVisible(false);
-    chart_->setTitle(QStringLiteral("Winkelfehler"));
     chart_->setMargins(QMargins(4, 4, 4, 4));
     Diagramm = new QChartView(chart_, this);
     // Without antialiasing: its long lines cost more than the rest of the plot.
@@ -395,10 +389,68 @@ Schrittfenster::Schrittfenster(const TForm1& form, QWidget* parent)
     connect(Bild, &Faecherbild::hovered, this, [this](int k) { SchrittWaehlen(k); });
 
     resize(tableWidth + 440, 860);
-    Aktualisieren();
+    retranslate();
 }
 
 Schrittfenster::~Schrittfenster() = default;
+
+void Schrittfenster::retranslate()
+{
+    setWindowTitle(tr("Schritte"));
+    Tabelle->setHorizontalHeaderLabels(headings());
+    setColumnWidths(true);
+    const QString columnTips[8] = {
+        tr("Schritt k: Start vor dem ersten Schritt, 1 bis n die Mikrodrehungen, Ende die Korrektur durch den Rest."),
+        tr("Drehrichtung d des Schritts (↺ +1 gegen, ↻ -1 im Uhrzeigersinn), in der Startzeile der Quadrant Q."),
+        tr("Der Winkel arctan(2^(1-k)) des Schritts in Grad, am Start die Vordrehung Q·90°, am Ende die Korrektur durch den Rest."),
+        tr("X nach dem Schritt, in der Startzeile X0 des Startvektors."),
+        tr("Y nach dem Schritt, der Rest, den die folgenden Schritte gegen 0 drehen; in der Startzeile Y0."),
+        tr("Der Winkel bis hierher, (2·Z/π + Q)·90°, in der Zeile Ende mit der Korrektur durch den Rest."),
+        tr("Der Winkel bis hierher minus dem wahren Winkel des Punktes, in Grad."),
+        tr("K·X: die Länge, die das Programm nach diesem Schritt meldete."),
+    };
+    for (int c = 0; c < 8; ++c)
+        Tabelle->horizontalHeaderItem(c)->setToolTip(columnTips[c]);
+    Tabelle->setToolTip(tr("Jeder Schritt der Messung; die gewählte Zeile zeigen Fächer, Zeiger, Diagramm und Formeln."));
+    FehlerJeSchritt->setName(tr("je Schritt k"));
+    FehlerJeN->setName(tr("je Anzahl n"));
+    AktuellesN->setName(tr("jetzt"));
+    Schranke->setName(tr("Schranke"));
+    Gewaehlt->setName(tr("gewählt"));
+    axisK_->setTitleText(tr("Schritt k bzw. Anzahl n"));
+    axisError_->setTitleText(tr("|Fehler| in Grad"));
+    chart_->setTitle(tr("Winkelfehler"));
+    // The head line and the closing row.
+    Aktualisieren();
+}
+
+void Schrittfenster::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+// Each column as wide as its widest text or its heading, and the table as
+// wide as its columns; returns that width. Growing only, for a new language:
+// a switch back and forth does not relayout the window every time.
+int Schrittfenster::setColumnWidths(bool growOnly)
+{
+    const QFontMetrics metrics(fixedPitchFont());
+    const QFontMetrics headingMetrics = Tabelle->horizontalHeader()->fontMetrics();
+    int tableWidth = 2 * Tabelle->frameWidth() + Tabelle->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < 8; ++c) {
+        const QString heading = Tabelle->horizontalHeaderItem(c) ? Tabelle->horizontalHeaderItem(c)->text() : QString();
+        const int w = std::max({metrics.horizontalAdvance(QString::fromUtf8(kWidest[c])),
+                                headingMetrics.horizontalAdvance(heading),
+                                growOnly ? Tabelle->columnWidth(c) - 10 : 0}) +
+                      10;
+        Tabelle->setColumnWidth(c, w);
+        tableWidth += w;
+    }
+    Tabelle->setMinimumWidth(tableWidth);
+    return tableWidth;
+}
 
 void Schrittfenster::showEvent(QShowEvent* event)
 {
@@ -426,7 +478,7 @@ void Schrittfenster::Aktualisieren()
         Kopf->setText(text(zeilen[0] + "    " + zeilen[1] + "    n = " + GanzzahlText(n, 0) + "\n" + zeilen[2] +
                            "    " + zeilen[3]));
     } else {
-        Kopf->setText(QStringLiteral("Noch kein Punkt: ein Klick in die Zeichenfläche des Hauptfensters setzt ihn."));
+        Kopf->setText(tr("Noch kein Punkt: ein Klick in die Zeichenfläche des Hauptfensters setzt ihn."));
     }
     Bild->setFan(Faecher(verlauf_), FaecherPunkt(verlauf_), verlauf_.quadrant);
     Zeiger->setVerlauf(verlauf_);
@@ -618,10 +670,15 @@ void Schrittfenster::fillTable(bool point)
     };
     if (!point)
         return;
-    put(0, Startzeile(verlauf_));
+    // The first column's words in the language shown.
+    SchrittZeile start = Startzeile(verlauf_);
+    start.k = translated(start.k).toStdString();
+    put(0, start);
     for (int k = 1; k <= verlauf_.n; ++k)
         put(k, SchrittText(verlauf_.schritte[static_cast<size_t>(k - 1)]));
-    put(verlauf_.n + 1, Schlusszeile(verlauf_));
+    SchrittZeile ende = Schlusszeile(verlauf_);
+    ende.k = translated(ende.k).toStdString();
+    put(verlauf_.n + 1, ende);
 }
 
 void Schrittfenster::drawGrid(const QRectF& area)

@@ -74,8 +74,11 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void retranslate();
+    int setColumnWidths(bool growOnly);
     void Aktualisieren();
     void fillTable(bool point);
     void fillPlot(bool point);
