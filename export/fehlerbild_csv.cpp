@@ -7,10 +7,10 @@
 
 namespace cordic {
 
-void FehlerbildCsvSchreiben(const std::string& fileName, const Fehleratlas& atlas)
+void FehlerbildCsvSchreiben(const std::string& fileName, const Fehleratlas& atlas, CsvForm form)
 {
     TextFileWriter file(fileName, TextFileWriter::LineEnd::Lf);
-    file.write(kCsvKopf);
+    file.write(CsvKopf(form));
     file.endLine();
     file.checkLine();
     for (int n = kAtlasFirstCount; n <= kAtlasLastCount; ++n) {
@@ -18,7 +18,7 @@ void FehlerbildCsvSchreiben(const std::string& fileName, const Fehleratlas& atla
             // Tenths as text from the integer: no rounding on the way.
             const std::string grad = GanzzahlText(t / 10, 0) + "." + GanzzahlText(t % 10, 0);
             const Fehlerzelle& cell = atlas.zelle(n, t);
-            file.write(CsvZeile(n, grad, cell.diff, cell.er));
+            file.write(CsvZeile(n, grad, cell.diff, cell.er, form));
             file.endLine();
             file.checkLine();
         }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "cordic/fehleratlas.h"
+#include "csv_zeile.h"
 
 #include <string>
 
@@ -9,7 +10,9 @@ namespace cordic {
 // Writes the error atlas's map as CSV: UTF-8, LF, the header
 // n,grad,diff,laenge and one row for every n = 3..25 and every tenth of a
 // degree (82,800 rows), the angle as a decimal with one place ("0.1",
-// "30.0"). The atlas must be complete. Failures as for the table file.
-void FehlerbildCsvSchreiben(const std::string& fileName, const Fehleratlas& atlas);
+// "30.0"). The atlas must be complete. Failures as for the table file. In
+// the German form with semicolons and decimal commas.
+void FehlerbildCsvSchreiben(const std::string& fileName, const Fehleratlas& atlas,
+                            CsvForm form = CsvForm::Standard);
 
 } // namespace cordic

@@ -30,8 +30,6 @@ private slots:
     void menuEntriesAndKeys();
     void formKeepsSizeTitleAndFocus();
     void f2ShowsAndHidesTheStepWindow();
-    void besidePosition_data();
-    void besidePosition();
     void originShowsNoPoint();
     void pressAndDragUpdateTableAndPlot();
     void countChangeUpdates();
@@ -183,26 +181,6 @@ void StepsTest::f2ShowsAndHidesTheStepWindow()
     QVERIFY(!main().SchritteAction->isChecked());
 }
 
-void StepsTest::besidePosition_data()
-{
-    QTest::addColumn<QRect>("main");
-    QTest::addColumn<QRect>("room");
-    QTest::addColumn<QPoint>("where");
-    QTest::newRow("room on the right") << QRect(100, 100, 686, 620) << QRect(0, 0, 1920, 1080) << QPoint(794, 100);
-    QTest::newRow("room only on the left") << QRect(1100, 50, 686, 620) << QRect(0, 0, 1920, 1080) << QPoint(92, 50);
-    QTest::newRow("no room: as far right as it fits") << QRect(400, 0, 686, 620) << QRect(0, 0, 1280, 900) << QPoint(280, 0);
-    QTest::newRow("low main window: top edge raised") << QRect(100, 600, 686, 620) << QRect(0, 0, 1920, 1080) << QPoint(794, 380);
-    QTest::newRow("second screen") << QRect(2000, 100, 686, 620) << QRect(1920, 0, 1920, 1080) << QPoint(2694, 100);
-}
-
-void StepsTest::besidePosition()
-{
-    QFETCH(QRect, main);
-    QFETCH(QRect, room);
-    QFETCH(QPoint, where);
-    QCOMPARE(cordic::ui::besidePosition(main, QSize(1000, 700), room), where);
-}
-
 void StepsTest::originShowsNoPoint()
 {
     Schrittfenster& steps = openSteps();
@@ -218,7 +196,8 @@ void StepsTest::originShowsNoPoint()
     QCOMPARE(form().record().mx, 0.0);
     QCOMPARE(form().record().my, 0.0);
     QCOMPARE(steps.Tabelle->rowCount(), 0);
-    QVERIFY(steps.Kopf->text().startsWith(QStringLiteral("Noch kein Punkt")));
+    // The user just set it: the window says why it shows no steps.
+    QVERIFY(steps.Kopf->text().startsWith(QStringLiteral("Der Ursprung hat keinen Winkel")));
     QCOMPARE(steps.AktuellesN->count(), 0);
 }
 
@@ -282,11 +261,17 @@ void StepsTest::hoverAndSelectionAgree()
     Schrittfenster& steps = openSteps();
     steps.resize(1200, 800);
     press(QPoint(400, 150));
-    // The pointer on the tip of vector 1 chooses row 1.
+    // The pointer on the tip of vector 1 only highlights it; a click there
+    // chooses row 1.
     const QPoint onVector = steps.Bild->tip(1).toPoint();
+    QSignalSpy hovered(steps.Bild, &cordic::ui::Faecherbild::hovered);
     QMouseEvent hover(QEvent::MouseMove, QPointF(onVector), steps.Bild->mapToGlobal(QPointF(onVector)),
                       Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(steps.Bild, &hover);
+    QCOMPARE(hovered.size(), 1);
+    QCOMPARE(hovered.front().front().toInt(), 1);
+    QCOMPARE(steps.Tabelle->selectedItems().size(), 0);
+    QTest::mouseClick(steps.Bild, Qt::LeftButton, Qt::NoModifier, onVector);
     QCOMPARE(steps.Tabelle->selectedItems().size(), 8);
     QCOMPARE(steps.Tabelle->selectedItems().front()->row(), 0);
     QCOMPARE(steps.Bild->chosen(), 1);

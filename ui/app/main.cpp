@@ -7,6 +7,8 @@
 #include "translations.h"
 
 #include <QApplication>
+#include <QLocale>
+#include <QSettings>
 #include <cstdio>
 
 int main(int argc, char* argv[])
@@ -18,6 +20,9 @@ int main(int argc, char* argv[])
         return 1;
     }
     QApplication app(argc, argv);
+    // Qt's own dialogs in German (dates, sizes, file types), whatever the
+    // locale the program was started in.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     if (!cordic::ui::installGermanQtTexts(app))
         std::fputs("cordic: Qt's German texts are missing (Debian package qt6-translations-l10n);\n"
                    "the file dialog and the scroll bar's menu speak English.\n",
@@ -25,7 +30,9 @@ int main(int argc, char* argv[])
     cordic::ui::installReplacementFonts();
     cordic::ui::RealDialogs dialogs;
     cordic::ui::trySetStyle(QStringLiteral("Iceberg Classico"), dialogs);
-    cordic::ui::Hauptfenster hauptfenster(dialogs);
+    // Where the tool windows stood and whether they were open.
+    QSettings settings(QStringLiteral("cordic"), QStringLiteral("cordic"));
+    cordic::ui::Hauptfenster hauptfenster(dialogs, &settings);
     hauptfenster.show();
     return app.exec();
 }

@@ -10,6 +10,7 @@
 #include "cordic/zahlentext.h"
 
 #include <QBuffer>
+#include <algorithm>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -50,14 +51,12 @@ QString grad(int t)
 }
 
 // er - 1 is exact in doubles: er lies within a factor 2 of 1.
-double laengenFehler(const Fehlerzelle& cell) { return cell.er - 1.0; }
-
-void writeBytes(const QString& fileName, const QByteArray& bytes)
+QString fortschrittText(int n)
 {
-    TextFileWriter file(QFile::encodeName(fileName).toStdString());
-    file.write(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
-    file.close();
+    return QStringLiteral("berechne n = %1 (%2 … %3)").arg(n).arg(kAtlasFirstCount).arg(kAtlasLastCount);
 }
+
+double laengenFehler(const Fehlerzelle& cell) { return cell.er - 1.0; }
 
 } // namespace
 
@@ -98,7 +97,10 @@ Fehlerbild::Fehlerbild(Dialogs& dialogs, QWidget* parent)
 
     ZellenText->setTextInteractionFlags(Qt::TextSelectableByMouse);
     Fortschritt->setRange(0, kAtlasCounts);
-    Fortschritt->setFormat(QStringLiteral("berechne n = %v von %m …"));
+    // The n being computed, in a bar as wide as its widest text: it neither
+    // wraps nor moves the buttons.
+    Fortschritt->setFormat(fortschrittText(kAtlasFirstCount));
+    Fortschritt->setFixedWidth(Fortschritt->fontMetrics().horizontalAdvance(fortschrittText(kAtlasLastCount)) + 48);
     BildButton->setEnabled(false);
     DatenButton->setEnabled(false);
 
@@ -120,10 +122,8 @@ Fehlerbild::Fehlerbild(Dialogs& dialogs, QWidget* parent)
             emit punktGewaehlt(unit.x, unit.y, n);
         });
     }
-    connect(BildButton, &QPushButton::clicked, this,
-            [this] { fehlerBox_.runEvent(this, [this] { BildButtonClick(); }); });
-    connect(DatenButton, &QPushButton::clicked, this,
-            [this] { fehlerBox_.runEvent(this, [this] { DatenButtonClick(); }); });
+    connect(BildButton, &QPushButton::clicked, this, &Fehlerbild::BildButtonClick);
+    connect(DatenButton, &QPushButton::clicked, this, &Fehlerbild::DatenButtonClick);
 }
 
 Fehlerbild::~Fehlerbild() = default;
@@ -148,6 +148,7 @@ void Fehlerbild::rechneWeiter()
 {
     atlas_.naechsteZeileRechnen();
     Fortschritt->setValue(atlas_.fertigeZeilen());
+    Fortschritt->setFormat(fortschrittText(std::min(kAtlasFirstCount + atlas_.fertigeZeilen(), kAtlasLastCount)));
     if (!atlas_.fertig()) {
         QTimer::singleShot(0, this, &Fehlerbild::rechneWeiter);
         return;
@@ -228,48 +229,58 @@ QString Fehlerbild::zellenText(int n, int t) const
         .arg(grad(t), zahl(cell.diff), zahl(laengenFehler(cell)));
 }
 
-void Fehlerbild::bildSpeichern(const QString& fileName) const
+QSize Fehlerbild::bildGroesse() const { return Reiter->currentWidget()->size(); }
+
+void Fehlerbild::bildZeichnen(QPainter& painter) const
 {
     QWidget* page = Reiter->currentWidget();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (fileName.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
-        QSvgGenerator svg;
-        svg.setOutputDevice(&buffer);
-        svg.setSize(page->size());
-        svg.setViewBox(page->rect());
-        svg.setTitle(QStringLiteral("Fehlerbild: ") + Reiter->tabText(Reiter->currentIndex()));
-        QPainter painter(&svg);
-        page->render(&painter);
-    } else {
-        page->grab().save(&buffer, "PNG");
-    }
-    buffer.close();
-    writeBytes(fileName, bytes);
+    painter.fillRect(QRect(QPoint(0, 0), page->size()), Qt::white);
+    if (auto* karte = qobject_cast<Fehlerkarte*>(page))
+        karte->zeichnen(painter, true);
+    else
+        // The plot and the figures beside it, drawn by their own painting
+        // onto the painter's device; without the interface's background.
+        page->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
 }
 
-void Fehlerbild::datenSpeichern(const QString& fileName) const
+void Fehlerbild::bildSpeichern(const QString& fileName) const
 {
-    FehlerbildCsvSchreiben(QFile::encodeName(fileName).toStdString(), atlas_);
+    bildSpeichern(fileName, figureFormatOf(QString(), fileName));
+}
+
+void Fehlerbild::bildSpeichern(const QString& fileName, FigureFormat format) const
+{
+    saveFigure(fileName, bildGroesse(), QStringLiteral("Fehlerbild: ") + Reiter->tabText(Reiter->currentIndex()),
+               format, [this](QPainter& p) { bildZeichnen(p); });
+}
+
+void Fehlerbild::datenSpeichern(const QString& fileName, CsvForm form) const
+{
+    FehlerbildCsvSchreiben(QFile::encodeName(fileName).toStdString(), atlas_, form);
 }
 
 void Fehlerbild::BildButtonClick()
 {
-    SaveFileRequest request;
-    request.caption = QStringLiteral("Bild speichern");
-    request.filters = QStringLiteral("PNG-Bild (*.png);;SVG-Grafik (*.svg)");
-    if (const auto name = dialogs_.saveFileName(this, request))
-        bildSpeichern(*name);
+    askAndSaveFigure(dialogs_, this, QStringLiteral("Fehlerbild: ") + Reiter->tabText(Reiter->currentIndex()),
+                     bildGroesse(), [this](QPainter& p) { bildZeichnen(p); });
 }
 
 void Fehlerbild::DatenButtonClick()
 {
     SaveFileRequest request;
-    request.caption = QStringLiteral("Daten speichern");
-    request.filters = QStringLiteral("CSV-Datei (*.csv)");
-    if (const auto name = dialogs_.saveFileName(this, request))
-        datenSpeichern(*name);
+    request.caption = tr("Daten speichern");
+    const QString standard = tr("CSV-Datei (*.csv)");
+    request.filters = standard + QStringLiteral(";;") + tr("CSV-Datei, deutsch: Semikolon, Dezimalkomma (*.csv)");
+    QString filter;
+    request.chosenFilter = &filter;
+    const auto name = dialogs_.saveFileName(this, request);
+    if (!name)
+        return;
+    try {
+        datenSpeichern(*name, filter.isEmpty() || filter == standard ? CsvForm::Standard : CsvForm::Deutsch);
+    } catch (const std::exception& e) {
+        showFileFailure(dialogs_, this, request.caption, tr("Daten konnten nicht gespeichert werden"), *name, e);
+    }
 }
 
 } // namespace cordic::ui

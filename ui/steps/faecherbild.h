@@ -3,6 +3,8 @@
 #include "cordic/schrittbild.h"
 
 #include <QPixmap>
+
+class QPainter;
 #include <QWidget>
 #include <vector>
 
@@ -15,6 +17,8 @@ namespace cordic::ui {
 // over a vector's tip announces that step.
 class Faecherbild : public QWidget {
     Q_OBJECT
+    // Lines and marks grow with it (1: as designed).
+    Q_PROPERTY(double zoom READ zoom WRITE setZoom)
 public:
     explicit Faecherbild(QWidget* parent = nullptr);
 
@@ -23,26 +27,40 @@ public:
     void setFan(std::vector<Einheitspunkt> points);
     void setChosen(int k);  // 0: none
     int chosen() const { return chosen_; }
+    double zoom() const { return zoom_; }
+    void setZoom(double zoom);
 
     // Where the tip of points[k] is drawn, in pixels.
     QPointF tip(int k) const;
 
     QSize sizeHint() const override { return {360, 420}; }
 
+    // The whole picture at the widget's size, for a file: the same drawing
+    // as on the screen, every line drawn (no cached picture).
+    void zeichnen(QPainter& painter) const;
+
 signals:
-    void hovered(int k);
+    void hovered(int k);  // the pointer is over vector k (0: none); it is drawn highlighted
+    void clicked(int k);  // a click on vector k: the user chooses that step
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     QPointF toPixels(double x, double y) const;
+    int vectorAt(QPointF at) const;
     double scale() const;
     QPixmap backgroundPicture() const;
+    void drawBackground(QPainter& painter) const;
+    void drawFan(QPainter& painter) const;
 
     std::vector<Einheitspunkt> points_;
     int chosen_ = 0;
+    int hovered_ = 0;
+    double zoom_ = 1;
     // What does not change with the point (axes, circle, caption), drawn
     // once for the size the widget has.
     QPixmap background_;

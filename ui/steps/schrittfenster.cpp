@@ -22,6 +22,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QRawFont>
 #include <QScatterSeries>
 #include <QStyledItemDelegate>
@@ -166,7 +167,7 @@ Schrittfenster::Schrittfenster(const TForm1& form, QWidget* parent)
     Tabelle->setAlternatingRowColors(true);
     Tabelle->setSelectionBehavior(QAbstractItemView::SelectRows);
     Tabelle->setSelectionMode(QAbstractItemView::SingleSelection);
-    Tabelle->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Tabelle->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     const QFontMetrics metrics(fixedPitch());
     int tableWidth = 2 * Tabelle->frameWidth() + Tabelle->verticalScrollBar()->sizeHint().width();
     for (int c = 0; c < 8; ++c) {
@@ -176,11 +177,11 @@ Schrittfenster::Schrittfenster(const TForm1& form, QWidget* parent)
         Tabelle->setColumnWidth(c, w);
         tableWidth += w;
     }
-    Tabelle->setMinimumWidth(tableWidth);
-    // Two lines of a fixed size: a new text does not relayout the window.
-    Kopf->setFixedSize(tableWidth, 2 * metrics.lineSpacing() + 4);
-    Tabelle->setMinimumHeight(27 * Tabelle->verticalHeader()->defaultSectionSize() +
-                              Tabelle->horizontalHeader()->sizeHint().height() + 2 * Tabelle->frameWidth());
+    // Two lines of a fixed height, as wide as the table is given: a new text
+    // does not relayout the window.
+    Kopf->setFixedHeight(2 * metrics.lineSpacing() + 4);
+    Kopf->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    Tabelle->setMinimumSize(200, 120);
 
     // The plot: errors on a logarithmic axis over the step k or the count n.
     FehlerJeSchritt->setName(QStringLiteral("je Schritt k"));
@@ -229,7 +230,7 @@ Schrittfenster::Schrittfenster(const TForm1& form, QWidget* parent)
     Diagramm = new QChartView(chart_, this);
     // Without antialiasing: its long lines cost more than the rest of the plot.
     Diagramm->setRenderHint(QPainter::Antialiasing, false);
-    Diagramm->setMinimumSize(360, 300);
+    Diagramm->setMinimumSize(220, 180);
     Diagramm->setCacheMode(QGraphicsView::CacheBackground);
     // One rectangle to repaint instead of the curves' several: inside a
     // rectangle the cached background and the fills are plain copies.
@@ -244,17 +245,31 @@ Schrittfenster::Schrittfenster(const TForm1& form, QWidget* parent)
     chart_->scene()->setItemIndexMethod(QGraphicsScene::NoIndex);
     connect(chart_, &QChart::plotAreaChanged, this, &Schrittfenster::drawGrid);
 
-    auto* right = new QVBoxLayout;
-    right->addWidget(Bild, 2);
-    right->addWidget(Diagramm, 3);
-    auto* left = new QVBoxLayout;
-    left->addWidget(Kopf);
-    left->addWidget(Tabelle, 1);
+    // Table, fan and plot in splitters: the user can drag the room between
+    // them, and the window works down to small screens.
+    auto* left = new QWidget;
+    auto* leftLayout = new QVBoxLayout(left);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    leftLayout->addWidget(Kopf);
+    leftLayout->addWidget(Tabelle, 1);
+    Teilung = new QSplitter(Qt::Horizontal, this);
+    Rechts = new QSplitter(Qt::Vertical);
+    Rechts->addWidget(Bild);
+    Rechts->addWidget(Diagramm);
+    Rechts->setStretchFactor(0, 2);
+    Rechts->setStretchFactor(1, 3);
+    Teilung->addWidget(left);
+    Teilung->addWidget(Rechts);
+    Teilung->setStretchFactor(0, 0);
+    Teilung->setStretchFactor(1, 1);
+    Teilung->setChildrenCollapsible(false);
+    Rechts->setChildrenCollapsible(false);
+    Teilung->setSizes({tableWidth, 440});
     auto* columns = new QHBoxLayout(this);
-    columns->addLayout(left, 0);
-    columns->addLayout(right, 1);
+    columns->addWidget(Teilung);
 
     connect(&form, &TForm1::measured, this, [this] {
+        measured_ = true;
         if (isVisible())
             Aktualisieren();
     });
@@ -263,7 +278,8 @@ Schrittfenster::Schrittfenster(const TForm1& form, QWidget* parent)
         const int row = items.isEmpty() ? -1 : items.front()->row();
         Bild->setChosen(row >= 0 && row < verlauf_.n ? row + 1 : 0);
     });
-    connect(Bild, &Faecherbild::hovered, this, [this](int k) { Tabelle->selectRow(k - 1); });
+    // Hovering highlights a vector in the fan; a click chooses its step.
+    connect(Bild, &Faecherbild::clicked, this, [this](int k) { Tabelle->selectRow(k - 1); });
 
     resize(tableWidth + 440, 700);
     Aktualisieren();
@@ -295,8 +311,11 @@ void Schrittfenster::Aktualisieren()
         const std::array<std::string, 4> zeilen = Messzeilen(m);
         Kopf->setText(text(zeilen[0] + "    " + zeilen[1] + "    n = " + GanzzahlText(n, 0) + "\n" + zeilen[2] +
                            "    " + zeilen[3]));
+    } else if (measured_) {
+        Kopf->setText(tr("Der Ursprung hat keinen Winkel: ein Klick neben die Mitte der Zeichenfläche setzt einen "
+                         "Punkt."));
     } else {
-        Kopf->setText(QStringLiteral("Noch kein Punkt: ein Klick in die Zeichenfläche des Hauptfensters setzt ihn."));
+        Kopf->setText(tr("Noch kein Punkt: ein Klick in die Zeichenfläche des Hauptfensters setzt ihn."));
     }
     fillTable(point);
     Bild->setFan(Faecher(verlauf_));
