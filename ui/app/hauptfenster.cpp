@@ -215,7 +215,9 @@ void Hauptfenster::place(QWidget* window, QSize smallest) const
     p.wanted = window->size().grownBy(frame);
     p.smallest = smallest.grownBy(frame);
     const QRect placed = placeToolWindow(p).marginsRemoved(frame);
-    window->setMinimumSize(window->minimumSize().boundedTo(placed.size()));
+    // Where the room is smaller than the window's layout asks for, it gets
+    // that room all the same: its parts shrink, nothing leaves the screen.
+    window->setMinimumSize(window->minimumSizeHint().boundedTo(placed.size()));
     window->setGeometry(placed);
 }
 

@@ -83,7 +83,7 @@ Fehlerbild::Fehlerbild(Dialogs& dialogs, QWidget* parent)
 
     NDiagramm->setRenderHint(QPainter::Antialiasing);
     NDiagramm->setBackgroundBrush(Qt::white);
-    NDiagramm->setMinimumWidth(420);
+    NDiagramm->setMinimumWidth(300);
     Genauigkeit->setTextFormat(Qt::RichText);
     Genauigkeit->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Genauigkeit->setTextInteractionFlags(Qt::TextSelectableByMouse);

@@ -260,11 +260,12 @@ Schrittfenster::Schrittfenster(const TForm1& form, QWidget* parent)
     Rechts->setStretchFactor(1, 3);
     Teilung->addWidget(left);
     Teilung->addWidget(Rechts);
-    Teilung->setStretchFactor(0, 0);
+    Teilung->setStretchFactor(0, 1);
     Teilung->setStretchFactor(1, 1);
     Teilung->setChildrenCollapsible(false);
     Rechts->setChildrenCollapsible(false);
     Teilung->setSizes({tableWidth, 440});
+    Rechts->setSizes({280, 420});
     auto* columns = new QHBoxLayout(this);
     columns->addWidget(Teilung);
 
