@@ -27,11 +27,11 @@ BENCHMARK(BM_FehleratlasRechnen)->Unit(benchmark::kMillisecond);
 // Baseline: each unit vector measured once, the angle error stored, nothing else.
 void BM_SameMeasurementsPlainLoop(benchmark::State& state)
 {
-    std::vector<double> diffs(cordic::kAtlasCounts * (cordic::kAtlasTenths + 360));
+    std::vector<double> diffs(cordic::kIterationCounts * (cordic::kAtlasTenths + 360));
     for (auto _ : state) {
         size_t i = 0;
         cordic::Messwerte record;
-        for (int n = cordic::kAtlasFirstCount; n <= cordic::kAtlasLastCount; ++n) {
+        for (int n = cordic::kMinIterations; n <= cordic::kMaxIterations; ++n) {
             for (const auto& [count, teiler] : {std::pair{cordic::kAtlasTenths, 1800}, std::pair{360, 180}}) {
                 for (int t = 0; t < count; ++t) {
                     const cordic::Punkt unit = cordic::Einheitsvektor(t, teiler);

@@ -42,18 +42,9 @@ constexpr int kDefaultCount = 16;
 
 enum class Form { Tabelle, Csv, Json };
 
-// Columns are counted in characters: UTF-8 continuation bytes take no room.
-size_t columns(const std::string& text)
-{
-    size_t chars = 0;
-    for (unsigned char c : text)
-        chars += (c & 0xC0) != 0x80;
-    return chars;
-}
-
 std::string padLeft(const std::string& text, size_t width)
 {
-    const size_t chars = columns(text);
+    const size_t chars = cordic::Utf8Zeichen(text);  // continuation bytes take no room
     return chars >= width ? text : std::string(width - chars, ' ') + text;
 }
 
@@ -77,7 +68,7 @@ void writeTable(std::string& out, const cordic::CordicVerlauf& v)
     std::array<size_t, 8> widths{};
     for (const Felder& row : rows)
         for (size_t c = 0; c < row.size(); ++c)
-            widths[c] = std::max(widths[c], columns(row[c]));
+            widths[c] = std::max(widths[c], cordic::Utf8Zeichen(row[c]));
     for (const Felder& row : rows) {
         std::string line;
         for (size_t c = 0; c < row.size(); ++c)

@@ -13,10 +13,10 @@ void FehlerbildCsvSchreiben(const std::string& fileName, const Fehleratlas& atla
     file.write(CsvKopf(form));
     file.endLine();
     file.checkLine();
-    for (int n = kAtlasFirstCount; n <= kAtlasLastCount; ++n) {
+    for (int n = kMinIterations; n <= kMaxIterations; ++n) {
         for (int t = 0; t < kAtlasTenths; ++t) {
             // Tenths as text from the integer: no rounding on the way.
-            const std::string grad = GanzzahlText(t / 10, 0) + "." + GanzzahlText(t % 10, 0);
+            const std::string grad = ZehntelText(t);
             const Fehlerzelle& cell = atlas.zelle(n, t);
             file.write(CsvZeile(n, grad, cell.diff, cell.er, form));
             file.endLine();

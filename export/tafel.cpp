@@ -83,7 +83,7 @@ void TafelDurchlauf(std::span<TafelBeobachter* const> beobachter)
             // angle error in degrees.
             zeile.n = n;
             zeile.j = j;
-            zeile.diff = EinheitsvektorMessen(zeile.messung, j, 180, n);
+            zeile.diff = EinheitsvektorMessen(zeile.messung, j, kGanzeGrad, n);
             for (TafelBeobachter* b : beobachter)
                 b->zeile(zeile);
         }

@@ -2,6 +2,7 @@
 #include "text_file_writer.h"
 
 #include "in_out_error.h"
+#include "cordic/zahlentext.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -16,14 +17,6 @@
 
 namespace cordic {
 namespace {
-
-size_t characterCount(std::string_view utf8)
-{
-    size_t count = 0;
-    for (unsigned char c : utf8)
-        count += (c & 0xC0) != 0x80;  // continuation bytes do not start a character
-    return count;
-}
 
 int clearNonBlocking(int fd)
 {
@@ -75,7 +68,7 @@ TextFileWriter::TextFileWriter(const std::string& fileName, LineEnd lineEnd, Wri
 {
     if (fileName.empty())
         throw EInOutError(3, "Der Name ist leer");
-    if (characterCount(fileName) > kMaxNameLength)
+    if (Utf8Zeichen(fileName) > kMaxNameLength)
         throw EInOutError(3, "Der Name ist länger als " + std::to_string(kMaxNameLength) + " Zeichen");
     // Non-blocking only for the open itself: a pipe nobody reads fails at once
     // instead of hanging the program. Not emptied yet: another writer may

@@ -10,6 +10,9 @@
 #include "step_angles.h"
 #include "turns.h"
 
+#include <stdexcept>
+#include <string>
+
 namespace cordic::detail {
 
 // Gain factor K: the 80-bit value nearest 0.607252935, the inverse of the
@@ -37,6 +40,16 @@ struct NoSteps {
     void end(double) {}
 };
 
+// The public entry points check the count: the tables of step angles and of
+// recorded steps end at kMaxIterations. Out of line, so that the check costs
+// the measurement one comparison.
+[[noreturn]] void iterationsOutOfRange(int n);
+inline void checkIterations(int n)
+{
+    if (n < kMinIterations || n > kMaxIterations) [[unlikely]]
+        iterationsOutOfRange(n);
+}
+
 // Measures with n steps. The quadrant comes from (mx, my), quadrant 0 starts
 // from (x, y); the window passes x = mx and y = my.
 template <class Observer>
@@ -58,10 +71,8 @@ double cordicRoutine(double mx, double my, double x, double y, int n, RoutineRes
     observer.start(Q, X, Y);
 
     // 2.-3. n steps from Z = 0 and P = 1: the turns of X and Y, then the sum
-    // of the step angles, which depends on the directions alone. The test
-    // for the end comes after a step, so a count below 1 runs one step.
-    if (n < 1)
-        n = 1;
+    // of the step angles, which depends on the directions alone. The entry
+    // points have checked n.
     Turns turns;
     turn<Observer::kRecords>(X, Y, n, turns);
     const AngleSum sum = angleSum(turns.plus, n);

@@ -80,6 +80,7 @@ double Referenzwinkel(double x, double y)
 
 CordicVerlauf CordicSchritte(double x, double y, int n)
 {
+    detail::checkIterations(n);
     CordicVerlauf trace;
     trace.x = x;
     trace.y = y;

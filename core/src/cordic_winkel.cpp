@@ -7,6 +7,7 @@ namespace cordic {
 
 double CordicWinkel(Messwerte& record, double x, double y, int n)
 {
+    detail::checkIterations(n);
     detail::NoSteps none;
     detail::RoutineResult result;
     const double angle = detail::cordicRoutine(record.mx, record.my, x, y, n, result, none);
@@ -15,4 +16,13 @@ double CordicWinkel(Messwerte& record, double x, double y, int n)
     return angle;
 }
 
+namespace detail {
+
+void iterationsOutOfRange(int n)
+{
+    throw std::out_of_range("CORDIC step count " + std::to_string(n) + " outside " +
+                            std::to_string(kMinIterations) + ".." + std::to_string(kMaxIterations));
+}
+
+} // namespace detail
 } // namespace cordic

@@ -6,12 +6,16 @@
 #include "step_angles.h"
 
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 namespace cordic {
 
 double FehlerSchranke(int n)
 {
     // arctan(2^(1-n)): the step angle of step n, from the table.
+    if (n < 1 || n > kMaxIterations)
+        throw std::out_of_range("no step " + std::to_string(n) + " to bound");
     return dbl(detail::stepAngles()[static_cast<size_t>(n - 1)] * 180 / kPi);
 }
 
@@ -21,7 +25,7 @@ Gradfehler GradfehlerRechnen(int n)
     double groesster = 0.0;
     double sumOfSquares = 0.0;
     for (int j = 0; j < 360; ++j) {
-        const double diff = EinheitsvektorMessen(record, j, 180, n);
+        const double diff = EinheitsvektorMessen(record, j, kGanzeGrad, n);
         groesster = std::max(groesster, std::fabs(diff));  // exact
         sumOfSquares = dbl(sumOfSquares + Extended(diff) * diff);
     }
@@ -35,7 +39,7 @@ Atlaszeile AtlaszeileRechnen(int n)
     row.zellen.resize(kAtlasTenths);
     Messwerte record;
     for (int t = 0; t < kAtlasTenths; ++t) {
-        const double diff = EinheitsvektorMessen(record, t, 1800, n);
+        const double diff = EinheitsvektorMessen(record, t, kZehntelGrad, n);
         row.zellen[static_cast<size_t>(t)] = {diff, record.er};
     }
     row.gradfehler = GradfehlerRechnen(n);
@@ -45,7 +49,7 @@ Atlaszeile AtlaszeileRechnen(int n)
 void Fehleratlas::naechsteZeileRechnen()
 {
     if (!fertig())
-        zeilen_.push_back(AtlaszeileRechnen(kAtlasFirstCount + fertigeZeilen()));
+        zeilen_.push_back(AtlaszeileRechnen(kMinIterations + fertigeZeilen()));
 }
 
 void Fehleratlas::allesRechnen()

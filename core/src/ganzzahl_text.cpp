@@ -26,4 +26,17 @@ std::string GanzzahlText(int32_t i, int W)
     return text;
 }
 
+std::string ZehntelText(int32_t t)
+{
+    return GanzzahlText(t / 10, 0) + "." + GanzzahlText(t % 10, 0);
+}
+
+std::size_t Utf8Zeichen(std::string_view utf8)
+{
+    std::size_t count = 0;
+    for (const unsigned char c : utf8)
+        count += (c & 0xC0) != 0x80;  // continuation bytes do not start a character
+    return count;
+}
+
 } // namespace cordic

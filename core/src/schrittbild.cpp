@@ -31,9 +31,9 @@ std::vector<Einheitspunkt> Faecher(const CordicVerlauf& verlauf)
     return punkte;
 }
 
-std::array<double, kAnzahlen> FehlerJeAnzahl(double x, double y)
+std::array<double, kIterationCounts> FehlerJeAnzahl(double x, double y)
 {
-    std::array<double, kAnzahlen> fehler{};
+    std::array<double, kIterationCounts> fehler{};
     const Extended referenz = Referenzwinkel(x, y);
     for (int n = kMinIterations; n <= kMaxIterations; ++n) {
         Messwerte record;

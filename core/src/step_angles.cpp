@@ -3,10 +3,10 @@
 
 namespace cordic::detail {
 
-const std::array<Extended, kStepAngleCount>& stepAngles()
+const std::array<Extended, kMaxIterations>& stepAngles()
 {
-    static const std::array<Extended, kStepAngleCount> table = [] {
-        std::array<Extended, kStepAngleCount> angles;
+    static const std::array<Extended, kMaxIterations> table = [] {
+        std::array<Extended, kMaxIterations> angles;
         double P = 1.0;
         for (Extended& angle : angles) {
             angle = atan(Extended(P));

@@ -5,15 +5,15 @@
 // the backend's own arctangent (the bits the loop computed afresh before).
 // Private to core/ (and its tests).
 
+#include "cordic/cordic_winkel.h"
 #include "cordic/extended.h"
 
 #include <array>
 
 namespace cordic::detail {
 
-constexpr int kStepAngleCount = 25;
-
-// arctan(2^-i) for i = 0..24, each rounded once to the extended format.
-const std::array<Extended, kStepAngleCount>& stepAngles();
+// arctan(2^-i) for i = 0..24 (one for each step of the largest count), each
+// rounded once to the extended format.
+const std::array<Extended, kMaxIterations>& stepAngles();
 
 } // namespace cordic::detail

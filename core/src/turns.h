@@ -11,16 +11,18 @@
 // through memory, and that store and reload sits in every step's chain.
 // Private to core/ (and its tests).
 
+#include "cordic/cordic_winkel.h"
 #include "cordic/extended.h"
 
 #include <array>
 #include <bit>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 
 namespace cordic::detail {
 
-constexpr int kMaxSteps = 25;
+constexpr int kMaxSteps = kMaxIterations;
 
 // What the turns leave: X and Y after the last step, and the direction of
 // every step: bit k-1 of `plus` is set when step k turned with D = +1 (Y was
@@ -63,10 +65,15 @@ void turnExtended(double X, double Y, int n, Turns& turns)
     turns.plus = plus;
 }
 
-#if defined(__GNUC__)
+#if defined(__GNUC__) && defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ && \
+    defined(FLT_EVAL_METHOD) && FLT_EVAL_METHOD == 0
 // GCC and Clang vector extensions: two doubles side by side (SSE2 on x86-64,
-// NEON on ARM). Other compilers turn in extended.
+// NEON on ARM). Only where the check below holds: every double operation
+// rounds once to double (FLT_EVAL_METHOD 0, not the x87's wider registers),
+// and a double's upper 32 bits are the odd 32-bit lane (little-endian).
+// Other hosts turn in extended.
 #define CORDIC_TURNS_IN_DOUBLES 1
+static_assert(std::endian::native == std::endian::little);
 
 namespace turns_detail {
 typedef double Pair __attribute__((vector_size(16)));
@@ -109,26 +116,62 @@ inline constexpr std::array<Pair, kMaxSteps> kSteps = [] {
 //      to even); and below a power of two s the midpoint is a tie between s,
 //      even, and an odd neighbour, so it goes to s.
 // With r = |e| * 2^(53-E) (exact), the doubtful band is 1 - 2^-11 <= r < 1:
-// exactly the doubles whose upper 32 bits, shifted right by 10, are 0xFFBFF.
-// A false alarm costs a measurement in extended, nothing else.
+// exactly the doubles whose upper 32 bits, shifted right by 10, are those of
+// 1 - 2^-11 (kBandBits below). A false alarm costs a measurement in extended,
+// nothing else.
 //
 // Inputs: X in [2^-600, 2^1000], |Y| zero or in [2^-600, 2^1000]. Then every
-// value is a multiple of 2^-928 (each step at most scales the finest unit by
-// P), so no product underflows, no sum overflows, and 2^(53-E) is a normal
-// double. Anything else turns in extended.
+// value is a multiple of 2^-952 (kFinestUnit): the inputs are multiples of
+// 2^(-600-52), and step k scales the finest unit by at most P = 2^(1-k), so
+// after 25 steps by 2^-(0+1+...+24) = 2^-300. No product underflows, no sum
+// overflows (the steps grow the vector by less than 2), and 2^(53-E) is a
+// normal double. Anything else turns in extended.
+constexpr int kDoubleFractionBits = 52;  // stored bits of a double's significand
+constexpr int kDoubleBias = 1023;
+constexpr int kSmallestInputExponent = -600;
+constexpr int kLargestInputExponent = 1000;
+constexpr int kFinestUnit =  // as a power of two
+    kSmallestInputExponent - kDoubleFractionBits - (kMaxSteps - 1) * kMaxSteps / 2;
+static_assert(kFinestUnit == -952);
+// Multiples of 2^kFinestUnit are exact in doubles: above the subnormals' unit.
+static_assert(kFinestUnit >= -kDoubleBias + 1 - kDoubleFractionBits);
+// 2^(53-E) is normal for every E from the finest unit to the largest value
+// (below 2^(1000+1)), and the largest value stays finite.
+static_assert(53 - kFinestUnit <= kDoubleBias && 53 - (kLargestInputExponent + 1) >= 1 - kDoubleBias);
+static_assert(kLargestInputExponent + 1 < kDoubleBias + 1);
+
+// The band's upper 32 bits shifted right by 10: sign, exponent and the first
+// 10 fraction bits of 1 - 2^-11, which are those of every r in the band and
+// of no other double.
+constexpr uint32_t kBandBits = static_cast<uint32_t>(std::bit_cast<uint64_t>(1.0 - 0x1p-11) >> (32 + 10));
+static_assert(kBandBits == 0xFFBFF);
+static_assert(std::bit_cast<uint64_t>(0x1p0 - 0x1p-53) >> 42 == kBandBits);  // the band's top
+static_assert(std::bit_cast<uint64_t>(0x1p0 - 0x1p-11 - 0x1p-53) >> 42 != kBandBits);  // just below
+static_assert(std::bit_cast<uint64_t>(0x1p0) >> 42 != kBandBits);  // just above
+
 template <bool kRecord>
 bool turnInDoubles(double X, double Y, int n, Turns& turns)
 {
     using namespace turns_detail;
     const double A = std::fabs(Y);
-    if (!(X >= 0x1p-600 && X <= 0x1p1000 && A <= 0x1p1000 && (A == 0 || A >= 0x1p-600)))
+    constexpr double kSmallest = 0x1p-600;
+    constexpr double kLargest = 0x1p1000;
+    static_assert(std::bit_cast<uint64_t>(kSmallest) ==
+                  uint64_t{kDoubleBias + kSmallestInputExponent} << kDoubleFractionBits);
+    static_assert(std::bit_cast<uint64_t>(kLargest) ==
+                  uint64_t{kDoubleBias + kLargestInputExponent} << kDoubleFractionBits);
+    if (!(X >= kSmallest && X <= kLargest && A <= kLargest && (A == 0 || A >= kSmallest)))
         return false;
 
-    constexpr PairBits kMagnitude = {0x7FFFFFFFFFFFFFFF, 0x7FFFFFFFFFFFFFFF};
-    constexpr PairBits kExponent = {0x7FF0000000000000, 0x7FF0000000000000};
-    // 2^(53-E) has the exponent field 1023 + 53 - E = (2*1023 + 53) - field(s).
-    constexpr PairBits kScaleBase = {uint64_t{2 * 1023 + 53} << 52, uint64_t{2 * 1023 + 53} << 52};
-    constexpr Quads kBand = {0xFFBFF, 0xFFBFF, 0xFFBFF, 0xFFBFF};
+    constexpr uint64_t kSignBit = uint64_t{1} << 63;
+    constexpr uint64_t kExponentField = uint64_t{0x7FF} << kDoubleFractionBits;
+    constexpr PairBits kMagnitude = {~kSignBit, ~kSignBit};
+    constexpr PairBits kExponent = {kExponentField, kExponentField};
+    // 2^(53-E) has the exponent field bias + 53 - E = (2*bias + 53) - field(s).
+    constexpr uint64_t kScaleField = uint64_t{2 * kDoubleBias + 53} << kDoubleFractionBits;
+    constexpr PairBits kScaleBase = {kScaleField, kScaleField};
+    constexpr int32_t kBand32 = static_cast<int32_t>(kBandBits);
+    constexpr Quads kBand = {kBand32, kBand32, kBand32, kBand32};
     constexpr Pair kZero = {0.0, 0.0};
 
     Pair v = {X, A};  // (X, A)

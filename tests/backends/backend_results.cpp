@@ -14,11 +14,10 @@
 
 namespace {
 
-// The bits of a double; every NaN as one word, since NaN payloads say nothing.
+// The bits of a double, NaNs too: both backends store the one positive quiet
+// NaN.
 std::string bits(double x)
 {
-    if (std::isnan(x))
-        return "nan";
     char text[20];
     std::snprintf(text, sizeof text, "%016" PRIx64, std::bit_cast<uint64_t>(x));
     return text;
@@ -92,8 +91,18 @@ std::vector<std::string> backendResults()
         for (int n = cordic::kMinIterations; n <= cordic::kMaxIterations; ++n)
             lines.push_back(measurement(x, y, n));
         if (!anySize)
-            lines.push_back(trace(x, y, cordic::kMinIterations + i % 23));
+            lines.push_back(trace(x, y, cordic::kMinIterations + i % cordic::kIterationCounts));
     }
+    // NaN and infinite inputs, each coordinate, each sign.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const double odd : {nan, -nan, inf, -inf})
+        for (const double other : {0.0, -0.5, 0.5, nan, inf})
+            for (const int n : {cordic::kMinIterations, 16, cordic::kMaxIterations}) {
+                lines.push_back(measurement(odd, other, n));
+                lines.push_back(measurement(other, odd, n));
+                lines.push_back(trace(odd, other, n));
+            }
     // Numbers of the table's kind and of any size, in the program's formats
     // and in random widths and decimal counts (negative: exponent form).
     for (int i = 0; i < 30000; ++i) {

@@ -5,6 +5,7 @@
 #include "cordic/festkomma_cordic.h"
 #include "cordic/zahlentext.h"
 #include "hdl_entwurf.h"
+#include "run_tool.h"
 
 #include <gtest/gtest.h>
 
@@ -18,39 +19,17 @@
 
 namespace {
 
-struct Outcome {
-    int status;
-    std::string out, err;
-};
-
-std::string slurp(const std::filesystem::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using cordic::test::Outcome;
+using cordic::test::slurp;
 
 std::filesystem::path scratch(const std::string& what)
 {
     return std::filesystem::temp_directory_path() / ("cordic-hdl-test-" + what + "-" + std::to_string(::getpid()));
 }
 
-// Runs the tool with the given words; `before` goes in front of the command
-// (an environment), `redirect` replaces the capture of standard output.
 Outcome run(const std::vector<std::string>& words, const std::string& redirect = "", const std::string& before = "")
 {
-    const auto out = scratch("out"), err = scratch("err");
-    std::string command = before + std::string(CORDIC_TOOL_LAUNCHER) + "'" + CORDIC_HDL_PROGRAM + "'";
-    for (const std::string& w : words)
-        command += " '" + w + "'";
-    command += redirect.empty() ? " >'" + out.string() + "'" : " " + redirect;
-    command += " 2>'" + err.string() + "'";
-    const int raw = std::system(command.c_str());
-    Outcome r{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
-    std::filesystem::remove(out);
-    std::filesystem::remove(err);
-    return r;
+    return cordic::test::runTool(CORDIC_HDL_PROGRAM, words, redirect, before);
 }
 
 const cordic::FestkommaEntwurf kDesign{12, 3, 14, 13, cordic::Rundung::Runden};
@@ -125,22 +104,14 @@ TEST(CordicHdlTool, FileErrorsAndClosedPipes)
     EXPECT_EQ(help.out.rfind("Aufruf: cordic-hdl", 0), 0u);
 }
 
-struct BadInput {
-    const char* name;
-    std::vector<std::string> words;
-    const char* message;
-};
+using cordic::test::BadInput;
 
 class BadInputs : public testing::TestWithParam<BadInput> {};
 
 TEST_P(BadInputs, NameTheProblemAndExit2)
 {
     const BadInput& c = GetParam();
-    const Outcome r = run(c.words);
-    EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err.rfind(std::string("cordic-hdl: ") + c.message + "\nMehr dazu: cordic-hdl --help\n", 0), 0u)
-        << r.err;
+    cordic::test::expectUsageError(run(c.words), "cordic-hdl", c.message, false);
 }
 
 INSTANTIATE_TEST_SUITE_P(

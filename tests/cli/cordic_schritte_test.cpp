@@ -6,6 +6,7 @@
 #include "cordic/cordic_winkel.h"
 #include "cordic/kurztext.h"
 #include "cordic/schrittbild.h"
+#include "run_tool.h"
 
 #include <gtest/gtest.h>
 
@@ -26,35 +27,11 @@ namespace {
 
 uint64_t bits(double v) { return std::bit_cast<uint64_t>(v); }
 
-struct Outcome {
-    int status;
-    std::string out, err;
-};
+using cordic::test::Outcome;
 
-std::string slurp(const std::filesystem::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// Runs the tool with the given words (each passed as one argument).
 Outcome run(const std::vector<std::string>& words, const std::string& redirect = "")
 {
-    const auto dir = std::filesystem::temp_directory_path();
-    const auto out = dir / ("cordic-schritte-test-out-" + std::to_string(::getpid()));
-    const auto err = dir / ("cordic-schritte-test-err-" + std::to_string(::getpid()));
-    std::string command = std::string(CORDIC_TOOL_LAUNCHER) + "'" + CORDIC_SCHRITTE_PROGRAM + "'";
-    for (const std::string& w : words)
-        command += " '" + w + "'";
-    command += redirect.empty() ? " >'" + out.string() + "'" : " " + redirect;
-    command += " 2>'" + err.string() + "'";
-    const int raw = std::system(command.c_str());
-    Outcome r{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
-    std::filesystem::remove(out);
-    std::filesystem::remove(err);
-    return r;
+    return cordic::test::runTool(CORDIC_SCHRITTE_PROGRAM, words, redirect);
 }
 
 std::vector<std::string> lines(const std::string& text)
@@ -204,21 +181,14 @@ TEST(CordicSchritteTool, ArgumentForms)
     EXPECT_EQ(help.err, "");
 }
 
-struct BadInput {
-    const char* name;
-    std::vector<std::string> words;
-    const char* message;
-};
+using cordic::test::BadInput;
 
 class BadInputs : public testing::TestWithParam<BadInput> {};
 
 TEST_P(BadInputs, NameTheProblemAndExit2)
 {
     const BadInput& c = GetParam();
-    const Outcome r = run(c.words);
-    EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, std::string("cordic-schritte: ") + c.message + "\nMehr dazu: cordic-schritte --help\n");
+    cordic::test::expectUsageError(run(c.words), "cordic-schritte", c.message, true);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -70,7 +70,7 @@ TEST(CordicSchritte, PointerPixelsAxesAndOrigin)
     for (int i = 0; i < 2000; ++i) {
         const double x = static_cast<double>(px(random) - 289) / 144;
         const double y = static_cast<double>(298 - py(random)) / 149;
-        expectTraceAgrees(x, y, 3 + i % 23);
+        expectTraceAgrees(x, y, cordic::kMinIterations + i % cordic::kIterationCounts);
     }
     for (int n = cordic::kMinIterations; n <= cordic::kMaxIterations; ++n)
         for (double x : {0.0, -0.0, 1.0, -1.0, 0.5, 1e-300, -1e-300})

@@ -1,12 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "cordic/cordic_schritte.h"
 #include "cordic/cordic_winkel.h"
 #include "cordic/extended.h"
+#include "cordic/fehleratlas.h"
+#include "stated_accuracy.h"
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <stdexcept>
 #include <string>
+#include <utility>
 
 using cordic::CordicWinkel;
 using cordic::Messwerte;
@@ -136,6 +143,46 @@ TEST(CordicWinkel, QuadrantComesFromTheRecordAndNegativeZeroCountsAsZero)
     EXPECT_EQ(CordicWinkel(record, 5, 5, 16), measure(-1, 0, 16).angle);
 }
 
+// A count the tables do not cover is the caller's fault, named at once; the
+// record stays as it was (before, 26 steps read past the step tables).
+TEST(CordicWinkel, CountOutsideThreeToTwentyFiveThrows)
+{
+    for (const int n : {std::numeric_limits<int>::min(), -1, 0, 1, 2, 26, 64, std::numeric_limits<int>::max()}) {
+        SCOPED_TRACE("n = " + std::to_string(n));
+        Messwerte record;
+        record.mx = 0.6;
+        record.my = 0.8;
+        record.er = 7;
+        record.ew = 8;
+        EXPECT_THROW(CordicWinkel(record, 0.6, 0.8, n), std::out_of_range);
+        EXPECT_EQ(record.er, 7);
+        EXPECT_EQ(record.ew, 8);
+        EXPECT_THROW(cordic::CordicSchritte(0.6, 0.8, n), std::out_of_range);
+    }
+    for (const int n : {cordic::kMinIterations, cordic::kMaxIterations})
+        EXPECT_NO_THROW(measure(0.6, 0.8, n));
+    EXPECT_THROW(cordic::FehlerSchranke(0), std::out_of_range);
+    EXPECT_THROW(cordic::FehlerSchranke(cordic::kMaxIterations + 1), std::out_of_range);
+    EXPECT_EQ(cordic::FehlerSchranke(1), 45.0);
+}
+
+// Whatever NaN comes in, the one positive quiet NaN comes out, in both
+// backends (the x87 would pass on the input's sign and payload).
+TEST(CordicWinkel, NanInputsGiveThePositiveQuietNan)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double negativeWithPayload = std::bit_cast<double>(uint64_t{0xFFF8000000000123});
+    constexpr uint64_t kQuietNan = 0x7FF8000000000000;
+    for (const double odd : {nan, -nan, negativeWithPayload})
+        for (const auto& [x, y] : {std::pair{odd, 0.5}, std::pair{0.5, odd}, std::pair{-0.5, odd}, std::pair{odd, odd}}) {
+            const Measured m = measure(x, y, 16);
+            EXPECT_EQ(std::bit_cast<uint64_t>(m.angle), kQuietNan) << x << ", " << y;
+            EXPECT_EQ(std::bit_cast<uint64_t>(m.record.er), kQuietNan) << x << ", " << y;
+            EXPECT_EQ(std::bit_cast<uint64_t>(m.record.ew), kQuietNan) << x << ", " << y;
+            EXPECT_EQ(std::bit_cast<uint64_t>(cordic::CordicSchritte(x, y, 16).winkel), kQuietNan);
+        }
+}
+
 // The largest |angle - j| over the unit vectors of the whole degrees.
 double largestError(int n)
 {
@@ -155,25 +202,13 @@ double largestError(int n)
 
 TEST(CordicWinkel, AccuracyOverWholeDegrees)
 {
-    struct Row {
-        int n;
-        double largest;  // to the digits given
-        double tolerance;
-    };
-    const Row rows[] = {
-        {3, 0.266, 0.0005},
-        {5, 3.81e-3, 0.005e-3},
-        {8, 8.90e-6, 0.005e-6},
-        {16, 1.68e-12, 0.005e-12},
-    };
-    for (const Row& row : rows) {
+    for (const cordic::test::StatedAccuracy& row : cordic::test::kStatedAccuracy) {
         SCOPED_TRACE("n = " + std::to_string(row.n));
-        EXPECT_NEAR(largestError(row.n), row.largest, row.tolerance);
+        EXPECT_NEAR(largestError(row.n), row.largest, row.halfDigit);
     }
-    // From 21 steps on: one unit in the last place of a double in [256, 512).
-    for (int n = 21; n <= 25; ++n) {
+    for (int n = cordic::test::kOneUlpFrom; n <= cordic::kMaxIterations; ++n) {
         SCOPED_TRACE("n = " + std::to_string(n));
-        EXPECT_EQ(largestError(n), 0x1p-44);
+        EXPECT_EQ(largestError(n), cordic::test::kOneUlp);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "cordic/einheitsmessung.h"
 #include "cordic/fehleratlas.h"
+#include "stated_accuracy.h"
 
 #include <gtest/gtest.h>
 
@@ -25,33 +26,21 @@ const Fehleratlas& atlas()
     return computed;
 }
 
-struct StatedFigure {
-    const char* name;
-    int n;
-    double largest;    // as stated, to its digits
-    double halfDigit;  // half a unit of its last stated digit
-};
-
-class WholeDegreeLargestError : public testing::TestWithParam<StatedFigure> {};
+class WholeDegreeLargestError : public testing::TestWithParam<test::StatedAccuracy> {};
 
 TEST_P(WholeDegreeLargestError, IsTheStatedFigure)
 {
-    const StatedFigure& row = GetParam();
+    const test::StatedAccuracy& row = GetParam();
     EXPECT_NEAR(atlas().gradfehler(row.n).groesster, row.largest, row.halfDigit);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Accuracy, WholeDegreeLargestError,
-    testing::Values(StatedFigure{"n3", 3, 0.266, 0.0005}, StatedFigure{"n5", 5, 3.81e-3, 0.005e-3},
-                    StatedFigure{"n8", 8, 8.90e-6, 0.005e-6}, StatedFigure{"n16", 16, 1.68e-12, 0.005e-12},
-                    StatedFigure{"n21", 21, 5.7e-14, 0.05e-14}),
-    [](const testing::TestParamInfo<StatedFigure>& row) { return row.param.name; });
+INSTANTIATE_TEST_SUITE_P(Accuracy, WholeDegreeLargestError, testing::ValuesIn(test::kStatedAccuracy),
+                         [](const testing::TestParamInfo<test::StatedAccuracy>& row) { return row.param.name; });
 
 TEST(Fehleratlas, FromTwentyOneStepsTheLargestErrorIsOneUlpBetween256And512)
 {
-    // One unit in the last place of a double in [256, 512) is 2^-44.
-    for (int n = 21; n <= kAtlasLastCount; ++n)
-        EXPECT_EQ(atlas().gradfehler(n).groesster, 0x1p-44) << "n = " << n;
+    for (int n = test::kOneUlpFrom; n <= kMaxIterations; ++n)
+        EXPECT_EQ(atlas().gradfehler(n).groesster, test::kOneUlp) << "n = " << n;
 }
 
 TEST(Fehleratlas, WholeDegreeFiguresAgreeWithTheTableSweep)
@@ -69,7 +58,7 @@ TEST(Fehleratlas, WholeDegreeFiguresAgreeWithTheTableSweep)
 
 TEST(Fehleratlas, FiguresAreOrderedAndUnderTheBound)
 {
-    for (int n = kAtlasFirstCount; n <= kAtlasLastCount; ++n) {
+    for (int n = kMinIterations; n <= kMaxIterations; ++n) {
         SCOPED_TRACE("n = " + std::to_string(n));
         const Gradfehler& g = atlas().gradfehler(n);
         EXPECT_GT(g.rms, 0);
@@ -79,7 +68,7 @@ TEST(Fehleratlas, FiguresAreOrderedAndUnderTheBound)
         EXPECT_DOUBLE_EQ(g.schranke, std::atan(std::ldexp(1.0, 1 - n)) * 180 / M_PI);
     }
     // The error shrinks with n until the double's resolution stops it.
-    for (int n = kAtlasFirstCount; n < 20; ++n)
+    for (int n = kMinIterations; n < 20; ++n)
         EXPECT_LT(atlas().gradfehler(n + 1).groesster, atlas().gradfehler(n).groesster) << "n = " << n;
 }
 
@@ -87,7 +76,7 @@ TEST(Fehleratlas, EveryMapCellIsAnAngleErrorOfItsTenthOfADegree)
 {
     // A cell measured at the wrong angle, or its error taken against the
     // wrong degree value, would be off by a tenth of a degree or more.
-    for (int n = kAtlasFirstCount; n <= kAtlasLastCount; ++n) {
+    for (int n = kMinIterations; n <= kMaxIterations; ++n) {
         const double bound = atlas().gradfehler(n).schranke;
         for (int t = 0; t < kAtlasTenths; ++t) {
             const Fehlerzelle& cell = atlas().zelle(n, t);
@@ -109,7 +98,7 @@ TEST(Fehleratlas, RowsComeOneAtATimeFromThreeOn)
     a.allesRechnen();
     EXPECT_TRUE(a.fertig());
     a.naechsteZeileRechnen();  // nothing more to do
-    EXPECT_EQ(a.fertigeZeilen(), kAtlasCounts);
+    EXPECT_EQ(a.fertigeZeilen(), kIterationCounts);
 }
 
 } // namespace

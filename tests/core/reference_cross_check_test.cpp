@@ -40,7 +40,7 @@ TEST(CordicWinkelAgainstMpfr, RandomPointsInAndAroundTheUnitCircle)
     std::mt19937_64 random(20261215);
     std::uniform_real_distribution<double> coordinate(-2.5, 2.5);
     for (int i = 0; i < 3000; ++i) {
-        const int n = 3 + i % 23;
+        const int n = cordic::kMinIterations + i % cordic::kIterationCounts;
         expectSameMeasurement(coordinate(random), coordinate(random), n);
         if (HasFailure())
             return;
@@ -55,7 +55,7 @@ TEST(CordicWinkelAgainstMpfr, PointerPixelsAndSpecialPoints)
     for (int i = 0; i < 2000; ++i) {
         const double x = cordic::dbl(cordic::Extended(px(random) - 289) / 144);
         const double y = cordic::dbl(cordic::Extended(298 - py(random)) / 149);
-        expectSameMeasurement(x, y, 3 + i % 23);
+        expectSameMeasurement(x, y, cordic::kMinIterations + i % cordic::kIterationCounts);
     }
     for (int n = 3; n <= 25; ++n) {
         for (double x : {0.0, -0.0, 1.0, -1.0, 1e-300, -1e-300})

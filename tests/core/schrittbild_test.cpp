@@ -29,7 +29,7 @@ TEST(Faecher, UnitVectorsTurnedByTheAccumulatedAngle)
     std::uniform_real_distribution<double> coordinate(-2, 2);
     for (int i = 0; i < 300; ++i) {
         const double x = coordinate(random), y = coordinate(random);
-        const int n = 3 + i % 23;
+        const int n = cordic::kMinIterations + i % cordic::kIterationCounts;
         const cordic::CordicVerlauf v = cordic::CordicSchritte(x, y, n);
         const std::vector<cordic::Einheitspunkt> fan = cordic::Faecher(v);
         ASSERT_EQ(fan.size(), static_cast<size_t>(n + 1));
@@ -79,7 +79,7 @@ TEST(FehlerSchranke, BoundsTheAngleAfterTheLastStep)
     std::uniform_real_distribution<double> coordinate(-2, 2);
     for (int i = 0; i < 2000; ++i) {
         const double x = coordinate(random), y = coordinate(random);
-        const int n = 3 + i % 23;
+        const int n = cordic::kMinIterations + i % cordic::kIterationCounts;
         const cordic::CordicVerlauf v = cordic::CordicSchritte(x, y, n);
         EXPECT_LE(std::abs(v.schritte.back().fehler), cordic::FehlerSchranke(n) + 1e-12)
             << x << ", " << y << " n=" << n;

@@ -12,7 +12,7 @@ using cordic::Extended;
 TEST(StepAngles, TableHoldsTheArctangentComputedAfresh)
 {
     const auto& table = cordic::detail::stepAngles();
-    for (int i = 0; i < cordic::detail::kStepAngleCount; ++i) {
+    for (int i = 0; i < cordic::kMaxIterations; ++i) {
         SCOPED_TRACE("arctan(2^-" + std::to_string(i) + ")");
         const Extended fresh = atan(Extended(std::ldexp(1.0, -i)));
         EXPECT_TRUE(table[static_cast<size_t>(i)] == fresh);

@@ -228,7 +228,7 @@ TEST(FehlerbildCsv, EveryCellOfTheMapAsOneRow)
     ASSERT_EQ(rows.size(), 82801u);
     EXPECT_EQ(rows[0], "n,grad,diff,laenge");
     size_t row = 1;
-    for (int n = kAtlasFirstCount; n <= kAtlasLastCount; ++n) {
+    for (int n = kMinIterations; n <= kMaxIterations; ++n) {
         for (int t = 0; t < kAtlasTenths; ++t, ++row) {
             const auto f = fields(rows[row]);
             ASSERT_EQ(f.size(), 4u) << rows[row];

@@ -4,6 +4,7 @@
 
 #include "../export/temp_folder.h"
 #include "window_fixture.h"
+#include "stated_accuracy.h"
 
 #include "cordic/einheitsmessung.h"
 #include "cordic/error_message.h"
@@ -99,7 +100,7 @@ void FehlerbildTest::computesOnFirstShowInSlices()
     QTimer::singleShot(0, [&] { rowsWhenOthersRan = window.atlas().fertigeZeilen(); });
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_VERIFY(rowsWhenOthersRan >= 0);
-    QVERIFY(rowsWhenOthersRan < cordic::kAtlasCounts / 2);
+    QVERIFY(rowsWhenOthersRan < cordic::kIterationCounts / 2);
     // Progress shows meanwhile.
     QVERIFY(!window.fertig());
     QVERIFY(window.Fortschritt->isVisible());
@@ -197,7 +198,7 @@ void FehlerbildTest::clickAtTheCurrentCountMeasuresAgain()
     QCOMPARE(form.n(), 16);
     QCOMPARE(measured.count(), 1);
     cordic::Messwerte record;
-    cordic::EinheitsvektorMessen(record, 1234, 1800, 16);
+    cordic::EinheitsvektorMessen(record, 1234, cordic::kZehntelGrad, 16);
     QCOMPARE(form.record().mx, record.mx);
     QCOMPARE(form.record().my, record.my);
     QCOMPARE(form.record().winkelwert, record.winkelwert);
@@ -208,8 +209,8 @@ void FehlerbildTest::accuracyFiguresBesideThePlot()
 {
     Fehlerbild& window = openAtlas();
     const QString figures = window.Genauigkeit->text();
-    for (const char* stated : {"2.662E-0001", "3.811E-0003", "8.897E-0006", "1.677E-0012", "5.684E-0014"})
-        QVERIFY2(figures.contains(QLatin1String(stated)), stated);
+    for (const cordic::test::StatedAccuracy& stated : cordic::test::kStatedAccuracy)
+        QVERIFY2(figures.contains(QLatin1String(stated.shown)), stated.shown);
     QVERIFY(window.NDiagramm->chart());
     QCOMPARE(window.NDiagramm->chart()->series().size(), 3);
 }

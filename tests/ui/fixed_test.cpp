@@ -145,14 +145,16 @@ void FixedTest::parametersChangeEverythingLive()
 void FixedTest::savesTheGeneratorsTexts_data()
 {
     QTest::addColumn<int>("button");
-    QTest::newRow("Verilog") << 0;
-    QTest::newRow("VHDL") << 1;
-    QTest::newRow("Testvektoren") << 2;
+    QTest::addColumn<QString>("offered");  // the module's name, so that the linters agree
+    QTest::newRow("Verilog") << 0 << QStringLiteral("cordic_vectoring.v");
+    QTest::newRow("VHDL") << 1 << QStringLiteral("cordic_vectoring.vhd");
+    QTest::newRow("Testvektoren") << 2 << QStringLiteral("cordic_vectoring.hex");
 }
 
 void FixedTest::savesTheGeneratorsTexts()
 {
     QFETCH(int, button);
+    QFETCH(QString, offered);
     Festkommafenster& window = open();
     window.Breite->setValue(10);
     window.Rundung->setCurrentIndex(1);
@@ -166,6 +168,7 @@ void FixedTest::savesTheGeneratorsTexts()
                                                : cordic::TestvektorText(e, Festkommafenster::kTestvektoren, 1);
     QCOMPARE(readFile(name), expected);
     QVERIFY(fixture.dialogs.boxes.empty());
+    QCOMPARE(fixture.dialogs.saveRequests.back().offered, offered);
 }
 
 void FixedTest::aSaveThatFailsIsReported()

@@ -47,13 +47,13 @@ QString zahl(double x, int width = 14)
 
 QString grad(int t)
 {
-    return QString::fromStdString(GanzzahlText(t / 10, 0) + "." + GanzzahlText(t % 10, 0)) + QChar(u'°');
+    return QString::fromStdString(ZehntelText(t)) + QChar(u'°');
 }
 
 // er - 1 is exact in doubles: er lies within a factor 2 of 1.
 QString fortschrittText(int n)
 {
-    return QStringLiteral("berechne n = %1 (%2 … %3)").arg(n).arg(kAtlasFirstCount).arg(kAtlasLastCount);
+    return QStringLiteral("berechne n = %1 (%2 … %3)").arg(n).arg(kMinIterations).arg(kMaxIterations);
 }
 
 double laengenFehler(const Fehlerzelle& cell) { return cell.er - 1.0; }
@@ -96,11 +96,11 @@ Fehlerbild::Fehlerbild(Dialogs& dialogs, QWidget* parent)
     Reiter->addTab(PlotSeite, QStringLiteral("Fehler über n"));
 
     ZellenText->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    Fortschritt->setRange(0, kAtlasCounts);
+    Fortschritt->setRange(0, kIterationCounts);
     // The n being computed, in a bar as wide as its widest text: it neither
     // wraps nor moves the buttons.
-    Fortschritt->setFormat(fortschrittText(kAtlasFirstCount));
-    Fortschritt->setFixedWidth(Fortschritt->fontMetrics().horizontalAdvance(fortschrittText(kAtlasLastCount)) + 48);
+    Fortschritt->setFormat(fortschrittText(kMinIterations));
+    Fortschritt->setFixedWidth(Fortschritt->fontMetrics().horizontalAdvance(fortschrittText(kMaxIterations)) + 48);
     BildButton->setEnabled(false);
     DatenButton->setEnabled(false);
 
@@ -118,7 +118,7 @@ Fehlerbild::Fehlerbild(Dialogs& dialogs, QWidget* parent)
                 [this](int n, int t) { ZellenText->setText(zellenText(n, t)); });
         connect(karte, &Fehlerkarte::verlassen, ZellenText, &QLabel::clear);
         connect(karte, &Fehlerkarte::zelleGeklickt, this, [this](int n, int t) {
-            const Punkt unit = Einheitsvektor(t, 1800);
+            const Punkt unit = Einheitsvektor(t, kZehntelGrad);
             emit punktGewaehlt(unit.x, unit.y, n);
         });
     }
@@ -148,7 +148,7 @@ void Fehlerbild::rechneWeiter()
 {
     atlas_.naechsteZeileRechnen();
     Fortschritt->setValue(atlas_.fertigeZeilen());
-    Fortschritt->setFormat(fortschrittText(std::min(kAtlasFirstCount + atlas_.fertigeZeilen(), kAtlasLastCount)));
+    Fortschritt->setFormat(fortschrittText(std::min(kMinIterations + atlas_.fertigeZeilen(), kMaxIterations)));
     if (!atlas_.fertig()) {
         QTimer::singleShot(0, this, &Fehlerbild::rechneWeiter);
         return;
@@ -169,7 +169,7 @@ void Fehlerbild::zeigeErgebnis()
     rms->setName(QStringLiteral("RMS-Fehler"));
     auto* schranke = new QLineSeries;
     schranke->setName(QStringLiteral("Schranke arctan(2^(1−n))"));
-    for (int n = kAtlasFirstCount; n <= kAtlasLastCount; ++n) {
+    for (int n = kMinIterations; n <= kMaxIterations; ++n) {
         const Gradfehler& g = atlas_.gradfehler(n);
         groesster->append(n, g.groesster);
         rms->append(n, g.rms);
@@ -184,8 +184,8 @@ void Fehlerbild::zeigeErgebnis()
         chart->addSeries(series);
 
     auto* achseN = new QValueAxis;
-    achseN->setRange(kAtlasFirstCount, kAtlasLastCount);
-    achseN->setTickCount((kAtlasLastCount - kAtlasFirstCount) / 2 + 1);
+    achseN->setRange(kMinIterations, kMaxIterations);
+    achseN->setTickCount((kMaxIterations - kMinIterations) / 2 + 1);
     achseN->setLabelFormat(QStringLiteral("%d"));
     achseN->setTitleText(QStringLiteral("n (CORDIC-Schritte)"));
     auto* achseFehler = new QLogValueAxis;

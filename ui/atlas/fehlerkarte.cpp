@@ -19,7 +19,7 @@ constexpr int kOben = 34;
 constexpr int kUnten = 46;
 constexpr int kLegendenBreite = 16;
 
-int rowOf(int n) { return kAtlasLastCount - n; }  // n = 25 at the top
+int rowOf(int n) { return kMaxIterations - n; }  // n = 25 at the top
 
 } // namespace
 
@@ -32,7 +32,7 @@ Fehlerkarte::Fehlerkarte(QString titel, QString legendenTitel, Skala skala, Deka
       dekaden_(dekaden)
 {
     setMouseTracking(true);
-    setMinimumSize(kLinks + kRechts + 240, kOben + kUnten + 2 * kAtlasCounts);
+    setMinimumSize(kLinks + kRechts + 240, kOben + kUnten + 2 * kIterationCounts);
     QFont small = font();
     small.setPixelSize(12);
     setFont(small);
@@ -45,8 +45,8 @@ QColor Fehlerkarte::farbe(double e) const
 
 void Fehlerkarte::setWerte(const std::function<double(int n, int t)>& wert)
 {
-    QImage image(kAtlasTenths, kAtlasCounts, QImage::Format_RGB32);
-    for (int n = kAtlasFirstCount; n <= kAtlasLastCount; ++n) {
+    QImage image(kAtlasTenths, kIterationCounts, QImage::Format_RGB32);
+    for (int n = kMinIterations; n <= kMaxIterations; ++n) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(rowOf(n)));
         for (int t = 0; t < kAtlasTenths; ++t)
             line[t] = farbe(wert(n, t)).rgb();
@@ -68,16 +68,16 @@ std::optional<Fehlerkarte::Zelle> Fehlerkarte::zelleBei(QPointF p) const
         return std::nullopt;
     const int t = std::clamp(static_cast<int>((p.x() - karte.left()) * kAtlasTenths / karte.width()), 0,
                              kAtlasTenths - 1);
-    const int row = std::clamp(static_cast<int>((p.y() - karte.top()) * kAtlasCounts / karte.height()), 0,
-                               kAtlasCounts - 1);
-    return Zelle{kAtlasLastCount - row, t};
+    const int row = std::clamp(static_cast<int>((p.y() - karte.top()) * kIterationCounts / karte.height()), 0,
+                               kIterationCounts - 1);
+    return Zelle{kMaxIterations - row, t};
 }
 
 QPointF Fehlerkarte::mitteVon(Zelle zelle) const
 {
     const QRectF karte = kartenRechteck();
     return {karte.left() + (zelle.t + 0.5) * karte.width() / kAtlasTenths,
-            karte.top() + (rowOf(zelle.n) + 0.5) * karte.height() / kAtlasCounts};
+            karte.top() + (rowOf(zelle.n) + 0.5) * karte.height() / kIterationCounts};
 }
 
 void Fehlerkarte::paintEvent(QPaintEvent*)
@@ -107,7 +107,7 @@ void Fehlerkarte::zeichnen(QPainter& p, bool fuerDatei) const
         // Box-filtered down to the map's width once per width, then each row
         // drawn as a band without smoothing, so rows keep sharp edges.
         if (verkleinert_.width() != karte.width())
-            verkleinert_ = bild_.scaled(karte.width(), kAtlasCounts, Qt::IgnoreAspectRatio,
+            verkleinert_ = bild_.scaled(karte.width(), kIterationCounts, Qt::IgnoreAspectRatio,
                                         Qt::SmoothTransformation);
         p.drawImage(karte, verkleinert_);
     } else {
@@ -137,11 +137,11 @@ void Fehlerkarte::zeichneAchsen(QPainter& p, const QRect& karte) const
                Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("Winkel des Einheitsvektors in Grad"));
 
     // n at every row, labelled where the rows are tall enough for the text.
-    const double rowHeight = static_cast<double>(karte.height()) / kAtlasCounts;
+    const double rowHeight = static_cast<double>(karte.height()) / kIterationCounts;
     const int every = rowHeight >= metrics.height() ? 1 : 2;
-    for (int n = kAtlasFirstCount; n <= kAtlasLastCount; ++n) {
+    for (int n = kMinIterations; n <= kMaxIterations; ++n) {
         const int y = karte.top() + static_cast<int>((rowOf(n) + 0.5) * rowHeight);
-        const bool labelled = (n - kAtlasFirstCount) % every == 0;
+        const bool labelled = (n - kMinIterations) % every == 0;
         p.drawLine(karte.left() - (labelled ? 5 : 3), y, karte.left() - 1, y);
         if (labelled)
             p.drawText(QRect(karte.left() - 40, y - metrics.height() / 2, 33, metrics.height()),

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "festkommafenster.h"
+#include "pixel_font.h"
 
 #include "cordic/zahlentext.h"
 #include "dialogs.h"
@@ -29,14 +30,6 @@
 
 namespace cordic::ui {
 namespace {
-
-QFont fixedPitch()
-{
-    QFont font{QStringLiteral("Courier New")};
-    font.setPixelSize(12);
-    font.setStyleHint(QFont::Monospace);
-    return font;
-}
 
 QString zahl(double v, int decimals) { return QString::fromStdString(FestkommaText(v, 0, decimals)); }
 QString ganz(int64_t v) { return QString::number(static_cast<qlonglong>(v)); }
@@ -101,14 +94,14 @@ Festkommafenster::Festkommafenster(const TForm1& form, Dialogs& dialogs, QWidget
     parameters->addRow(QStringLiteral("Schritte &n"), Schritte);
     parameters->addRow(QStringLiteral("&Rundung"), Rundung);
 
-    Vergleich->setFont(fixedPitch());
+    Vergleich->setFont(fixedPitchFont());
     Vergleich->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Vergleich->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    Kennzahlen->setFont(fixedPitch());
+    Kennzahlen->setFont(fixedPitchFont());
     Kennzahlen->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     Tabelle->setHorizontalHeaderLabels(kHeadings);
-    Tabelle->setFont(fixedPitch());
+    Tabelle->setFont(fixedPitchFont());
     Tabelle->verticalHeader()->hide();
     Tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Tabelle->setAlternatingRowColors(true);
@@ -318,6 +311,9 @@ void Festkommafenster::speichern(const QString& caption, const QString& filters,
     SaveFileRequest request;
     request.caption = caption;
     request.filters = filters;
+    // The module's name as the file's: verilator -Wall wants the two alike.
+    const char* ending = what == Verilog ? ".v" : what == Vhdl ? ".vhd" : ".hex";
+    request.offered = QString::fromLatin1(kStandardEntwurfsname) + QLatin1String(ending);
     const auto name = dialogs_.saveFileName(this, request);
     if (!name)
         return;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tform1.h"
+#include "pixel_font.h"
 
 #include "anchors.h"
 #include "button.h"
@@ -25,13 +26,6 @@ namespace {
 const QColor kWhite(255, 255, 255);
 const QColor kRed(255, 0, 0);
 const QColor kBlue(0, 0, 255);
-
-QFont pixelFont(const char* family, int pixels)
-{
-    QFont font{QLatin1String(family)};
-    font.setPixelSize(pixels);
-    return font;
-}
 
 } // namespace
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "schrittfenster.h"
+#include "pixel_font.h"
 
 #include "faecherbild.h"
 #include "cordic/fehleratlas.h"
@@ -35,14 +36,6 @@
 
 namespace cordic::ui {
 namespace {
-
-QFont fixedPitch()
-{
-    QFont font{QStringLiteral("Courier New")};
-    font.setPixelSize(12);
-    font.setStyleHint(QFont::Monospace);
-    return font;
-}
 
 QString text(const std::string& s) { return QString::fromStdString(s); }
 
@@ -149,16 +142,16 @@ Schrittfenster::Schrittfenster(const TForm1& form, QWidget* parent)
     // It goes when the main window goes; it does not keep the program alive.
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    Kopf->setFont(fixedPitch());
+    Kopf->setFont(fixedPitchFont());
     Kopf->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     QStringList headings;
     for (const std::string& h : SchrittUeberschriften())
         headings << text(h);
     Tabelle->setHorizontalHeaderLabels(headings);
-    Tabelle->setFont(fixedPitch());
+    Tabelle->setFont(fixedPitchFont());
     Tabelle->verticalHeader()->hide();
-    Tabelle->verticalHeader()->setDefaultSectionSize(QFontMetrics(fixedPitch()).height() + 4);
+    Tabelle->verticalHeader()->setDefaultSectionSize(QFontMetrics(fixedPitchFont()).height() + 4);
     Tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Tabelle->setItemDelegate(new RightAlignedText(Tabelle));
     // Rows in alternating shades instead of grid lines, which cost as much
@@ -168,7 +161,7 @@ Schrittfenster::Schrittfenster(const TForm1& form, QWidget* parent)
     Tabelle->setSelectionBehavior(QAbstractItemView::SelectRows);
     Tabelle->setSelectionMode(QAbstractItemView::SingleSelection);
     Tabelle->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    const QFontMetrics metrics(fixedPitch());
+    const QFontMetrics metrics(fixedPitchFont());
     int tableWidth = 2 * Tabelle->frameWidth() + Tabelle->verticalScrollBar()->sizeHint().width();
     for (int c = 0; c < 8; ++c) {
         const int w = std::max(metrics.horizontalAdvance(QString::fromUtf8(kWidest[c])),
@@ -397,7 +390,7 @@ void Schrittfenster::fillPlot(bool point)
         AktuellesN->clear();
         return;
     }
-    const std::array<double, kAnzahlen> jeN = FehlerJeAnzahl(verlauf_.x, verlauf_.y);
+    const std::array<double, kIterationCounts> jeN = FehlerJeAnzahl(verlauf_.x, verlauf_.y);
     // A logarithmic axis has no 0: an error of 0 (or below the axis) is
     // drawn on the axis's floor.
     const auto shown = [](double e) { return std::max(std::abs(e), kFloor); };

@@ -43,7 +43,8 @@ struct CordicVerlauf {
 constexpr double kMaxTraceCoordinate = 1e306;
 
 // Traces the measurement of the point (x, y), taken as the record's point
-// (the quadrant from it, as in the window), with n steps, 3 <= n <= 25. Pure.
+// (the quadrant from it, as in the window), with n steps, 3 <= n <= 25 (else
+// std::out_of_range). Pure.
 // With |x|, |y| <= kMaxTraceCoordinate every number of the trace is finite.
 CordicVerlauf CordicSchritte(double x, double y, int n);
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "cordic/einheitsvektor.h"
 #include "cordic/messwerte.h"
 
 namespace cordic {
@@ -9,7 +10,8 @@ namespace cordic {
 // measurement fills er, ew and winkelwert. Returns the angle error in
 // degrees, winkelwert - 180*t/teiler: the exact degree value rounded once to
 // 80 bits (t*180 is exact), the difference in 80 bits, stored as a double.
-// teiler 180: whole degrees, so the error is winkelwert - t; 1800: tenths.
+// teiler kGanzeGrad: whole degrees, so the error is winkelwert - t;
+// kZehntelGrad: tenths.
 double EinheitsvektorMessen(Messwerte& record, int t, int teiler, int n);
 
 } // namespace cordic

@@ -11,7 +11,12 @@ struct Punkt {
 // The unit vector at the angle w = pi * t / teiler radians, by the table
 // file's rule: the product and the quotient in 80 bits, w stored as a double,
 // its cosine and sine in 80 bits, each stored as a double.
-// teiler 180 gives whole degrees (the table file), 1800 tenths of a degree.
+// teiler kGanzeGrad gives whole degrees (the table file), kZehntelGrad tenths
+// of a degree.
 Punkt Einheitsvektor(int t, int teiler);
+
+// The divisors of a half turn: t/teiler half turns is t degrees or t tenths.
+constexpr int kGanzeGrad = 180;
+constexpr int kZehntelGrad = 10 * kGanzeGrad;
 
 } // namespace cordic

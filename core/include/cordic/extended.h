@@ -38,8 +38,14 @@ static_assert(std::numeric_limits<double>::is_iec559 && std::numeric_limits<doub
 namespace cordic {
 
 // The second rounding: the extended value to the nearest double (ties to
-// even), wherever one is stored.
-inline double dbl(const Extended& v) { return v.toDouble(); }
+// even), wherever one is stored. A NaN is stored as the one quiet NaN of
+// positive sign (0x7FF8000000000000): the x87 carries an operand's sign and
+// payload through, MPFR has neither, and so both backends give the same bits.
+inline double dbl(const Extended& v)
+{
+    const double d = v.toDouble();
+    return d == d ? d : std::numeric_limits<double>::quiet_NaN();
+}
 
 // The 80-bit value nearest pi.
 inline CORDIC_EXTENDED_CONSTANT Extended kPi = Extended::fromBinary(0xC90FDAA22168C235, -62);

@@ -13,10 +13,8 @@ namespace cordic {
 // whole-degree unit vectors. No Qt; rows are computed one at a time so that a
 // window can show progress between them.
 
-constexpr int kAtlasFirstCount = kMinIterations;
-constexpr int kAtlasLastCount = kMaxIterations;
-constexpr int kAtlasCounts = kAtlasLastCount - kAtlasFirstCount + 1;
-constexpr int kAtlasTenths = 3600;  // t = 0..3599: 0 to 359.9 degrees
+// Rows: n = kMinIterations..kMaxIterations (kIterationCounts of them).
+constexpr int kAtlasTenths = 10 * 360;  // t = 0..3599: 0 to 359.9 degrees
 
 // One measurement of the map.
 struct Fehlerzelle {
@@ -36,7 +34,9 @@ struct Atlaszeile {
     Gradfehler gradfehler;
 };
 
-// The bound arctan(2^(1-n)) in degrees, in 80 bits, stored as a double.
+// The bound arctan(2^(1-n)) in degrees, in 80 bits, stored as a double;
+// 1 <= n <= kMaxIterations (the step plot bounds single steps), else
+// std::out_of_range.
 double FehlerSchranke(int n);
 
 // The figures over the 360 whole-degree unit vectors of the table file.
@@ -48,7 +48,7 @@ Atlaszeile AtlaszeileRechnen(int n);
 class Fehleratlas {
 public:
     int fertigeZeilen() const { return static_cast<int>(zeilen_.size()); }
-    bool fertig() const { return fertigeZeilen() == kAtlasCounts; }
+    bool fertig() const { return fertigeZeilen() == kIterationCounts; }
     // Computes the row of the next n (3 first); nothing once complete.
     void naechsteZeileRechnen();
     void allesRechnen();
@@ -58,7 +58,7 @@ public:
     const Gradfehler& gradfehler(int n) const { return zeilen_[index(n)].gradfehler; }
 
 private:
-    static std::size_t index(int n) { return static_cast<std::size_t>(n - kAtlasFirstCount); }
+    static std::size_t index(int n) { return static_cast<std::size_t>(n - kMinIterations); }
     std::vector<Atlaszeile> zeilen_;
 };
 

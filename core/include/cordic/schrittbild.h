@@ -25,12 +25,10 @@ struct Einheitspunkt {
 // circle. Empty for the origin, which has no direction. Pure.
 std::vector<Einheitspunkt> Faecher(const CordicVerlauf& verlauf);
 
-constexpr int kAnzahlen = kMaxIterations - kMinIterations + 1;
-
 // The error in degrees (measured angle minus true angle, as CordicVerlauf's
 // fehler) of the full measurement of the point (x, y) for every count
 // n = 3..25, at index n - 3. Pure.
-std::array<double, kAnzahlen> FehlerJeAnzahl(double x, double y);
+std::array<double, kIterationCounts> FehlerJeAnzahl(double x, double y);
 
 // One line of the step table as text, fixed decimals, no padding.
 struct SchrittZeile {
