@@ -2,6 +2,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace cordic {
 
@@ -9,7 +10,23 @@ namespace cordic {
 // the error atlas's alike.
 inline constexpr std::string_view kCsvKopf = "n,grad,diff,laenge";
 
+// The two forms of the program's CSV files: commas and decimal points (the
+// default), or, for spreadsheets in a German locale, semicolons and decimal
+// commas.
+enum class CsvForm { Standard, Deutsch };
+
 // "n,grad,diff,laenge" with diff and er as their shortest round-trip decimal.
-std::string CsvZeile(int n, std::string_view grad, double diff, double er);
+std::string CsvZeile(int n, std::string_view grad, double diff, double er, CsvForm form = CsvForm::Standard);
+// The header in the form.
+std::string CsvKopf(CsvForm form);
+// Cells joined into one row of the form: in the German form with semicolons
+// and every decimal point a comma. No cell may contain a separator, a quote
+// or a line end.
+std::string CsvVerbinden(const std::vector<std::string>& cells, CsvForm form);
+
+// Writes a table of texts (a header and rows) as CSV in the form: UTF-8, LF.
+// Failures throw EInOutError, as for the table file.
+void CsvTabelleSchreiben(const std::string& fileName, const std::vector<std::string>& header,
+                         const std::vector<std::vector<std::string>>& rows, CsvForm form);
 
 } // namespace cordic

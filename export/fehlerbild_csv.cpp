@@ -8,7 +8,7 @@
 
 namespace cordic {
 
-void FehlerbildCsvSchreiben(const std::string& fileName, const Fehleratlas& atlas)
+void FehlerbildCsvSchreiben(const std::string& fileName, const Fehleratlas& atlas, CsvForm form)
 {
     TextFileWriter file(fileName, TextFileWriter::LineEnd::Lf);
     if (atlas.r() != 1.0) {
@@ -16,7 +16,7 @@ void FehlerbildCsvSchreiben(const std::string& fileName, const Fehleratlas& atla
         file.endLine();
         file.checkLine();
     }
-    file.write(kCsvKopf);
+    file.write(CsvKopf(form));
     file.endLine();
     file.checkLine();
     for (int n = kMinIterations; n <= kMaxIterations; ++n) {
@@ -24,7 +24,7 @@ void FehlerbildCsvSchreiben(const std::string& fileName, const Fehleratlas& atla
             // Tenths as text from the integer: no rounding on the way.
             const std::string grad = ZehntelText(t);
             const Fehlerzelle& cell = atlas.zelle(n, t);
-            file.write(CsvZeile(n, grad, cell.diff, cell.er));
+            file.write(CsvZeile(n, grad, cell.diff, cell.er, form));
             file.endLine();
             file.checkLine();
         }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "cordic/fehleratlas.h"
+#include "csv_zeile.h"
 
 #include <string>
 
@@ -12,7 +13,8 @@ namespace cordic {
 // "30.0"). An atlas of vectors of another length than 1 says so in a first
 // line "# r = 0.25" (r as its shortest decimal) before the header; the atlas
 // of the unit vectors has none. The atlas must be complete. Failures as for
-// the table file.
-void FehlerbildCsvSchreiben(const std::string& fileName, const Fehleratlas& atlas);
+// the table file. In the German form with semicolons and decimal commas.
+void FehlerbildCsvSchreiben(const std::string& fileName, const Fehleratlas& atlas,
+                            CsvForm form = CsvForm::Standard);
 
 } // namespace cordic

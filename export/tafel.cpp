@@ -49,9 +49,9 @@ private:
 class TafelCsv : public TafelBeobachter {
 public:
     template <typename Where>
-    explicit TafelCsv(const Where& where) : file_(where, TextFileWriter::LineEnd::Lf)
+    TafelCsv(const Where& where, CsvForm form) : file_(where, TextFileWriter::LineEnd::Lf), form_(form)
     {
-        file_.write(kCsvKopf);
+        file_.write(CsvKopf(form));
         file_.endLine();
         file_.checkLine();
     }
@@ -59,7 +59,7 @@ public:
     void block(int) override {}
     void zeile(const Tafelzeile& z) override
     {
-        file_.write(CsvZeile(z.n, GanzzahlText(z.j, 0), z.diff, z.messung.er));
+        file_.write(CsvZeile(z.n, GanzzahlText(z.j, 0), z.diff, z.messung.er, form_));
         file_.endLine();
         file_.checkLine();
     }
@@ -67,6 +67,7 @@ public:
 
 private:
     TextFileWriter file_;
+    CsvForm form_;
 };
 
 } // namespace
@@ -92,10 +93,10 @@ void TafelDurchlauf(std::span<TafelBeobachter* const> beobachter)
 namespace {
 
 // One sweep into one file of the writer's format, the zuschauer told first.
-template <typename Schreiber, typename Where>
-void schreiben(const Where& where, TafelBeobachter* zuschauer)
+template <typename Schreiber, typename Where, typename... Form>
+void schreiben(const Where& where, TafelBeobachter* zuschauer, Form... form)
 {
-    Schreiber file(where);
+    Schreiber file(where, form...);
     TafelBeobachter* const beobachter[] = {zuschauer, &file};
     const std::span<TafelBeobachter* const> alle(beobachter);
     TafelDurchlauf(zuschauer ? alle : alle.last(1));
@@ -114,14 +115,14 @@ void TafelSchreiben(TextFileWriter::StandardOutput where, TafelBeobachter* zusch
     schreiben<TafelDatei>(where, zuschauer);
 }
 
-void TafelCsvSchreiben(const std::string& fileName, TafelBeobachter* zuschauer)
+void TafelCsvSchreiben(const std::string& fileName, TafelBeobachter* zuschauer, CsvForm form)
 {
-    schreiben<TafelCsv>(fileName, zuschauer);
+    schreiben<TafelCsv>(fileName, zuschauer, form);
 }
 
-void TafelCsvSchreiben(TextFileWriter::StandardOutput where, TafelBeobachter* zuschauer)
+void TafelCsvSchreiben(TextFileWriter::StandardOutput where, TafelBeobachter* zuschauer, CsvForm form)
 {
-    schreiben<TafelCsv>(where, zuschauer);
+    schreiben<TafelCsv>(where, zuschauer, form);
 }
 
 } // namespace cordic

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "csv_zeile.h"
 #include "cordic/messwerte.h"
 #include "text_file_writer.h"
 
@@ -48,9 +49,12 @@ void TafelSchreiben(TextFileWriter::StandardOutput, TafelBeobachter* zuschauer =
 // Writes the same sweep as CSV: UTF-8, LF, the header n,grad,diff,laenge and
 // one row for each of the 7,200 angle lines in the table's order, each real
 // as the shortest decimal that reads back to the same double. Failures and
-// the zuschauer as for the table file.
-void TafelCsvSchreiben(const std::string& fileName, TafelBeobachter* zuschauer = nullptr);
+// the zuschauer as for the table file. In the German form with semicolons
+// and decimal commas.
+void TafelCsvSchreiben(const std::string& fileName, TafelBeobachter* zuschauer = nullptr,
+                       CsvForm form = CsvForm::Standard);
 // The same to standard output.
-void TafelCsvSchreiben(TextFileWriter::StandardOutput, TafelBeobachter* zuschauer = nullptr);
+void TafelCsvSchreiben(TextFileWriter::StandardOutput, TafelBeobachter* zuschauer = nullptr,
+                       CsvForm form = CsvForm::Standard);
 
 } // namespace cordic

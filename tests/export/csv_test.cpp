@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <sys/wait.h>
@@ -263,6 +264,42 @@ TEST(CsvZeile, RealsAsShortestRoundTripText)
 {
     EXPECT_EQ(CsvZeile(21, "359.9", -0x1p-44, 1.0), "21,359.9,-5.684341886080802e-14,1");
     EXPECT_EQ(CsvZeile(5, "0", 0.1, -0.0), "5,0,0.1,-0");
+}
+
+// The German form for spreadsheets in a German locale: semicolons, decimal
+// commas, also in the exponent form and the angle; the default unchanged.
+TEST(CsvZeile, GermanFormHasSemicolonsAndDecimalCommas)
+{
+    EXPECT_EQ(CsvZeile(21, "359.9", -0x1p-44, 1.0, CsvForm::Deutsch), "21;359,9;-5,684341886080802e-14;1");
+    EXPECT_EQ(CsvKopf(CsvForm::Deutsch), "n;grad;diff;laenge");
+    EXPECT_EQ(CsvKopf(CsvForm::Standard), kCsvKopf);
+    EXPECT_EQ(CsvVerbinden({"↻ -1", "45.0000000000", "Ende"}, CsvForm::Deutsch), "↻ -1;45,0000000000;Ende");
+    EXPECT_EQ(CsvVerbinden({"↻ -1", "45.0000000000"}, CsvForm::Standard), "↻ -1,45.0000000000");
+}
+
+TEST(CsvTabelle, WritesHeaderAndRowsInEitherForm)
+{
+    TempFolder folder;
+    const std::string name = folder.file("schritte.csv");
+    CsvTabelleSchreiben(name, {"k", "X"}, {{"1", "0.5"}, {"Ende", "-1.25"}}, CsvForm::Deutsch);
+    EXPECT_EQ(readFile(name), "k;X\n1;0,5\nEnde;-1,25\n");
+    CsvTabelleSchreiben(name, {"k", "X"}, {{"1", "0.5"}}, CsvForm::Standard);
+    EXPECT_EQ(readFile(name), "k,X\n1,0.5\n");
+    EXPECT_THROW(CsvTabelleSchreiben("/nonexistent-folder/s.csv", {"k"}, {}, CsvForm::Standard), EInOutError);
+}
+
+TEST(TafelCsvDeutsch, GermanFormOfTheSweep)
+{
+    TempFolder folder;
+    const std::string name = folder.file("tafel.csv");
+    TafelCsvSchreiben(name, nullptr, CsvForm::Deutsch);
+    const std::vector<std::string> lines = splitLines(readFile(name), "\n");
+    ASSERT_EQ(lines.size(), 7201u);
+    EXPECT_EQ(lines[0], "n;grad;diff;laenge");
+    for (const std::string& line : lines) {
+        ASSERT_EQ(std::count(line.begin(), line.end(), ';'), 3) << line;
+        ASSERT_EQ(line.find('.'), std::string::npos) << line;
+    }
 }
 
 } // namespace

@@ -250,8 +250,8 @@ void FehlerbildTest::savesPictureAndData()
     QCOMPARE(fixture.dialogs.saveRequests.size(), size_t(1));
     const cordic::ui::SaveFileRequest& asked = fixture.dialogs.saveRequests[0];
     QCOMPARE(asked.caption, csv ? QStringLiteral("Daten speichern") : QStringLiteral("Bild speichern"));
-    QCOMPARE(asked.filters, csv ? QStringLiteral("CSV-Datei (*.csv)")
-                                : QStringLiteral("PNG-Bild (*.png);;SVG-Grafik (*.svg)"));
+    QCOMPARE(asked.filters, csv ? QStringLiteral("CSV-Datei (*.csv);;CSV-Datei, deutsch: Semikolon, Dezimalkomma (*.csv)")
+                                : cordic::ui::figureFilters());
     QVERIFY(asked.askBeforeReplacing);
     const std::string bytes = readFile(file.toStdString());
     if (csv) {
@@ -264,7 +264,7 @@ void FehlerbildTest::savesPictureAndData()
         const QImage image(file, "PNG");
         QVERIFY(!image.isNull());
         const QWidget* page = window.Reiter->currentWidget();
-        QCOMPARE(image.size(), page->size() * page->devicePixelRatio());
+        QCOMPARE(image.size(), page->size());
     }
 }
 
@@ -279,26 +279,25 @@ void FehlerbildTest::cancelledSaveWritesNothing()
     QVERIFY(fixture.dialogs.boxes.empty());
 }
 
-// The error box's text for a failure, as the table export shows it.
-QString boxText(const cordic::EInOutError& failure)
-{
-    return QString::fromStdString(cordic::withClosingFullStop(failure.what()));
-}
-
+// A failure names the file and what failed, under the action's title.
 void FehlerbildTest::saveFailureIsReportedAsForTheTableFile()
 {
     Fehlerbild& window = openAtlas();
     for (QPushButton* button : {window.BildButton, window.DatenButton}) {
-        fixture.dialogs.chosenName = QStringLiteral("/nonexistent-folder/fehlerbild.png");
-        fixture.clearSeen();
-        QTest::mouseClick(button, Qt::LeftButton);
-        QCOMPARE(fixture.dialogs.boxes.size(), size_t(1));
-        QCOMPARE(fixture.dialogs.boxes[0].text, boxText(cordic::EInOutError(3)));
-        fixture.dialogs.chosenName = QStringLiteral("/dev/full");
-        fixture.clearSeen();
-        QTest::mouseClick(button, Qt::LeftButton);
-        QCOMPARE(fixture.dialogs.boxes.size(), size_t(1));
-        QCOMPARE(fixture.dialogs.boxes[0].text, boxText(cordic::EInOutError(112)));
+        const QString title = button == window.BildButton ? QStringLiteral("Bild speichern")
+                                                          : QStringLiteral("Daten speichern");
+        for (const auto& [name, failure] : {std::pair{QStringLiteral("/nonexistent-folder/fehlerbild.png"), 3},
+                                            std::pair{QStringLiteral("/dev/full"), 112}}) {
+            fixture.dialogs.chosenName = name;
+            fixture.clearSeen();
+            QTest::mouseClick(button, Qt::LeftButton);
+            QCOMPARE(fixture.dialogs.boxes.size(), size_t(1));
+            const cordic::ui::MessageBoxRequest& box = fixture.dialogs.boxes[0];
+            QCOMPARE(box.title, title);
+            QVERIFY2(box.text.contains(QStringLiteral("nicht gespeichert werden: „%1“").arg(name)), qPrintable(box.text));
+            QVERIFY2(box.text.contains(QString::fromStdString(cordic::EInOutError(failure).what())),
+                     qPrintable(box.text));
+        }
     }
 }
 

@@ -40,8 +40,6 @@ private slots:
     void menuEntriesAndKeys();
     void formKeepsSizeTitleAndFocus();
     void f2ShowsAndHidesTheStepWindow();
-    void besidePosition_data();
-    void besidePosition();
     void originShowsNoPoint();
     void pressAndDragUpdateTableAndPlot();
     void countChangeUpdates();
@@ -203,26 +201,6 @@ void StepsTest::f2ShowsAndHidesTheStepWindow()
     QVERIFY(!main().SchritteAction->isChecked());
 }
 
-void StepsTest::besidePosition_data()
-{
-    QTest::addColumn<QRect>("main");
-    QTest::addColumn<QRect>("room");
-    QTest::addColumn<QPoint>("where");
-    QTest::newRow("room on the right") << QRect(100, 100, 686, 620) << QRect(0, 0, 1920, 1080) << QPoint(794, 100);
-    QTest::newRow("room only on the left") << QRect(1100, 50, 686, 620) << QRect(0, 0, 1920, 1080) << QPoint(92, 50);
-    QTest::newRow("no room: as far right as it fits") << QRect(400, 0, 686, 620) << QRect(0, 0, 1280, 900) << QPoint(280, 0);
-    QTest::newRow("low main window: top edge raised") << QRect(100, 600, 686, 620) << QRect(0, 0, 1920, 1080) << QPoint(794, 380);
-    QTest::newRow("second screen") << QRect(2000, 100, 686, 620) << QRect(1920, 0, 1920, 1080) << QPoint(2694, 100);
-}
-
-void StepsTest::besidePosition()
-{
-    QFETCH(QRect, main);
-    QFETCH(QRect, room);
-    QFETCH(QPoint, where);
-    QCOMPARE(cordic::ui::besidePosition(main, QSize(1000, 700), room), where);
-}
-
 void StepsTest::originShowsNoPoint()
 {
     Schrittfenster& steps = openSteps();
@@ -238,7 +216,8 @@ void StepsTest::originShowsNoPoint()
     QCOMPARE(form().record().mx, 0.0);
     QCOMPARE(form().record().my, 0.0);
     QCOMPARE(steps.Tabelle->rowCount(), 0);
-    QVERIFY(steps.Kopf->text().startsWith(QStringLiteral("Noch kein Punkt")));
+    // The user just set it: the window says why it shows no steps.
+    QVERIFY(steps.Kopf->text().startsWith(QStringLiteral("Der Ursprung hat keinen Winkel")));
     QCOMPARE(steps.AktuellesN->count(), 0);
 }
 
@@ -304,11 +283,20 @@ void StepsTest::hoverAndSelectionAgree()
     Schrittfenster& steps = openSteps();
     steps.resize(1200, 800);
     press(QPoint(400, 150));
-    // The pointer on the tip of vector 1 chooses step 1, the table's row 1.
+    // The pointer on the tip of vector 1 only highlights it; a click there
+    // chooses row 1.
     const QPoint onVector = steps.Bild->tip(1).toPoint();
+    QSignalSpy hovered(steps.Bild, &cordic::ui::Faecherbild::hovered);
+    const int before = steps.schritt();
+    QVERIFY(before != 1);
     QMouseEvent hover(QEvent::MouseMove, QPointF(onVector), steps.Bild->mapToGlobal(QPointF(onVector)),
                       Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(steps.Bild, &hover);
+    QCOMPARE(hovered.size(), 1);
+    QCOMPARE(hovered.front().front().toInt(), 1);
+    QCOMPARE(steps.schritt(), before);  // the chosen row stays
+    QCOMPARE(steps.Tabelle->selectedItems().front()->row(), before);
+    QTest::mouseClick(steps.Bild, Qt::LeftButton, Qt::NoModifier, onVector);
     QCOMPARE(steps.Tabelle->selectedItems().size(), 8);
     QCOMPARE(steps.Tabelle->selectedItems().front()->row(), 1);
     QCOMPARE(steps.Bild->chosen(), 1);

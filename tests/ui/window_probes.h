@@ -19,6 +19,8 @@ public:
     std::optional<QString> saveFileName(QWidget*, const cordic::ui::SaveFileRequest& request) override
     {
         saveRequests.push_back(request);
+        if (request.chosenFilter)
+            *request.chosenFilter = chosenFilter;
         return chosenName;
     }
     void notice(QWidget*, const QString& title, const QString& text) override { notices.emplace_back(title, text); }
@@ -27,6 +29,7 @@ public:
     std::vector<cordic::ui::SaveFileRequest> saveRequests;
     std::vector<std::pair<QString, QString>> notices;
     std::optional<QString> chosenName;
+    QString chosenFilter;  // told to a request that asks for it
 };
 
 // Counts the paint events of the widgets it watches.

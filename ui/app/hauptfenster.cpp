@@ -3,6 +3,10 @@
 
 #include "anleitung.h"
 #include "button.h"
+#include "figure.h"
+#include "paint_box.h"
+#include "placement.h"
+#include "zoom.h"
 #include "dialogs.h"
 #include "error_box.h"
 #include "fehlerbild.h"
@@ -19,6 +23,9 @@
 #include <QMenuBar>
 #include <QCloseEvent>
 #include <QScreen>
+#include <QSettings>
+#include <QShowEvent>
+#include <QTimer>
 #include <algorithm>
 
 #ifndef CORDIC_VERSION
@@ -27,8 +34,9 @@
 
 namespace cordic::ui {
 
-Hauptfenster::Hauptfenster(Dialogs& dialogs, LanguageSwitch* language)
-    : dialogs_(dialogs),
+Hauptfenster::Hauptfenster(Dialogs& dialogs, LanguageSwitch* language, QSettings* settings)
+    : settings_(settings),
+      dialogs_(dialogs),
       fehlerBox_(dialogs),
       form_(new TForm1(dialogs)),
       ownLanguage_(language ? nullptr : std::make_unique<LanguageSwitch>()),
@@ -41,6 +49,7 @@ Hauptfenster::Hauptfenster(Dialogs& dialogs, LanguageSwitch* language)
 
     DateiMenu = menuBar()->addMenu(QString());
     TafelSpeichernAction = DateiMenu->addAction(QString());
+    ZeichnungSpeichernAction = DateiMenu->addAction(QString());
     DateiMenu->addSeparator();
     BeendenAction = DateiMenu->addAction(QString());
     BeendenAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -78,9 +87,26 @@ Hauptfenster::Hauptfenster(Dialogs& dialogs, LanguageSwitch* language)
     UeberAction = HilfeMenu->addAction(QString());
     retranslate();
 
+    // These keys work from every window of the program, not only from this one.
+    for (QAction* a : {BeendenAction, SchritteAction, FehlerbildAction, FestkommaAction, KurzanleitungAction})
+        a->setShortcutContext(Qt::ApplicationShortcut);
+    MenueAction = new QAction(this);
+    MenueAction->setShortcut(QKeySequence(Qt::Key_F10));
+    MenueAction->setShortcutContext(Qt::ApplicationShortcut);
+    addAction(MenueAction);
+    connect(MenueAction, &QAction::triggered, this, [this] {
+        activateWindow();
+        raise();
+        menuBar()->setActiveAction(DateiMenu->menuAction());
+    });
+
     // The menu entry is the button: the same click, the same error box.
     connect(TafelSpeichernAction, &QAction::triggered, form_, [this] { form_->TafelButton->click(); });
     connect(BeendenAction, &QAction::triggered, this, &QWidget::close);
+    connect(ZeichnungSpeichernAction, &QAction::triggered, this, [this] {
+        askAndSaveFigure(dialogs_, this, tr("CORDIC-Zeichnung"), form_->PBox->size(),
+                         [this](QPainter& p) { form_->PBox->PaintTo(p); });
+    });
     connect(SchritteAction, &QAction::toggled, this, [this](bool on) { showSteps(on); });
     connect(FehlerbildAction, &QAction::toggled, this, [this](bool on) { showAtlas(on); });
     connect(FestkommaAction, &QAction::toggled, this, [this](bool on) { showFixedPoint(on); });
@@ -88,7 +114,7 @@ Hauptfenster::Hauptfenster(Dialogs& dialogs, LanguageSwitch* language)
     connect(EnglishAction, &QAction::triggered, this, [this] { language_->choose(Language::English); });
     connect(PunktAction, &QAction::triggered, this, [this] { showPointDialog(); });
     connect(KurzanleitungAction, &QAction::triggered, this, [this] { showGuide(); });
-    connect(UeberAction, &QAction::triggered, this, [this] { dialogs_.notice(this, tr("Über cordic"), Ueber()); });
+    connect(UeberAction, &QAction::triggered, this, [this] { dialogs_.notice(this, tr("Über CORDIC"), Ueber()); });
 
     // The form keeps its design size beneath the menu bar.
     resize(formSize.width(), formSize.height() + menuBar()->sizeHint().height());
@@ -102,6 +128,7 @@ void Hauptfenster::retranslate()
 {
     DateiMenu->setTitle(tr("&Datei"));
     TafelSpeichernAction->setText(tr("&Tafel speichern…"));
+    ZeichnungSpeichernAction->setText(tr("&Zeichnung speichern…"));
     BeendenAction->setText(tr("&Beenden"));
     AnsichtMenu->setTitle(tr("&Ansicht"));
     SchritteAction->setText(tr("&Schritte"));
@@ -123,29 +150,18 @@ void Hauptfenster::changeEvent(QEvent* event)
 
 void Hauptfenster::showSteps(bool visible)
 {
-    if (!visible) {
-        if (schritte_)
-            schritte_->hide();
-        return;
-    }
-    if (!schritte_) {
-        // A window of its own that goes with the main window.
+    if (visible && !schritte_) {
         schritte_ = new Schrittfenster(*form_, this);
         connect(schritte_, &Schrittfenster::closed, this, [this] { SchritteAction->setChecked(false); });
-        placeBeside(schritte_);
+        schritte_->dateiAktionen(dialogs_);
+        adopt(schritte_, QStringLiteral("Schritte"), QSize(800, 500));
     }
-    schritte_->show();
-    schritte_->raise();
+    showTool(schritte_, visible);
 }
 
 void Hauptfenster::showAtlas(bool visible)
 {
-    if (!visible) {
-        if (fehlerbild_)
-            fehlerbild_->hide();
-        return;
-    }
-    if (!fehlerbild_) {
+    if (visible && !fehlerbild_) {
         fehlerbild_ = new Fehlerbild(dialogs_, this);
         connect(fehlerbild_, &Fehlerbild::geschlossen, this, [this] { FehlerbildAction->setChecked(false); });
         // A click on the map is the user's change of point and n, with the
@@ -153,26 +169,22 @@ void Hauptfenster::showAtlas(bool visible)
         connect(fehlerbild_, &Fehlerbild::punktGewaehlt, form_, [this](double x, double y, int n) {
             fehlerBox_.runEvent(form_, [&] { form_->PunktUndZahlSetzen(x, y, n); });
         });
-        placeBeside(fehlerbild_);
+        // The plot comes when the atlas is computed: at the window's zoom.
+        connect(fehlerbild_, &Fehlerbild::fertigGerechnet, this,
+                [this] { setZoom(fehlerbild_, zoomOf(fehlerbild_)); });
+        adopt(fehlerbild_, QStringLiteral("Fehlerbild"), QSize(640, 420));
     }
-    fehlerbild_->show();
-    fehlerbild_->raise();
+    showTool(fehlerbild_, visible);
 }
 
 void Hauptfenster::showFixedPoint(bool visible)
 {
-    if (!visible) {
-        if (festkomma_)
-            festkomma_->hide();
-        return;
-    }
-    if (!festkomma_) {
+    if (visible && !festkomma_) {
         festkomma_ = new Festkommafenster(*form_, dialogs_, this);
         connect(festkomma_, &Festkommafenster::geschlossen, this, [this] { FestkommaAction->setChecked(false); });
-        placeBeside(festkomma_);
+        adopt(festkomma_, QStringLiteral("Festkomma"), QSize(800, 500));
     }
-    festkomma_->show();
-    festkomma_->raise();
+    showTool(festkomma_, visible);
 }
 
 void Hauptfenster::showPointDialog()
@@ -192,44 +204,139 @@ void Hauptfenster::showGuide()
 {
     if (!anleitung_) {
         anleitung_ = new Anleitung(this);
-        placeBeside(anleitung_);
+        anleitung_->resize(760, 720);
+        place(anleitung_, QSize(480, 400));
     }
     anleitung_->show();
     anleitung_->raise();
     anleitung_->activateWindow();
 }
 
-void Hauptfenster::placeBeside(QWidget* window) const
+void Hauptfenster::adopt(QWidget* window, const QString& key, QSize smallest)
+{
+    window->setObjectName(key);
+    // A tool window of the main window: one task-bar entry, above it.
+    window->setWindowFlags(Qt::Tool);
+    window->setAttribute(Qt::WA_QuitOnClose, false);
+    const auto keys = [window](QList<QKeySequence> sequences, auto what) {
+        auto* action = new QAction(window);
+        action->setShortcuts(sequences);
+        action->setShortcutContext(Qt::WindowShortcut);
+        window->addAction(action);
+        connect(action, &QAction::triggered, window, what);
+    };
+    keys({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}, [window] { window->close(); });
+    keys({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+         [window] { setZoom(window, zoomedIn(zoomOf(window))); });
+    keys({QKeySequence::ZoomOut}, [window] { setZoom(window, zoomedOut(zoomOf(window))); });
+    keys({QKeySequence(Qt::CTRL | Qt::Key_0)}, [window] { setZoom(window, 1.0); });
+
+    const QString prefix = QStringLiteral("Werkzeugfenster/") + key;
+    if (settings_ && settings_->contains(prefix + QStringLiteral("/Geometrie")) &&
+        window->restoreGeometry(settings_->value(prefix + QStringLiteral("/Geometrie")).toByteArray()))
+        return;
+    place(window, smallest);
+}
+
+void Hauptfenster::showTool(QWidget* window, bool visible)
+{
+    if (!window)
+        return;
+    if (!visible) {
+        if (window->isVisible())
+            remember(window, false);
+        window->hide();
+        return;
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+    remember(window, true);
+}
+
+void Hauptfenster::remember(QWidget* window, bool open) const
+{
+    if (!settings_ || closing_)
+        return;
+    const QString prefix = QStringLiteral("Werkzeugfenster/") + window->objectName();
+    settings_->setValue(prefix + QStringLiteral("/Geometrie"), window->saveGeometry());
+    settings_->setValue(prefix + QStringLiteral("/offen"), open);
+}
+
+QRect Hauptfenster::keepVisible() const
+{
+    // From the drawing area's right edge to the form's: the label of n, the
+    // scroll bar and the button.
+    const QRect area = form_->PBox->geometry();
+    const QPoint topLeft = form_->mapToGlobal(QPoint(area.right() + 1, 0));
+    return {topLeft, QSize(form_->width() - area.right() - 1, form_->height())};
+}
+
+void Hauptfenster::place(QWidget* window, QSize smallest) const
 {
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    const QRect room = screen ? screen->availableGeometry() : frameGeometry();
-    window->move(besidePosition(frameGeometry(), window->frameSize(), room));
+    ToolPlacement p;
+    p.room = screen ? screen->availableGeometry() : frameGeometry();
+    p.mainFrame = frameGeometry();
+    p.keepVisible = keepVisible();
+    for (QWidget* other : {static_cast<QWidget*>(schritte_), static_cast<QWidget*>(fehlerbild_),
+                           static_cast<QWidget*>(festkomma_)})
+        if (other && other != window && other->isVisible())
+            p.others.append(other->frameGeometry());
+    // The window manager's frame, as far as it is known before the window
+    // is shown: the main window's.
+    const QMargins frame(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
+                         frameGeometry().right() - geometry().right(),
+                         frameGeometry().bottom() - geometry().bottom());
+    p.wanted = window->size().grownBy(frame);
+    p.smallest = smallest.grownBy(frame);
+    const QRect placed = placeToolWindow(p).marginsRemoved(frame);
+    // Where the room is smaller than the window's layout asks for, it gets
+    // that room all the same: its parts shrink, nothing leaves the screen.
+    window->setMinimumSize(window->minimumSizeHint().boundedTo(placed.size()));
+    window->setGeometry(placed);
+}
+
+void Hauptfenster::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (reopened_ || !settings_)
+        return;
+    reopened_ = true;
+    // The tool windows open last time open again, once this window stands.
+    QTimer::singleShot(0, this, [this] { reopenRemembered(); });
+}
+
+void Hauptfenster::reopenRemembered()
+{
+    const auto wasOpen = [this](const char* key) {
+        return settings_->value(QStringLiteral("Werkzeugfenster/%1/offen").arg(QLatin1String(key)), false).toBool();
+    };
+    if (wasOpen("Schritte"))
+        SchritteAction->setChecked(true);
+    if (wasOpen("Fehlerbild"))
+        FehlerbildAction->setChecked(true);
+    if (wasOpen("Festkomma"))
+        FestkommaAction->setChecked(true);
+    activateWindow();
 }
 
 void Hauptfenster::closeEvent(QCloseEvent* event)
 {
-    if (schritte_)
-        schritte_->hide();
-    if (fehlerbild_)
-        fehlerbild_->hide();
-    if (festkomma_)
-        festkomma_->hide();
-    if (anleitung_)
-        anleitung_->hide();
+    // What is open now opens again next time.
+    for (QWidget* w : {static_cast<QWidget*>(schritte_), static_cast<QWidget*>(fehlerbild_),
+                       static_cast<QWidget*>(festkomma_)})
+        if (w) {
+            remember(w, w->isVisible());
+        }
+    closing_ = true;
+    for (QWidget* w : {static_cast<QWidget*>(schritte_), static_cast<QWidget*>(fehlerbild_),
+                       static_cast<QWidget*>(festkomma_), static_cast<QWidget*>(anleitung_)})
+        if (w)
+            w->hide();
+    if (settings_)
+        settings_->sync();
     QMainWindow::closeEvent(event);
-}
-
-QPoint besidePosition(const QRect& mainFrame, const QSize& size, const QRect& room)
-{
-    constexpr int gap = 8;
-    int x = mainFrame.right() + 1 + gap;
-    if (x + size.width() > room.right() + 1) {
-        x = mainFrame.left() - gap - size.width();
-        if (x < room.left())
-            x = std::max(room.left(), room.right() + 1 - size.width());
-    }
-    const int y = std::clamp(mainFrame.top(), room.top(), std::max(room.top(), room.bottom() + 1 - size.height()));
-    return {x, y};
 }
 
 QString Hauptfenster::Ueber()

@@ -10,6 +10,7 @@
 class QAction;
 class QActionGroup;
 class QMenu;
+class QSettings;
 
 namespace cordic::ui {
 
@@ -21,23 +22,23 @@ class LanguageSwitch;
 class Punkteingabe;
 class Schrittfenster;
 
-// Where a window of the given size goes beside the main window's frame:
-// right of it where the screen's room allows, else left of it, else as far
-// right as the room allows; top edges level where the room allows.
-QPoint besidePosition(const QRect& mainFrame, const QSize& size, const QRect& room);
-
 // The program's main window: the form TForm1, unchanged, beneath a menu bar
 // (German, or English by the user's language), and the windows it shows
 // beside itself: the step window on F2, the error atlas on F3, the
-// fixed-point designer on F4.
+// fixed-point designer on F4. They are its tool windows: above it, without a
+// task-bar entry of their own, closed with it, placed where they leave its
+// scroll bar and button in sight.
 class Hauptfenster : public QMainWindow {
     Q_OBJECT
 public:
     // Every window it opens shows its dialogs (error boxes, save dialogs,
     // the guide and the about box) through `dialogs`, which outlive it.
     // Ansicht > Sprache switches `language`, which outlives it too; without
-    // one the window has its own, which remembers nothing.
-    explicit Hauptfenster(Dialogs& dialogs, LanguageSwitch* language = nullptr);
+    // one the window has its own, which remembers nothing. With `settings`
+    // (which outlive it) the tool windows' places, sizes and whether they
+    // were open are kept there from run to run; the main window's own start
+    // is not.
+    explicit Hauptfenster(Dialogs& dialogs, LanguageSwitch* language = nullptr, QSettings* settings = nullptr);
     ~Hauptfenster() override;
 
     TForm1* Form1() const { return form_; }
@@ -57,6 +58,7 @@ public:
     QMenu* AnsichtMenu;
     QMenu* HilfeMenu;
     QAction* TafelSpeichernAction;
+    QAction* ZeichnungSpeichernAction;  // the drawing area as a picture
     QAction* BeendenAction;
     QAction* SchritteAction;
     QAction* FehlerbildAction;
@@ -67,12 +69,18 @@ public:
     QAction* PunktAction;  // Ctrl+E from every window of the program
     QAction* KurzanleitungAction;
     QAction* UeberAction;
+    QAction* MenueAction;  // F10: into the menu bar
+
+    // The part of the main window a tool window never covers (the scroll
+    // bar, the label of n and the button), in screen pixels.
+    QRect keepVisible() const;
 
     static QString Ueber();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void showSteps(bool visible);
@@ -82,6 +90,16 @@ private:
     void showGuide();
     void placeBeside(QWidget* window) const;
     void retranslate();
+    // What every tool window gets once: its flags, its keys, its place.
+    void adopt(QWidget* window, const QString& key, QSize smallest);
+    void showTool(QWidget* window, bool visible);
+    void place(QWidget* window, QSize smallest) const;
+    void remember(QWidget* window, bool open) const;
+    void reopenRemembered();
+
+    QSettings* settings_;
+    bool closing_ = false;
+    bool reopened_ = false;
 
     Dialogs& dialogs_;
     ErrorBox fehlerBox_;

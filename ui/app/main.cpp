@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QSettings>
 #include <cstdio>
 
 int main(int argc, char* argv[])
@@ -29,7 +30,10 @@ int main(int argc, char* argv[])
     cordic::ui::installReplacementFonts();
     cordic::ui::RealDialogs dialogs;
     cordic::ui::trySetStyle(QStringLiteral("Iceberg Classico"), dialogs);
-    cordic::ui::Hauptfenster hauptfenster(dialogs, &language);
+    // Where the tool windows stood and whether they were open, beside the
+    // language chosen.
+    QSettings settings(cordic::ui::LanguageSwitch::programSettingsFile(), QSettings::IniFormat);
+    cordic::ui::Hauptfenster hauptfenster(dialogs, &language, &settings);
     hauptfenster.show();
     return app.exec();
 }

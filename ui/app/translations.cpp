@@ -122,6 +122,10 @@ void LanguageSwitch::use(Language language)
         QCoreApplication::removeTranslator(&program_);
         programInstalled_ = false;
     }
+    // Qt's own dialogs format dates, sizes and numbers in the language shown,
+    // whatever the locale the program was started in.
+    QLocale::setDefault(english ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                : QLocale(QLocale::German, QLocale::Germany));
     // English is Qt's source text: Qt's German goes.
     if (!english && !qtInstalled_) {
         qtTextsFound_ = qt_.isEmpty() ? loadGermanQtTexts(qt_) : true;

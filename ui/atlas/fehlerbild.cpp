@@ -13,6 +13,7 @@
 #include <QBuffer>
 #include <QLocale>
 #include <QDoubleSpinBox>
+#include <algorithm>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -53,17 +54,16 @@ QString grad(int t)
     return QString::fromStdString(ZehntelText(t)) + QChar(u'°');
 }
 
+// The n being computed, among all it computes.
+QString fortschrittText(int n)
+{
+    return Fehlerbild::tr("berechne n = %1 (%2 … %3)").arg(n).arg(kMinIterations).arg(kMaxIterations);
+}
+
 // er - r is exact in doubles: er lies within a factor 2 of r.
 double laengenFehler(const Fehlerzelle& cell, double r) { return cell.er - r; }
 
 QString kurz(double x) { return QString::fromStdString(KurzText(x)); }
-
-void writeBytes(const QString& fileName, const QByteArray& bytes)
-{
-    TextFileWriter file(QFile::encodeName(fileName).toStdString());
-    file.write(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
-    file.close();
-}
 
 } // namespace
 
@@ -88,7 +88,7 @@ Fehlerbild::Fehlerbild(Dialogs& dialogs, QWidget* parent)
 
     NDiagramm->setRenderHint(QPainter::Antialiasing);
     NDiagramm->setBackgroundBrush(Qt::white);
-    NDiagramm->setMinimumWidth(420);
+    NDiagramm->setMinimumWidth(300);
     Genauigkeit->setTextFormat(Qt::RichText);
     Genauigkeit->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Genauigkeit->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -102,6 +102,10 @@ Fehlerbild::Fehlerbild(Dialogs& dialogs, QWidget* parent)
 
     ZellenText->setTextInteractionFlags(Qt::TextSelectableByMouse);
     Fortschritt->setRange(0, kIterationCounts);
+    // The n being computed, in a bar as wide as its widest text: it neither
+    // wraps nor moves the buttons.
+    Fortschritt->setFormat(fortschrittText(kMinIterations));
+    Fortschritt->setFixedWidth(Fortschritt->fontMetrics().horizontalAdvance(fortschrittText(kMaxIterations)) + 48);
     BildButton->setEnabled(false);
     DatenButton->setEnabled(false);
     // The program's number text: "." as the decimal point.
@@ -135,10 +139,8 @@ Fehlerbild::Fehlerbild(Dialogs& dialogs, QWidget* parent)
         });
     }
     connect(LaengeWahl, &QDoubleSpinBox::valueChanged, this, &Fehlerbild::laengeSetzen);
-    connect(BildButton, &QPushButton::clicked, this,
-            [this] { fehlerBox_.runEvent(this, [this] { BildButtonClick(); }); });
-    connect(DatenButton, &QPushButton::clicked, this,
-            [this] { fehlerBox_.runEvent(this, [this] { DatenButtonClick(); }); });
+    connect(BildButton, &QPushButton::clicked, this, &Fehlerbild::BildButtonClick);
+    connect(DatenButton, &QPushButton::clicked, this, &Fehlerbild::DatenButtonClick);
     retranslate();
 }
 
@@ -175,7 +177,8 @@ void Fehlerbild::retranslate()
     Reiter->setTabText(Reiter->indexOf(WinkelKarte), tr("Winkelfehler"));
     Reiter->setTabText(Reiter->indexOf(LaengenKarte), tr("Längenfehler"));
     Reiter->setTabText(Reiter->indexOf(PlotSeite), tr("Fehler über n"));
-    Fortschritt->setFormat(tr("berechne n = %v von %m …"));
+    Fortschritt->setFormat(fortschrittText(std::min(kMinIterations + atlas_.fertigeZeilen(), kMaxIterations)));
+    Fortschritt->setFixedWidth(Fortschritt->fontMetrics().horizontalAdvance(fortschrittText(kMaxIterations)) + 48);
     BildButton->setText(tr("Bild speichern…"));
     DatenButton->setText(tr("Daten speichern…"));
     // The hover text comes again with the next move.
@@ -255,6 +258,7 @@ void Fehlerbild::rechneWeiter()
 {
     atlas_.naechsteZeileRechnen();
     Fortschritt->setValue(atlas_.fertigeZeilen());
+    Fortschritt->setFormat(fortschrittText(std::min(kMinIterations + atlas_.fertigeZeilen(), kMaxIterations)));
     if (!atlas_.fertig()) {
         QTimer::singleShot(0, this, &Fehlerbild::rechneWeiter);
         return;
@@ -352,48 +356,58 @@ QString Fehlerbild::zellenText(int n, int t) const
         .arg(grad(t), zahl(cell.diff), kurz(atlas_.r()), zahl(laengenFehler(cell, atlas_.r())));
 }
 
-void Fehlerbild::bildSpeichern(const QString& fileName) const
+QSize Fehlerbild::bildGroesse() const { return Reiter->currentWidget()->size(); }
+
+void Fehlerbild::bildZeichnen(QPainter& painter) const
 {
     QWidget* page = Reiter->currentWidget();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (fileName.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
-        QSvgGenerator svg;
-        svg.setOutputDevice(&buffer);
-        svg.setSize(page->size());
-        svg.setViewBox(page->rect());
-        svg.setTitle(tr("Fehlerbild: %1").arg(Reiter->tabText(Reiter->currentIndex())));
-        QPainter painter(&svg);
-        page->render(&painter);
-    } else {
-        page->grab().save(&buffer, "PNG");
-    }
-    buffer.close();
-    writeBytes(fileName, bytes);
+    painter.fillRect(QRect(QPoint(0, 0), page->size()), Qt::white);
+    if (auto* karte = qobject_cast<Fehlerkarte*>(page))
+        karte->zeichnen(painter, true);
+    else
+        // The plot and the figures beside it, drawn by their own painting
+        // onto the painter's device; without the interface's background.
+        page->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
 }
 
-void Fehlerbild::datenSpeichern(const QString& fileName) const
+void Fehlerbild::bildSpeichern(const QString& fileName) const
 {
-    FehlerbildCsvSchreiben(QFile::encodeName(fileName).toStdString(), atlas_);
+    bildSpeichern(fileName, figureFormatOf(QString(), fileName));
+}
+
+void Fehlerbild::bildSpeichern(const QString& fileName, FigureFormat format) const
+{
+    saveFigure(fileName, bildGroesse(), QStringLiteral("Fehlerbild: ") + Reiter->tabText(Reiter->currentIndex()),
+               format, [this](QPainter& p) { bildZeichnen(p); });
+}
+
+void Fehlerbild::datenSpeichern(const QString& fileName, CsvForm form) const
+{
+    FehlerbildCsvSchreiben(QFile::encodeName(fileName).toStdString(), atlas_, form);
 }
 
 void Fehlerbild::BildButtonClick()
 {
-    SaveFileRequest request;
-    request.caption = tr("Bild speichern");
-    request.filters = tr("PNG-Bild (*.png);;SVG-Grafik (*.svg)");
-    if (const auto name = dialogs_.saveFileName(this, request))
-        bildSpeichern(*name);
+    askAndSaveFigure(dialogs_, this, tr("Fehlerbild: %1").arg(Reiter->tabText(Reiter->currentIndex())),
+                     bildGroesse(), [this](QPainter& p) { bildZeichnen(p); });
 }
 
 void Fehlerbild::DatenButtonClick()
 {
     SaveFileRequest request;
     request.caption = tr("Daten speichern");
-    request.filters = tr("CSV-Datei (*.csv)");
-    if (const auto name = dialogs_.saveFileName(this, request))
-        datenSpeichern(*name);
+    const QString standard = tr("CSV-Datei (*.csv)");
+    request.filters = standard + QStringLiteral(";;") + tr("CSV-Datei, deutsch: Semikolon, Dezimalkomma (*.csv)");
+    QString filter;
+    request.chosenFilter = &filter;
+    const auto name = dialogs_.saveFileName(this, request);
+    if (!name)
+        return;
+    try {
+        datenSpeichern(*name, filter.isEmpty() || filter == standard ? CsvForm::Standard : CsvForm::Deutsch);
+    } catch (const std::exception& e) {
+        showFileFailure(dialogs_, this, request.caption, tr("Daten konnten nicht gespeichert werden"), *name, e);
+    }
 }
 
 } // namespace cordic::ui

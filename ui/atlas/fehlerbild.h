@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "csv_zeile.h"
 #include "error_box.h"
+#include "figure.h"
 #include "cordic/fehleratlas.h"
 
 #include <QString>
@@ -58,10 +60,15 @@ public:
     // The hover text of a cell: n, the angle, both errors in number text.
     QString zellenText(int n, int t) const;
 
-    // Save the visible map or plot (SVG by the name's ending ".svg", else
-    // PNG) and the map's numbers as CSV. Failures throw EInOutError.
+    // Save the visible map or plot (SVG, PDF or PNG; by the name's ending
+    // where no format is given) and the map's numbers as CSV. Failures throw
+    // EInOutError.
     void bildSpeichern(const QString& fileName) const;
-    void datenSpeichern(const QString& fileName) const;
+    void bildSpeichern(const QString& fileName, FigureFormat format) const;
+    void datenSpeichern(const QString& fileName, CsvForm form = CsvForm::Standard) const;
+    // The visible tab as a picture: its size and its drawing.
+    QSize bildGroesse() const;
+    void bildZeichnen(QPainter& painter) const;
 
 signals:
     void punktGewaehlt(double x, double y, int n);

@@ -6,6 +6,7 @@
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QToolTip>
+#include <QLinearGradient>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -135,6 +136,11 @@ QPointF Fehlerkarte::mitteVon(Zelle zelle) const
 void Fehlerkarte::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
+    zeichnen(p, false);
+}
+
+void Fehlerkarte::zeichnen(QPainter& p, bool fuerDatei) const
+{
     p.fillRect(rect(), Qt::white);
     const QRect karte = kartenRechteck();
 
@@ -145,7 +151,12 @@ void Fehlerkarte::paintEvent(QPaintEvent*)
     p.drawText(QRect(karte.left(), 6, karte.width(), kOben - 10), Qt::AlignLeft | Qt::AlignVCenter, titel_);
     p.setFont(font());
 
-    if (hatWerte()) {
+    if (hatWerte() && fuerDatei) {
+        p.save();
+        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        p.drawImage(karte, bild_);
+        p.restore();
+    } else if (hatWerte()) {
         // Box-filtered down to the map's width once per width, then each row
         // drawn as a band without smoothing, so rows keep sharp edges.
         if (verkleinert_.width() != karte.width())
@@ -213,11 +224,14 @@ void Fehlerkarte::zeichneLegende(QPainter& p) const
         const double magnitude = std::pow(10.0, dekaden_.unten + side * decades);
         return s < 0.5 ? -magnitude : magnitude;
     };
-    for (int y = 0; y < bar.height(); ++y) {
-        const double s = 1.0 - (y + 0.5) / bar.height();
-        p.setPen(farbe(errorAt(s)));
-        p.drawLine(bar.left(), bar.top() + y, bar.right(), bar.top() + y);
+    // One gradient (a vector in a file), its stops every few pixels.
+    QLinearGradient gradient(QPointF(0, bar.bottom() + 1), QPointF(0, bar.top()));
+    constexpr int kStops = 64;
+    for (int i = 0; i <= kStops; ++i) {
+        const double s = static_cast<double>(i) / kStops;
+        gradient.setColorAt(s, farbe(errorAt(s)));
     }
+    p.fillRect(bar, gradient);
     p.setPen(QPen(Qt::black, 0));
     p.drawRect(bar.adjusted(0, 0, -1, -1));
 

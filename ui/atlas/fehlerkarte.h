@@ -50,6 +50,10 @@ public:
     std::optional<Zelle> zelleBei(QPointF p) const;
     QPointF mitteVon(Zelle zelle) const;
 
+    // The map as on the screen; for a file with every cell (one image pixel
+    // a cell) instead of the columns averaged to the screen's pixels.
+    void zeichnen(QPainter& p, bool fuerDatei) const;
+
 signals:
     void zelleGezeigt(int n, int t);
     void zelleGeklickt(int n, int t);

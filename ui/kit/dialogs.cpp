@@ -35,6 +35,8 @@ std::optional<QString> RealDialogs::saveFileName(QWidget* parent, const SaveFile
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
+    if (request.chosenFilter)
+        *request.chosenFilter = dialog.selectedNameFilter();
     return dialog.selectedFiles().constFirst();
 }
 

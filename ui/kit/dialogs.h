@@ -22,6 +22,7 @@ struct SaveFileRequest {
     // gets the chosen filter's. Empty: every file, no ending added.
     QString filters;
     bool askBeforeReplacing = true;  // whether an existing file is replaced only after a question
+    QString* chosenFilter = nullptr;  // where the filter the user chose is told, if anywhere
 };
 
 // Every dialog the windows open, behind one interface that all of a

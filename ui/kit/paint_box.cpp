@@ -32,6 +32,15 @@ PaintBox::PaintBox(ErrorBox errorBox, QWidget* parent) : QWidget(parent), errorB
 
 void PaintBox::Repaint() { repaint(); }
 
+void PaintBox::PaintTo(QPainter& painter)
+{
+    if (!OnPaint)
+        return;
+    painter.fillRect(rect(), Qt::white);
+    Canvas canvas(painter, 1, font(), palette().color(QPalette::WindowText), Qt::white);
+    OnPaint(canvas);
+}
+
 void PaintBox::paintEvent(QPaintEvent*)
 {
     if (!OnPaint)

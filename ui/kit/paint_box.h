@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <functional>
 
+class QPainter;
+
 namespace cordic::ui {
 
 class Canvas;
@@ -26,6 +28,9 @@ public:
     std::function<void(Qt::MouseButton, int x, int y)> OnMouseUp;
 
     void Repaint();
+    // The same drawing onto another painter (a picture file), one pixel a
+    // pixel; a failure of the handler is thrown.
+    void PaintTo(QPainter& painter);
     int ClientWidth() const { return width(); }
     int ClientHeight() const { return height(); }
 

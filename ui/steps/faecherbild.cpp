@@ -28,7 +28,7 @@ const QColor kQuarterTurns(150, 0, 170);
 Faecherbild::Faecherbild(QWidget* parent) : QWidget(parent)
 {
     setMouseTracking(true);
-    setMinimumSize(200, 240);
+    setMinimumSize(160, 160);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -41,6 +41,8 @@ void Faecherbild::setFan(std::vector<Einheitspunkt> points, Einheitspunkt point,
     quadrant_ = quadrant;
     if (chosen_ >= static_cast<int>(points_.size()))
         chosen_ = -1;
+    if (hovered_ >= static_cast<int>(points_.size()))
+        hovered_ = 0;
     update();
 }
 
@@ -49,6 +51,13 @@ void Faecherbild::setChosen(int k)
     if (k == chosen_)
         return;
     chosen_ = k;
+    update();
+}
+
+void Faecherbild::setZoom(double zoom)
+{
+    zoom_ = zoom;
+    background_ = QPixmap();
     update();
 }
 
@@ -76,22 +85,40 @@ QPixmap Faecherbild::backgroundPicture() const
     pixmap.setDevicePixelRatio(devicePixelRatioF());
     pixmap.fill(Qt::white);
     QPainter painter(&pixmap);
+    drawBackground(painter);
+    return pixmap;
+}
+
+void Faecherbild::drawBackground(QPainter& painter) const
+{
     painter.setRenderHint(QPainter::Antialiasing);
     const QPointF origin = toPixels(0, 0);
     const double s = scale();
-    painter.setPen(QPen(kAxis, 1));
+    painter.setPen(QPen(kAxis, zoom_));
     painter.drawLine(toPixels(left(), 0), toPixels(kRight, 0));
     painter.drawLine(toPixels(0, -kHalfHeight), toPixels(0, kHalfHeight));
-    painter.setPen(QPen(kCircle, 1));
+    painter.setPen(QPen(kCircle, zoom_));
     const QRectF circle(origin.x() - s, origin.y() - s, 2 * s, 2 * s);
     if (quadrant_)
         painter.drawEllipse(circle);
     else
         painter.drawArc(circle, -90 * 16, 180 * 16);
+    // The caption in one line on white, shortened where the window is
+    // narrow: it neither crosses the axis nor wraps onto the arc.
     painter.setPen(Qt::black);
-    painter.drawText(QRectF(6, 4, width() - 12, 40), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                     tr("Zeiger nach jedem Schritt, ohne den Längenzuwachs"));
-    return pixmap;
+    const QFontMetrics metrics(font());
+    const QString caption = metrics.elidedText(tr("Zeiger nach jedem Schritt, ohne den Längenzuwachs"),
+                                               Qt::ElideRight, width() - 12);
+    const QRect box(6, 4, metrics.horizontalAdvance(caption), metrics.height());
+    painter.fillRect(box.adjusted(-2, 0, 2, 0), Qt::white);
+    painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, caption);
+}
+
+void Faecherbild::zeichnen(QPainter& painter) const
+{
+    painter.fillRect(rect(), Qt::white);
+    drawBackground(painter);
+    drawFan(painter);
 }
 
 void Faecherbild::changeEvent(QEvent* event)
@@ -110,6 +137,11 @@ void Faecherbild::paintEvent(QPaintEvent*)
         background_ = backgroundPicture();
     QPainter painter(this);
     painter.drawPixmap(0, 0, background_);
+    drawFan(painter);
+}
+
+void Faecherbild::drawFan(QPainter& painter) const
+{
     painter.setRenderHint(QPainter::Antialiasing);
     const QPointF origin = toPixels(0, 0);
     const double s = scale();
@@ -147,31 +179,34 @@ void Faecherbild::paintEvent(QPaintEvent*)
             span -= 360;
         if (span < -180)
             span += 360;
-        painter.setPen(QPen(k == chosen_ ? kChosen : kArc, k == chosen_ ? 2.5 : 1));
+        painter.setPen(QPen(k == chosen_ ? kChosen : kArc, (k == chosen_ ? 2.5 : 1) * zoom_));
         painter.drawArc(QRectF(origin.x() - r, origin.y() - r, 2 * r, 2 * r), qRound(from * 16),
                         qRound(span * 16));
     }
 
-    painter.setPen(QPen(kStart, 1, Qt::DashLine));
+    painter.setPen(QPen(kStart, zoom_, Qt::DashLine));
     painter.drawLine(origin, tip(0));
-    painter.setPen(QPen(kVector, 1));
+    painter.setPen(QPen(kVector, zoom_));
     for (int k = 1; k <= n; ++k)
-        if (k != chosen_)
+        if (k != chosen_ && k != hovered_)
             painter.drawLine(origin, tip(k));
+    if (hovered_ > 0 && hovered_ <= n && hovered_ != chosen_) {
+        painter.setPen(QPen(kChosen.lighter(130), 2 * zoom_));
+        painter.drawLine(origin, tip(hovered_));
+    }
     if (chosen_ >= 0) {
-        painter.setPen(QPen(kChosen, 3));
+        painter.setPen(QPen(kChosen, 3 * zoom_));
         painter.drawLine(origin, tip(chosen_));
         painter.setBrush(kChosen);
-        painter.drawEllipse(tip(chosen_), 3.5, 3.5);
+        painter.drawEllipse(tip(chosen_), 3.5 * zoom_, 3.5 * zoom_);
     }
 }
 
-void Faecherbild::mouseMoveEvent(QMouseEvent* event)
+int Faecherbild::vectorAt(QPointF at) const
 {
     // The vector nearest the pointer, within a few pixels of its outer three
     // quarters (near the centre they all meet); later steps win ties, as they
     // are drawn on top.
-    const QPointF at = event->position();
     const QPointF origin = toPixels(0, 0);
     int nearest = 0;
     double best = 6;
@@ -186,8 +221,34 @@ void Faecherbild::mouseMoveEvent(QMouseEvent* event)
             nearest = k;
         }
     }
-    if (nearest > 0)
-        emit hovered(nearest);
+    return nearest;
+}
+
+void Faecherbild::mouseMoveEvent(QMouseEvent* event)
+{
+    const int k = vectorAt(event->position());
+    if (k == hovered_)
+        return;
+    hovered_ = k;
+    update();
+    emit hovered(k);
+}
+
+void Faecherbild::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (const int k = vectorAt(event->position()); k > 0)
+        emit clicked(k);
+}
+
+void Faecherbild::leaveEvent(QEvent*)
+{
+    if (hovered_ == 0)
+        return;
+    hovered_ = 0;
+    update();
+    emit hovered(0);
 }
 
 } // namespace cordic::ui

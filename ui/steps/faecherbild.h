@@ -3,6 +3,8 @@
 #include "cordic/schrittbild.h"
 
 #include <QPixmap>
+
+class QPainter;
 #include <QWidget>
 #include <vector>
 
@@ -17,6 +19,8 @@ namespace cordic::ui {
 // a vector's tip announces that step.
 class Faecherbild : public QWidget {
     Q_OBJECT
+    // Lines and marks grow with it (1: as designed).
+    Q_PROPERTY(double zoom READ zoom WRITE setZoom)
 public:
     explicit Faecherbild(QWidget* parent = nullptr);
 
@@ -27,24 +31,36 @@ public:
     void setFan(std::vector<Einheitspunkt> points, Einheitspunkt point = {}, int quadrant = 0);
     void setChosen(int k);  // the vector k drawn thick; -1: none
     int chosen() const { return chosen_; }
+    double zoom() const { return zoom_; }
+    void setZoom(double zoom);
 
     // Where the tip of points[k] is drawn, in pixels.
     QPointF tip(int k) const;
 
     QSize sizeHint() const override { return {360, 420}; }
 
+    // The whole picture at the widget's size, for a file: the same drawing
+    // as on the screen, every line drawn (no cached picture).
+    void zeichnen(QPainter& painter) const;
+
 signals:
-    void hovered(int k);
+    void hovered(int k);  // the pointer is over vector k (0: none); it is drawn highlighted
+    void clicked(int k);  // a click on vector k: the user chooses that step
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     QPointF toPixels(double x, double y) const;
+    int vectorAt(QPointF at) const;
     double scale() const;
     QPixmap backgroundPicture() const;
+    void drawBackground(QPainter& painter) const;
+    void drawFan(QPainter& painter) const;
 
     double left() const { return quadrant_ ? -kReach : -0.18; }
     static constexpr double kReach = 1.12;
@@ -53,6 +69,8 @@ private:
     Einheitspunkt point_;
     int quadrant_ = 0;
     int chosen_ = -1;
+    int hovered_ = 0;  // 0: none (the start vector is not hovered)
+    double zoom_ = 1;
     // What does not change with the point (axes, circle, caption), drawn
     // once for the size the widget has.
     QPixmap background_;

@@ -23,6 +23,7 @@
 #include <QGlyphRun>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -32,7 +33,9 @@
 #include <QLogValueAxis>
 #include <QPainter>
 #include <QPixmap>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QRawFont>
 #include <QScatterSeries>
 #include <QStyledItemDelegate>
@@ -227,14 +230,16 @@ Schrittfenster::Schrittfenster(const TForm1& form, QWidget* parent)
     Tabelle->setAlternatingRowColors(true);
     Tabelle->setSelectionBehavior(QAbstractItemView::SelectRows);
     Tabelle->setSelectionMode(QAbstractItemView::SingleSelection);
-    Tabelle->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Tabelle->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     const QFontMetrics metrics(fixedPitchFont());
     Tabelle->setHorizontalHeaderLabels(headings());
     const int tableWidth = setColumnWidths(false);
-    // Two lines of a fixed size: a new text does not relayout the window.
-    Kopf->setFixedSize(tableWidth, 2 * metrics.lineSpacing() + 4);
-    Tabelle->setMinimumHeight(27 * Tabelle->verticalHeader()->defaultSectionSize() +
-                              Tabelle->horizontalHeader()->sizeHint().height() + 2 * Tabelle->frameWidth());
+    // Two lines of a fixed height, as wide as the table is given: a new text
+    // does not relayout the window.
+    Kopf->setFixedHeight(2 * metrics.lineSpacing() + 4);
+    Kopf->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    Kopf->setMinimumWidth(100);  // its lines are cut rather than widen the window
+    Tabelle->setMinimumSize(200, 120);
 
     // The plot: errors on a logarithmic axis over the step k or the count n.
     Gewaehlt->setColor(QColor(150, 0, 170));
@@ -284,7 +289,7 @@ Schrittfenster::Schrittfenster(const TForm1& form, QWidget* parent)
     Diagramm = new QChartView(chart_, this);
     // Without antialiasing: its long lines cost more than the rest of the plot.
     Diagramm->setRenderHint(QPainter::Antialiasing, false);
-    Diagramm->setMinimumSize(360, 300);
+    Diagramm->setMinimumSize(220, 180);
     Diagramm->setCacheMode(QGraphicsView::CacheBackground);
     // One rectangle to repaint instead of the curves' several: inside a
     // rectangle the cached background and the fills are plain copies.
@@ -351,42 +356,81 @@ Schrittfenster::Schrittfenster(const TForm1& form, QWidget* parent)
     Formeln->setToolTip(tr("Die Rechenregeln des gewählten Schritts mit seinen Zahlen."));
     Verstaerkung->setToolTip(tr("Die Verstärkung der Schritte bis hierher, die Konstante K des Programms und der Längenfehler, den ihr Unterschied macht."));
 
-    auto* controls = new QHBoxLayout;
-    for (QWidget* w : {static_cast<QWidget*>(ZumStart), static_cast<QWidget*>(Zurueck), static_cast<QWidget*>(Vor),
-                       static_cast<QWidget*>(ZumEnde), static_cast<QWidget*>(Abspielen), static_cast<QWidget*>(Tempo)})
-        controls->addWidget(w);
-    controls->addStretch(1);
-    auto* pictures = new QHBoxLayout;
-    pictures->addWidget(Bild, 1);
-    pictures->addWidget(Zeiger, 1);
-    auto* right = new QVBoxLayout;
-    right->addLayout(pictures, 2);
-    right->addWidget(Diagramm, 3);
-    auto* left = new QVBoxLayout;
-    left->addWidget(Kopf);
-    left->addLayout(controls);
-    left->addWidget(Tabelle, 1);
-    auto* columns = new QHBoxLayout;
-    columns->addLayout(left, 0);
-    columns->addLayout(right, 1);
-    auto* formulas = new QHBoxLayout;
-    formulas->addWidget(Formeln);
-    formulas->addWidget(Verstaerkung);
-    formulas->addStretch(1);
-    auto* rows = new QVBoxLayout(this);
-    rows->addLayout(columns, 1);
-    rows->addLayout(formulas, 0);
+    // The controls in two rows, so that the table's column stays narrow.
+    auto* controls = new QGridLayout;
+    controls->addWidget(ZumStart, 0, 0);
+    controls->addWidget(Zurueck, 0, 1);
+    controls->addWidget(Vor, 0, 2);
+    controls->addWidget(ZumEnde, 0, 3);
+    controls->addWidget(Abspielen, 1, 0, 1, 2);
+    controls->addWidget(Tempo, 1, 2, 1, 2);
+    controls->setColumnStretch(4, 1);
+
+    // Table, pictures, plot and formulas in splitters: the user can drag the
+    // room between them, and the window works down to small screens (the
+    // formulas scroll where they do not fit).
+    auto* left = new QWidget;
+    auto* leftLayout = new QVBoxLayout(left);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    leftLayout->addWidget(Kopf);
+    leftLayout->addLayout(controls);
+    leftLayout->addWidget(Tabelle, 1);
+    // The two pictures side by side over the plot; each pane can be dragged
+    // smaller, so that the window works down to about 800 x 500.
+    auto* pictures = new QSplitter(Qt::Horizontal);
+    pictures->addWidget(Bild);
+    pictures->addWidget(Zeiger);
+    Rechts = new QSplitter(Qt::Vertical);
+    Rechts->addWidget(pictures);
+    Rechts->addWidget(Diagramm);
+    Rechts->setStretchFactor(0, 2);
+    Rechts->setStretchFactor(1, 3);
+    Teilung = new QSplitter(Qt::Horizontal);
+    Teilung->addWidget(left);
+    Teilung->addWidget(Rechts);
+    Teilung->setStretchFactor(0, 1);
+    Teilung->setStretchFactor(1, 1);
+    auto* formulas = new QWidget;
+    auto* formulasLayout = new QHBoxLayout(formulas);
+    formulasLayout->setContentsMargins(0, 0, 0, 0);
+    formulasLayout->addWidget(Formeln);
+    formulasLayout->addWidget(Verstaerkung);
+    formulasLayout->addStretch(1);
+    auto* formulasRoom = new QScrollArea;
+    formulasRoom->setWidget(formulas);
+    formulasRoom->setFrameShape(QFrame::NoFrame);
+    formulasRoom->setMinimumHeight(60);
+    auto* rows = new QSplitter(Qt::Vertical, this);
+    rows->addWidget(Teilung);
+    rows->addWidget(formulasRoom);
+    rows->setStretchFactor(0, 1);
+    rows->setStretchFactor(1, 0);
+    for (QSplitter* splitter : {Teilung, Rechts, rows, pictures})
+        splitter->setChildrenCollapsible(false);
+    Teilung->setSizes({tableWidth, 440});
+    Rechts->setSizes({280, 420});
+    rows->setSizes({640, Formeln->height() + 4});
+    auto* columns = new QHBoxLayout(this);
+    columns->addWidget(rows);
 
     connect(&form, &TForm1::measured, this, [this] {
+        measured_ = true;
         if (isVisible())
             Aktualisieren();
     });
     connect(Tabelle, &QTableWidget::itemSelectionChanged, this, [this] {
+        // Several rows may be chosen for copying; the step shown is the
+        // current row where it is among them, else the first.
         const QList<QTableWidgetItem*> items = Tabelle->selectedItems();
-        if (!choosing_ && !items.isEmpty())
-            SchrittWaehlen(items.front()->row());
+        if (choosing_ || items.isEmpty())
+            return;
+        const int current = Tabelle->currentRow();
+        SchrittWaehlen(current >= 0 && Tabelle->selectionModel()->isRowSelected(current, QModelIndex())
+                           ? current
+                           : items.front()->row());
     });
-    connect(Bild, &Faecherbild::hovered, this, [this](int k) { SchrittWaehlen(k); });
+    // Hovering highlights a vector in the fan; a click chooses its step.
+    connect(Bild, &Faecherbild::clicked, this, [this](int k) { SchrittWaehlen(k); });
 
     resize(tableWidth + 440, 860);
     retranslate();
@@ -448,7 +492,7 @@ int Schrittfenster::setColumnWidths(bool growOnly)
         Tabelle->setColumnWidth(c, w);
         tableWidth += w;
     }
-    Tabelle->setMinimumWidth(tableWidth);
+    // No minimum: in a narrow window the table scrolls sideways.
     return tableWidth;
 }
 
@@ -477,6 +521,9 @@ void Schrittfenster::Aktualisieren()
         const std::array<std::string, 4> zeilen = Messzeilen(m);
         Kopf->setText(text(zeilen[0] + "    " + zeilen[1] + "    n = " + GanzzahlText(n, 0) + "\n" + zeilen[2] +
                            "    " + zeilen[3]));
+    } else if (measured_) {
+        Kopf->setText(tr("Der Ursprung hat keinen Winkel: ein Klick neben die Mitte der Zeichenfläche setzt einen "
+                         "Punkt."));
     } else {
         Kopf->setText(tr("Noch kein Punkt: ein Klick in die Zeichenfläche des Hauptfensters setzt ihn."));
     }
@@ -504,7 +551,7 @@ void Schrittfenster::SchrittWaehlen(int schritt)
 void Schrittfenster::showChosen()
 {
     const int n = verlauf_.n;
-    if (n > 0 && !(Tabelle->selectedItems().size() == 8 && Tabelle->selectedItems().front()->row() == schritt_)) {
+    if (n > 0 && !Tabelle->selectionModel()->isRowSelected(schritt_, QModelIndex())) {
         choosing_ = true;
         Tabelle->selectRow(schritt_);
         choosing_ = false;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "cordic/cordic_schritte.h"
+#include "csv_zeile.h"
+#include "figure.h"
 
 #include <QWidget>
 
@@ -15,11 +17,13 @@ class QLabel;
 class QLineSeries;
 class QLogValueAxis;
 class QScatterSeries;
+class QSplitter;
 class QTableWidget;
 class QValueAxis;
 
 namespace cordic::ui {
 
+class Dialogs;
 class Faecherbild;
 class Formeltafel;
 class TForm1;
@@ -50,6 +54,8 @@ public:
     Zeigerbild* Zeiger;
     Formeltafel* Formeln;        // the chosen step's rules with its numbers
     Formeltafel* Verstaerkung;   // the gain of the steps so far, the constant and the length error
+    QSplitter* Teilung;              // the table | the pictures
+    QSplitter* Rechts;               // the pictures over the plot
 
     QToolButton* ZumStart;
     QToolButton* Zurueck;
@@ -67,6 +73,20 @@ public:
 
     // The trace shown (n = 0 before the first point).
     const CordicVerlauf& verlauf() const { return verlauf_; }
+
+    // Saving and copying, in schrittfenster_dateien.cpp. Each view as a
+    // picture, drawn by its own painting onto the file's device; failures
+    // throw EInOutError.
+    enum class Ansicht { Tabelle, Faecher, Diagramm };
+    void bildSpeichern(Ansicht ansicht, const QString& fileName, FigureFormat format);
+    QSize bildGroesse(Ansicht ansicht) const;
+    // The chosen rows, tab-separated, under the header: what Ctrl+C copies.
+    QString gewaehlteZeilen() const;
+    // The whole table as CSV.
+    void tabelleSpeichern(const QString& fileName, CsvForm form) const;
+    // The context menus of table, fan and plot (Bild speichern…, Kopieren,
+    // Tabelle speichern…) and Ctrl+C, their dialogs those of `dialogs`.
+    void dateiAktionen(Dialogs& dialogs);
 
 signals:
     void closed();
@@ -87,9 +107,14 @@ private:
     QString formeln() const;
     QString verstaerkung() const;
     void nextTick();
+    void drawTable(QPainter& painter) const;
+    void drawPlot(QPainter& painter);
+    void drawView(Ansicht ansicht, QPainter& painter);
+    QString bildName(Ansicht ansicht) const;
 
     const TForm1& form_;
     CordicVerlauf verlauf_;
+    bool measured_ = false;  // a point has been set since the window was made
     QChart* chart_;
     QValueAxis* axisK_;
     QLogValueAxis* axisError_;

@@ -27,7 +27,7 @@ QString text(const std::string& s) { return QString::fromStdString(s); }
 
 Zeigerbild::Zeigerbild(QWidget* parent) : QWidget(parent)
 {
-    setMinimumSize(200, 240);
+    setMinimumSize(160, 160);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

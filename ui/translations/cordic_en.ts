@@ -3,6 +3,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>QObject</name>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>Bild konnte nicht gespeichert werden</source>
+        <translation>The picture could not be saved</translation>
+    </message>
+</context>
+<context>
     <name>cordic::ui::Anleitung</name>
     <message>
         <source>Kurzanleitung</source>
@@ -102,10 +113,6 @@
         <translation>Error over n</translation>
     </message>
     <message>
-        <source>berechne n = %v von %m …</source>
-        <translation>computing n = %v of %m …</translation>
-    </message>
-    <message>
         <source>Bild speichern…</source>
         <translation>Save picture…</translation>
     </message>
@@ -148,14 +155,6 @@
     <message>
         <source>Fehlerbild: %1</source>
         <translation>Error atlas: %1</translation>
-    </message>
-    <message>
-        <source>Bild speichern</source>
-        <translation>Save picture</translation>
-    </message>
-    <message>
-        <source>PNG-Bild (*.png);;SVG-Grafik (*.svg)</source>
-        <translation>PNG image (*.png);;SVG drawing (*.svg)</translation>
     </message>
     <message>
         <source>Daten speichern</source>
@@ -256,6 +255,18 @@
     <message>
         <source>n = %1   Winkel %2   Winkelfehler %3°   Länge − %4 = %5</source>
         <translation>n = %1   angle %2   angle error %3°   length − %4 = %5</translation>
+    </message>
+    <message>
+        <source>berechne n = %1 (%2 … %3)</source>
+        <translation>computing n = %1 (%2 … %3)</translation>
+    </message>
+    <message>
+        <source>CSV-Datei, deutsch: Semikolon, Dezimalkomma (*.csv)</source>
+        <translation>CSV file, German: semicolons, decimal commas (*.csv)</translation>
+    </message>
+    <message>
+        <source>Daten konnten nicht gespeichert werden</source>
+        <translation>The data could not be saved</translation>
     </message>
 </context>
 <context>
@@ -415,10 +426,6 @@
 <context>
     <name>cordic::ui::Hauptfenster</name>
     <message>
-        <source>Über cordic</source>
-        <translation>About cordic</translation>
-    </message>
-    <message>
         <source>&amp;Datei</source>
         <translation>&amp;File</translation>
     </message>
@@ -477,6 +484,18 @@ Licence: GPL-3.0-or-later (GNU General Public License, version 3 or later).</tra
     <message>
         <source>Sp&amp;rache</source>
         <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>CORDIC-Zeichnung</source>
+        <translation>CORDIC drawing</translation>
+    </message>
+    <message>
+        <source>Über CORDIC</source>
+        <translation>About CORDIC</translation>
+    </message>
+    <message>
+        <source>&amp;Zeichnung speichern…</source>
+        <translation>Save &amp;drawing…</translation>
     </message>
 </context>
 <context>
@@ -831,6 +850,46 @@ Licence: GPL-3.0-or-later (GNU General Public License, version 3 or later).</tra
     <message>
         <source>Längenfehler K/K%1 - 1:</source>
         <translation>Length error K/K%1 - 1:</translation>
+    </message>
+    <message>
+        <source>Der Ursprung hat keinen Winkel: ein Klick neben die Mitte der Zeichenfläche setzt einen Punkt.</source>
+        <translation>The origin has no angle: a click beside the centre of the drawing area sets a point.</translation>
+    </message>
+    <message>
+        <source>Schritttabelle</source>
+        <translation>Step table</translation>
+    </message>
+    <message>
+        <source>Zeiger nach jedem Schritt</source>
+        <translation>The vector after every step</translation>
+    </message>
+    <message>
+        <source>Kopieren</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Tabelle speichern…</source>
+        <translation>Save table…</translation>
+    </message>
+    <message>
+        <source>Tabelle speichern</source>
+        <translation>Save table</translation>
+    </message>
+    <message>
+        <source>CSV-Datei (*.csv)</source>
+        <translation>CSV file (*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV-Datei, deutsch: Semikolon, Dezimalkomma (*.csv)</source>
+        <translation>CSV file, German: semicolons, decimal commas (*.csv)</translation>
+    </message>
+    <message>
+        <source>Tabelle konnte nicht gespeichert werden</source>
+        <translation>The table could not be saved</translation>
+    </message>
+    <message>
+        <source>Bild speichern…</source>
+        <translation>Save picture…</translation>
     </message>
 </context>
 <context>
