@@ -52,8 +52,9 @@ void writeTable(std::string& out, const cordic::CordicVerlauf& v)
 {
     out += "Punkt X = " + FestkommaText(v.x, 0, 6) + ", Y = " + FestkommaText(v.y, 0, 6) +
            ", n = " + GanzzahlText(v.n, 0) + "\n";
-    out += "Quadrant " + GanzzahlText(v.quadrant, 0) + ", Startvektor X0 = " + FestkommaText(v.x0, 0, 10) +
-           ", Y0 = " + FestkommaText(v.y0, 0, 10) + "\n\n";
+    const cordic::SchrittZeile start = cordic::Startzeile(v);
+    out += "Quadrant " + GanzzahlText(v.quadrant, 0) + ", Startvektor X0 = " + start.x + ", Y0 = " + start.y +
+           "\n\n";
 
     using Felder = std::array<std::string, 8>;
     std::vector<Felder> rows;

@@ -31,13 +31,15 @@ struct RoutineResult {
 
 // The observer's interface: start(Q, X0, Y0) once, step(k, D, P, a, X, Y, Z)
 // for every step with the values it stored (a is the step's 80-bit
-// arctangent), end(quarterTurns) with Z turned into quarter turns. An
+// arctangent), end(quarterTurns) with Z turned into quarter turns,
+// corrected(correction) with R*Y in quarter turns as the angle adds it. An
 // observer with kRecords false is not told the steps, and they are not kept.
 struct NoSteps {
     static constexpr bool kRecords = false;
     void start(int, double, double) {}
     void step(int, double, double, const Extended&, double, double, double) {}
     void end(double) {}
+    void corrected(const Extended&) {}
 };
 
 // The public entry points check the count: the tables of step angles and of
@@ -98,6 +100,7 @@ double cordicRoutine(double mx, double my, double x, double y, int n, RoutineRes
     // operation rounded to 80 bits, the result once to double.
     const Extended quarterTurns = Extended(sum.quarterTurns) + Q;
     const Extended correction = R * turns.Y;
+    observer.corrected(correction);
     return dbl((quarterTurns + correction) * 90);
 }
 

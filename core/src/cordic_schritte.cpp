@@ -38,6 +38,8 @@ public:
         trace_.quadrant = Q;
         trace_.x0 = X0;
         trace_.y0 = Y0;
+        trace_.grad0 = degreesSoFar(0);
+        trace_.fehler0 = dbl(Extended(trace_.grad0) - trace_.referenz);
     }
 
     void step(int k, double D, double P, const Extended& a, double X, double Y, double Z)
@@ -51,19 +53,36 @@ public:
         s.x = X;
         s.y = Y;
         s.z = Z;
-        // The angle so far, formed as the routine forms its final angle but
-        // without the correction from Y: Z to quarter turns, plus Q, times 90.
-        const double quarterTurns = dbl(2 * Extended(Z) / kPi);
-        s.grad = dbl((Extended(quarterTurns) + trace_.quadrant) * 90);
+        s.grad = degreesSoFar(Z);
         s.fehler = dbl(Extended(s.grad) - trace_.referenz);
         s.laenge = dbl(detail::K * X);
+        // The growth so far, each factor and product rounded to 80 bits.
+        growth_ = growth_ * sqrt(1 + Extended(P) * P);
+        s.kn = dbl(1 / growth_);
+        s.laengenfehler = dbl(detail::K * growth_ - 1);
         trace_.schritte.push_back(s);
     }
 
     void end(double quarterTurns) { trace_.viertel = quarterTurns; }
 
+    void corrected(const Extended& correction)
+    {
+        trace_.konstante = dbl(detail::K);
+        trace_.restfaktor = dbl(detail::R);
+        trace_.korrektur = dbl(correction * 90);
+    }
+
 private:
+    // The angle so far, formed as the routine forms its final angle but
+    // without the correction from Y: Z to quarter turns, plus Q, times 90.
+    double degreesSoFar(double Z) const
+    {
+        const double quarterTurns = dbl(2 * Extended(Z) / kPi);
+        return dbl((Extended(quarterTurns) + trace_.quadrant) * 90);
+    }
+
     CordicVerlauf& trace_;
+    Extended growth_ = 1;
 };
 
 } // namespace

@@ -336,4 +336,17 @@ std::string FestkommaText(double value, int W, int D)
     return fixed ? fixedForm(negative, s, W, D) : exponentForm(negative, s, W);
 }
 
+std::string LesbarText(double value, int D)
+{
+    std::string fixed = FestkommaText(value, 0, D);
+    if (value == 0 || fixed.find_first_of("123456789") != std::string::npos || fixed.find('.') == std::string::npos)
+        return fixed;
+    // "-0." and D decimals is D + 3 wide; the exponent form takes 9 besides
+    // its decimals, one of them the sign's place, which a positive number
+    // leaves blank.
+    std::string exponent = FestkommaText(value, std::max(D + 3, 11), -1);
+    const size_t first = exponent.find_first_not_of(' ');
+    return exponent.substr(first);
+}
+
 } // namespace cordic

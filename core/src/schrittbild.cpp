@@ -31,6 +31,15 @@ std::vector<Einheitspunkt> Faecher(const CordicVerlauf& verlauf)
     return punkte;
 }
 
+Einheitspunkt FaecherPunkt(const CordicVerlauf& verlauf)
+{
+    const Extended x = verlauf.x, y = verlauf.y;
+    const Extended laenge = sqrt(x * x + y * y);
+    if (laenge == 0)
+        return {};
+    return {dbl(x / laenge), dbl(y / laenge)};
+}
+
 std::array<double, kIterationCounts> FehlerJeAnzahl(double x, double y)
 {
     std::array<double, kIterationCounts> fehler{};
@@ -52,17 +61,30 @@ const std::array<std::string, 8>& SchrittUeberschriften()
     return ueberschriften;
 }
 
+SchrittZeile Startzeile(const CordicVerlauf& v)
+{
+    SchrittZeile z;
+    z.k = "Start";
+    z.richtung = "Q " + GanzzahlText(v.quadrant, 0);
+    z.schrittwinkel = LesbarText(v.grad0, 10);
+    z.x = LesbarText(v.x0, 10);
+    z.y = LesbarText(v.y0, 10);
+    z.winkel = LesbarText(v.grad0, 10);
+    z.fehler = LesbarText(v.fehler0, 12);
+    return z;
+}
+
 SchrittZeile SchrittText(const CordicSchritt& s)
 {
     SchrittZeile z;
     z.k = GanzzahlText(s.k, 0);
     z.richtung = s.d > 0 ? "↺ +1" : "↻ -1";
-    z.schrittwinkel = FestkommaText(s.agrad, 0, 10);
-    z.x = FestkommaText(s.x, 0, 8);
-    z.y = FestkommaText(s.y, 0, 8);
-    z.winkel = FestkommaText(s.grad, 0, 10);
-    z.fehler = FestkommaText(s.fehler, 0, 12);
-    z.laenge = FestkommaText(s.laenge, 0, 10);
+    z.schrittwinkel = LesbarText(s.agrad, 10);
+    z.x = LesbarText(s.x, 8);
+    z.y = LesbarText(s.y, 8);
+    z.winkel = LesbarText(s.grad, 10);
+    z.fehler = LesbarText(s.fehler, 12);
+    z.laenge = LesbarText(s.laenge, 10);
     return z;
 }
 
@@ -70,9 +92,10 @@ SchrittZeile Schlusszeile(const CordicVerlauf& v)
 {
     SchrittZeile z;
     z.k = "Ende";
-    z.winkel = FestkommaText(v.winkel, 0, 10);
-    z.fehler = FestkommaText(v.fehler, 0, 12);
-    z.laenge = FestkommaText(v.er, 0, 10);
+    z.schrittwinkel = LesbarText(v.korrektur, 10);
+    z.winkel = LesbarText(v.winkel, 10);
+    z.fehler = LesbarText(v.fehler, 12);
+    z.laenge = LesbarText(v.er, 10);
     return z;
 }
 

@@ -142,6 +142,36 @@ TEST(CordicSchritte, EveryNumberFiniteUpToTheLargestCoordinate)
     }
 }
 
+// What the trace holds beyond the steps: the angle before them, the gain of
+// the first k steps beside the routine's constant, and the correction by
+// the residual that turns the last step's angle into the returned one.
+TEST(CordicSchritte, StartGainAndCorrection)
+{
+    const struct {
+        double x, y;
+    } points[] = {{0.6, 0.8}, {-0.5, 0.25}, {-1.25, -0.4}, {0.3, -0.9}, {0, 1}, {-1, 0}, {3e-12, -7e-13}};
+    for (const auto& p : points) {
+        const cordic::CordicVerlauf v = cordic::CordicSchritte(p.x, p.y, 25);
+        SCOPED_TRACE(testing::Message() << "(" << p.x << ", " << p.y << ")");
+        EXPECT_EQ(v.grad0, 90.0 * v.quadrant);
+        EXPECT_NEAR(v.fehler0, v.grad0 - v.referenz, 1e-12);
+        EXPECT_EQ(v.konstante, 0.607252935);
+        EXPECT_NEAR(v.restfaktor, 2 * v.konstante / M_PI, 1e-9);
+        double growth = 1;
+        for (const cordic::CordicSchritt& s : v.schritte) {
+            growth *= std::sqrt(1 + s.p * s.p);
+            EXPECT_NEAR(s.kn, 1 / growth, 1e-15) << "k=" << s.k;
+            EXPECT_NEAR(s.laengenfehler, v.konstante * growth - 1, 1e-15) << "k=" << s.k;
+        }
+        // The constant is the gain of endlessly many steps to nine decimals:
+        // three steps are a percent away, 25 steps a few parts in 10^11.
+        EXPECT_NEAR(v.schritte[2].laengenfehler, -0.0103, 1e-4);
+        EXPECT_LT(std::abs(v.schritte.back().laengenfehler), 2e-11);
+        EXPECT_NEAR(v.winkel, v.schritte.back().grad + v.korrektur, 1e-12);
+        EXPECT_NEAR(v.korrektur, v.restfaktor * v.ew * 90, 1e-12 * std::abs(v.korrektur) + 1e-300);
+    }
+}
+
 TEST(Referenzwinkel, LiesWhereTheMeasurementDoes)
 {
     EXPECT_EQ(cordic::Referenzwinkel(0, 0), 0);

@@ -111,7 +111,46 @@ TEST(SchrittText, TheStepsOfTheUnitVectorOnTheXAxis)
     EXPECT_EQ(end.k, "Ende");
     EXPECT_EQ(end.richtung, "");
     EXPECT_EQ(end.x, "");
-    EXPECT_EQ(end.schrittwinkel, "");
+    // The closing line's turn is the correction by the residual.
+    EXPECT_NE(v.korrektur, 0);
+    EXPECT_EQ(end.schrittwinkel, cordic::LesbarText(v.korrektur, 10));
+
+    // Before the steps: quadrant 0, the point itself as the start vector.
+    const cordic::SchrittZeile start = cordic::Startzeile(v);
+    EXPECT_EQ(start.k, "Start");
+    EXPECT_EQ(start.richtung, "Q 0");
+    EXPECT_EQ(start.schrittwinkel, "0.0000000000");
+    EXPECT_EQ(start.x, "1.0000000000");
+    EXPECT_EQ(start.y, "0.0000000000");
+    EXPECT_EQ(start.winkel, "0.0000000000");
+    EXPECT_EQ(start.fehler, "0.000000000000");
+    EXPECT_EQ(start.laenge, "");
+}
+
+TEST(SchrittText, StartLineOfAPointInTheThirdQuadrant)
+{
+    // (-0.5, -0.25): two quarter turns to (0.5, 0.25), whose angle is
+    // 26.565...; before the steps the angle is 180, its error -26.565....
+    const cordic::CordicVerlauf v = cordic::CordicSchritte(-0.5, -0.25, 8);
+    const cordic::SchrittZeile start = cordic::Startzeile(v);
+    EXPECT_EQ(start.richtung, "Q 2");
+    EXPECT_EQ(start.schrittwinkel, "180.0000000000");
+    EXPECT_EQ(start.x, "0.5000000000");
+    EXPECT_EQ(start.y, "0.2500000000");
+    EXPECT_EQ(start.winkel, "180.0000000000");
+    EXPECT_EQ(start.fehler, "-26.565051177078");
+}
+
+// A tiny point's Y after the steps and the small errors read as numbers,
+// not as zeros.
+TEST(SchrittText, SmallValuesKeepTheirDigits)
+{
+    const cordic::CordicVerlauf v = cordic::CordicSchritte(3e-12, -7e-13, 25);
+    for (const cordic::CordicSchritt& s : v.schritte) {
+        const cordic::SchrittZeile z = cordic::SchrittText(s);
+        for (const std::string* text : {&z.x, &z.y, &z.fehler, &z.laenge})
+            EXPECT_NE(text->find_first_of("123456789"), std::string::npos) << *text << " at k=" << s.k;
+    }
 }
 
 TEST(SchrittText, ClosingLineIsTheMeasurementWithItsCorrection)

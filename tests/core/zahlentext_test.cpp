@@ -83,6 +83,36 @@ TEST(FestkommaText, FixedFormHoldsUpToTheLimits)
     EXPECT_EQ(FestkommaText(-6e35, 0, 1000).size(), 254u);
 }
 
+// Fixed decimals as long as they show something other than 0; below them
+// the exponent form, in the same width as the fixed form of a number
+// below 1, so that a column stays aligned.
+TEST(LesbarText, NothingNonZeroReadsAsZero)
+{
+    struct Row {
+        double x;
+        int D;
+        const char* text;
+    };
+    const Row rows[] = {
+        {0.5, 8, "0.50000000"},
+        {-1.25, 10, "-1.2500000000"},
+        {0, 8, "0.00000000"},               // zero is zero
+        {6e-8, 8, "0.00000006"},            // one digit shows: it stays fixed
+        {4e-9, 8, "4.00E-0009"},            // rounds to 0 in 8 decimals
+        {-3.14159e-14, 12, "-3.141590E-0014"},
+        {1.4e-14, 12, "1.400000E-0014"},
+        {-2.5e-20, 16, "-2.5000000000E-0020"},
+        {1e300, 8, FestkommaText(1e300, 0, 8).c_str()},  // beyond the fixed form already
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(cordic::LesbarText(row.x, row.D), row.text);
+        if (row.x != 0 && std::abs(row.x) < 1) {
+            EXPECT_LE(cordic::LesbarText(row.x, row.D).size(), static_cast<size_t>(row.D + 3));
+        }
+    }
+}
+
 TEST(GanzzahlText, Texts)
 {
     struct Row {

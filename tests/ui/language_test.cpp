@@ -300,7 +300,7 @@ void LanguageTest::compareAll(Language language)
     QCOMPARE(headings, t.headings);
     QCOMPARE(steps.Tabelle->item(steps.Tabelle->rowCount() - 1, 0)->text(), t.closingRow);
     // The numbers do not change with the language.
-    QCOMPARE(steps.Tabelle->item(0, 2)->text(), QStringLiteral("45.0000000000"));
+    QCOMPARE(steps.Tabelle->item(1, 2)->text(), QStringLiteral("45.0000000000"));
 
     cordic::ui::Fehlerbild& atlas = *main_->Atlas();
     QCOMPARE(atlas.windowTitle(), t.atlasTitle);

@@ -12,7 +12,16 @@
 #include "cordic/zahlentext.h"
 #include "window_fixture.h"
 
+#include "formeltafel.h"
+#include "zeigerbild.h"
+#include "cordic/kurztext.h"
+
 #include <QChartView>
+#include <QComboBox>
+#include <QLabel>
+#include <QProcess>
+#include <QTimer>
+#include <QToolButton>
 #include <QLineSeries>
 #include <QMenuBar>
 #include <QScatterSeries>
@@ -37,6 +46,15 @@ private slots:
     void pressAndDragUpdateTableAndPlot();
     void countChangeUpdates();
     void hoverAndSelectionAgree();
+    void controlsAndKeys_data();
+    void controlsAndKeys();
+    void playTurnsSmoothlyAndStopsAtEnde();
+    void startRowAsCordicSchritteWritesIt_data();
+    void startRowAsCordicSchritteWritesIt();
+    void formulasShowTheTracesNumbers_data();
+    void formulasShowTheTracesNumbers();
+    void smallNumbersReadNonZero();
+    void everyColumnAndControlExplainsItself();
     void exportAnnouncesOnce_data();
     void exportAnnouncesOnce();
     void guideAndAboutBoxes();
@@ -50,6 +68,7 @@ private:
     void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     Schrittfenster& openSteps();
     QString cell(int row, int column) const;
+    QWidget* part(Schrittfenster& steps, const QString& name);
 
     WindowFixture fixture;  // its dialogs answer the windows'
     TempFolder folder;
@@ -214,7 +233,7 @@ void StepsTest::originShowsNoPoint()
     QCOMPARE(steps.FehlerJeN->count(), 0);
     // A press on the very centre sets the origin: still no point to show.
     press(QPoint(433, 298));
-    QCOMPARE(steps.Tabelle->rowCount(), 17);
+    QCOMPARE(steps.Tabelle->rowCount(), 18);
     press(QPoint(289, 298));
     QCOMPARE(form().record().mx, 0.0);
     QCOMPARE(form().record().my, 0.0);
@@ -228,17 +247,19 @@ void StepsTest::pressAndDragUpdateTableAndPlot()
     Schrittfenster& steps = openSteps();
     // (433, 298) is the point (1, 0): the first step turns clockwise by 45 degrees.
     press(QPoint(433, 298));
-    QCOMPARE(steps.Tabelle->rowCount(), 17);
-    QCOMPARE(cell(0, 0), QStringLiteral("1"));
-    QCOMPARE(cell(0, 1), QStringLiteral("↻ -1"));
-    QCOMPARE(cell(0, 2), QStringLiteral("45.0000000000"));
-    QCOMPARE(cell(0, 3), QStringLiteral("1.00000000"));
-    QCOMPARE(cell(0, 4), QStringLiteral("-1.00000000"));
-    QCOMPARE(cell(1, 1), QStringLiteral("↺ +1"));
-    QCOMPARE(cell(16, 0), QStringLiteral("Ende"));
+    // The start, 16 steps, "Ende".
+    QCOMPARE(steps.Tabelle->rowCount(), 18);
+    QCOMPARE(cell(0, 0), QStringLiteral("Start"));
+    QCOMPARE(cell(1, 0), QStringLiteral("1"));
+    QCOMPARE(cell(1, 1), QStringLiteral("↻ -1"));
+    QCOMPARE(cell(1, 2), QStringLiteral("45.0000000000"));
+    QCOMPARE(cell(1, 3), QStringLiteral("1.00000000"));
+    QCOMPARE(cell(1, 4), QStringLiteral("-1.00000000"));
+    QCOMPARE(cell(2, 1), QStringLiteral("↺ +1"));
+    QCOMPARE(cell(17, 0), QStringLiteral("Ende"));
     const cordic::CordicVerlauf v = cordic::CordicSchritte(1, 0, 16);
-    QCOMPARE(cell(16, 5), QString::fromStdString(cordic::Schlusszeile(v).winkel));
-    QCOMPARE(cell(16, 7), QString::fromStdString(cordic::FestkommaText(form().record().er, 0, 10)));
+    QCOMPARE(cell(17, 5), QString::fromStdString(cordic::Schlusszeile(v).winkel));
+    QCOMPARE(cell(17, 7), QString::fromStdString(cordic::FestkommaText(form().record().er, 0, 10)));
     QVERIFY(steps.Kopf->text().contains(QStringLiteral("Winkel=")));
     QVERIFY(steps.Kopf->text().contains(QStringLiteral("n = 16")));
     QCOMPARE(steps.Tabelle->item(0, 3)->textAlignment(), int(Qt::AlignRight | Qt::AlignVCenter));
@@ -258,7 +279,7 @@ void StepsTest::pressAndDragUpdateTableAndPlot()
     QCOMPARE(steps.verlauf().x, 0.0);
     QCOMPARE(steps.verlauf().y, 1.0);
     QCOMPARE(steps.verlauf().quadrant, 1);
-    QCOMPARE(cell(16, 5), QString::fromStdString(cordic::Schlusszeile(cordic::CordicSchritte(0, 1, 16)).winkel));
+    QCOMPARE(cell(17, 5), QString::fromStdString(cordic::Schlusszeile(cordic::CordicSchritte(0, 1, 16)).winkel));
 }
 
 void StepsTest::countChangeUpdates()
@@ -266,7 +287,7 @@ void StepsTest::countChangeUpdates()
     Schrittfenster& steps = openSteps();
     press(QPoint(400, 200));
     form().ZahlSetzen(4);
-    QCOMPARE(steps.Tabelle->rowCount(), 5);
+    QCOMPARE(steps.Tabelle->rowCount(), 6);
     QCOMPARE(steps.AktuellesN->at(0).x(), 4.0);
     QCOMPARE(steps.FehlerJeSchritt->count(), 4);
     // Hidden, the window does not follow; shown again, it catches up.
@@ -275,7 +296,7 @@ void StepsTest::countChangeUpdates()
     QCOMPARE(steps.verlauf().n, 4);
     main().SchritteAction->setChecked(true);
     QCOMPARE(steps.verlauf().n, 9);
-    QCOMPARE(steps.Tabelle->rowCount(), 10);
+    QCOMPARE(steps.Tabelle->rowCount(), 11);
 }
 
 void StepsTest::hoverAndSelectionAgree()
@@ -283,20 +304,313 @@ void StepsTest::hoverAndSelectionAgree()
     Schrittfenster& steps = openSteps();
     steps.resize(1200, 800);
     press(QPoint(400, 150));
-    // The pointer on the tip of vector 1 chooses row 1.
+    // The pointer on the tip of vector 1 chooses step 1, the table's row 1.
     const QPoint onVector = steps.Bild->tip(1).toPoint();
     QMouseEvent hover(QEvent::MouseMove, QPointF(onVector), steps.Bild->mapToGlobal(QPointF(onVector)),
                       Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(steps.Bild, &hover);
     QCOMPARE(steps.Tabelle->selectedItems().size(), 8);
-    QCOMPARE(steps.Tabelle->selectedItems().front()->row(), 0);
+    QCOMPARE(steps.Tabelle->selectedItems().front()->row(), 1);
     QCOMPARE(steps.Bild->chosen(), 1);
+    QCOMPARE(steps.schritt(), 1);
     // Choosing a row in the table draws its vector thick.
     steps.Tabelle->selectRow(5);
-    QCOMPARE(steps.Bild->chosen(), 6);
-    // The closing row is no step.
-    steps.Tabelle->selectRow(16);
+    QCOMPARE(steps.Bild->chosen(), 5);
+    QCOMPARE(steps.Zeiger->schritt(), 5);
+    // The start row draws the start vector thick, "Ende" the last vector.
+    steps.Tabelle->selectRow(0);
     QCOMPARE(steps.Bild->chosen(), 0);
+    steps.Tabelle->selectRow(17);
+    QCOMPARE(steps.Bild->chosen(), 16);
+    QCOMPARE(steps.schritt(), 17);
+}
+
+QWidget* StepsTest::part(Schrittfenster& steps, const QString& name)
+{
+    const std::pair<const char*, QWidget*> parts[] = {
+        {"Tabelle", steps.Tabelle},   {"Tempo", steps.Tempo}, {"Abspielen", steps.Abspielen},
+        {"Diagramm", steps.Diagramm}, {"Formeln", steps.Formeln}, {"ZumStart", steps.ZumStart},
+        {"Zurueck", steps.Zurueck},   {"Vor", steps.Vor},     {"ZumEnde", steps.ZumEnde},
+    };
+    for (const auto& [n, w] : parts)
+        if (name == QLatin1String(n))
+            return w;
+    qFatal("no part %s", qPrintable(name));
+}
+
+// Each control, and each key with the focus on another part of the window;
+// 0 is the start, 1..16 the steps, 17 "Ende".
+void StepsTest::controlsAndKeys_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<int>("key");  // 0: a click on the control
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::newRow("Start button") << "ZumStart" << 0 << 9 << 0;
+    QTest::newRow("back button") << "Zurueck" << 0 << 9 << 8;
+    QTest::newRow("forward button") << "Vor" << 0 << 9 << 10;
+    QTest::newRow("Ende button") << "ZumEnde" << 0 << 9 << 17;
+    QTest::newRow("Right in the table") << "Tabelle" << int(Qt::Key_Right) << 3 << 4;
+    QTest::newRow("Left in the speed choice") << "Tempo" << int(Qt::Key_Left) << 3 << 2;
+    QTest::newRow("Home on the play button") << "Abspielen" << int(Qt::Key_Home) << 5 << 0;
+    QTest::newRow("End in the plot") << "Diagramm" << int(Qt::Key_End) << 0 << 17;
+    QTest::newRow("End in the table") << "Tabelle" << int(Qt::Key_End) << 1 << 17;
+    QTest::newRow("Home in the table") << "Tabelle" << int(Qt::Key_Home) << 12 << 0;
+    QTest::newRow("Left at the start stays") << "Tabelle" << int(Qt::Key_Left) << 0 << 0;
+    QTest::newRow("Right at Ende stays") << "Formeln" << int(Qt::Key_Right) << 17 << 17;
+    QTest::newRow("Right from the start to step 1") << "Formeln" << int(Qt::Key_Right) << 0 << 1;
+    QTest::newRow("Left from Ende to step 16") << "Tempo" << int(Qt::Key_Left) << 17 << 16;
+}
+
+void StepsTest::controlsAndKeys()
+{
+    QFETCH(QString, where);
+    QFETCH(int, key);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    Schrittfenster& steps = openSteps();
+    press(QPoint(200, 400));  // quadrant 2
+    steps.SchrittWaehlen(from);
+    QCOMPARE(steps.schritt(), from);
+    QWidget* target = part(steps, where);
+    if (key == 0) {
+        QTest::mouseClick(target, Qt::LeftButton);
+    } else {
+        QApplication::setActiveWindow(&steps);
+        QVERIFY(QTest::qWaitForWindowActive(&steps));
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key(key));
+    }
+    QCOMPARE(steps.schritt(), to);
+    // The chosen step drives the table's row, the fan, the turning vector,
+    // the plot's mark and the formulas.
+    QCOMPARE(steps.Tabelle->selectedItems().size(), 8);
+    QCOMPARE(steps.Tabelle->selectedItems().front()->row(), to);
+    QCOMPARE(steps.Bild->chosen(), std::min(to, 16));
+    QCOMPARE(steps.Zeiger->schritt(), to);
+    QCOMPARE(steps.Gewaehlt->count(), 1);
+    QCOMPARE(steps.Gewaehlt->at(0).x(), double(std::min(to, 16)));
+    const QString first = steps.Formeln->text().section(QLatin1Char('\n'), 0, 0);
+    if (to == 0)
+        QVERIFY2(first.startsWith(QStringLiteral("Start:")), qPrintable(first));
+    else if (to == 17)
+        QVERIFY2(first.startsWith(QStringLiteral("Ende:")), qPrintable(first));
+    else
+        QVERIFY2(first.startsWith(QStringLiteral("Schritt %1 von 16:").arg(to)), qPrintable(first));
+    QCOMPARE(steps.Zurueck->isEnabled(), to > 0);
+    QCOMPARE(steps.Vor->isEnabled(), to < 17);
+    QVERIFY(!steps.Takt->isActive());
+}
+
+void StepsTest::playTurnsSmoothlyAndStopsAtEnde()
+{
+    Schrittfenster& steps = openSteps();
+    press(QPoint(400, 200));
+    form().ZahlSetzen(5);
+    QCOMPARE(steps.schritt(), 0);
+    // The speeds from a quarter second to two seconds a step.
+    QCOMPARE(steps.Tempo->count(), 4);
+    QCOMPARE(steps.Tempo->itemData(0).toInt(), 250);
+    QCOMPARE(steps.Tempo->itemData(3).toInt(), 2000);
+    steps.Tempo->setCurrentIndex(0);
+    QCOMPARE(steps.Takt->interval(), 250);
+
+    // Space plays, wherever the focus is.
+    QApplication::setActiveWindow(&steps);
+    QVERIFY(QTest::qWaitForWindowActive(&steps));
+    steps.Tabelle->setFocus();
+    QTest::keyClick(steps.Tabelle, Qt::Key_Space);
+    QVERIFY(steps.Takt->isActive());
+    QVERIFY(steps.Abspielen->isChecked());
+    // Between the steps the vector turns in: the view is seen part-way.
+    bool between = false;
+    QMetaObject::Connection watch = connect(steps.Drehung, &QVariantAnimation::valueChanged, this, [&] {
+        between = between || (steps.Zeiger->phase() > 0.05 && steps.Zeiger->phase() < 0.95);
+    });
+    QVERIFY(QTest::qWaitFor([&] { return steps.schritt() == 1; }, 2000));
+    QVERIFY(QTest::qWaitFor([&] { return between; }, 2000));
+    disconnect(watch);
+    // Space again pauses: the step stays.
+    QApplication::setActiveWindow(&steps);
+    QVERIFY(QTest::qWaitForWindowActive(&steps));
+    QTest::keyClick(steps.Tabelle, Qt::Key_Space);
+    QVERIFY(!steps.Takt->isActive());
+    QVERIFY(!steps.Abspielen->isChecked());
+    const int paused = steps.schritt();
+    QTest::qWait(400);
+    QCOMPARE(steps.schritt(), paused);
+    QCOMPARE(steps.Zeiger->phase(), 1.0);
+
+    // Played on at a short interval it reaches "Ende" and stops there.
+    steps.Abspielen->click();
+    QVERIFY(steps.Takt->isActive());
+    steps.Takt->setInterval(5);
+    QVERIFY(QTest::qWaitFor([&] { return !steps.Takt->isActive(); }, 3000));
+    QCOMPARE(steps.schritt(), 6);
+    QCOMPARE(steps.Tabelle->item(steps.Tabelle->selectedItems().front()->row(), 0)->text(), QStringLiteral("Ende"));
+    QVERIFY(!steps.Abspielen->isChecked());
+    QTest::qWait(50);
+    QCOMPARE(steps.schritt(), 6);
+    // Played from "Ende" it starts again at the start.
+    steps.Abspielen->click();
+    QCOMPARE(steps.schritt(), 0);
+    QVERIFY(steps.Takt->isActive());
+    steps.Abspielen->click();
+    QVERIFY(!steps.Takt->isActive());
+}
+
+namespace {
+
+struct Punkt {
+    double x, y;
+};
+
+// Points in every quadrant, on the axes and very near the origin.
+void pointsData()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<int>("n");
+    QTest::newRow("quadrant 0") << 0.6 << 0.8 << 16;
+    QTest::newRow("quadrant 1") << -0.5 << 0.25 << 12;
+    QTest::newRow("quadrant 2") << -1.25 << -0.4 << 20;
+    QTest::newRow("quadrant 3") << 0.3 << -0.9 << 25;
+    QTest::newRow("positive y axis") << 0.0 << 1.0 << 16;
+    QTest::newRow("negative x axis") << -1.0 << 0.0 << 3;
+    QTest::newRow("tiny point") << 3e-12 << -7e-13 << 24;
+}
+
+} // namespace
+
+void StepsTest::startRowAsCordicSchritteWritesIt_data() { pointsData(); }
+
+// Row 0 holds what cordic-schritte writes before its table: the quadrant
+// and the start vector, to the digit.
+void StepsTest::startRowAsCordicSchritteWritesIt()
+{
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(int, n);
+    Schrittfenster& steps = openSteps();
+    form().PunktUndZahlSetzen(x, y, n);
+    QProcess tool;
+    tool.start(QStringLiteral(CORDIC_SCHRITTE_PROGRAM),
+               {QStringLiteral("--"), QString::fromStdString(cordic::KurzText(x)),
+                QString::fromStdString(cordic::KurzText(y)), QString::number(n)});
+    QVERIFY(tool.waitForFinished(10000));
+    QCOMPARE(tool.exitCode(), 0);
+    const QStringList lines = QString::fromUtf8(tool.readAllStandardOutput()).split(QLatin1Char('\n'));
+    // "Quadrant 2, Startvektor X0 = 1.2500000000, Y0 = 0.4000000000"
+    const QString start = lines.value(1);
+    QVERIFY2(start.startsWith(QStringLiteral("Quadrant ")), qPrintable(start));
+    const QString quadrant = start.section(QLatin1Char(','), 0, 0).section(QLatin1Char(' '), 1);
+    const QString x0 = start.section(QStringLiteral("X0 = "), 1).section(QLatin1Char(','), 0, 0);
+    const QString y0 = start.section(QStringLiteral("Y0 = "), 1);
+    QCOMPARE(cell(0, 0), QStringLiteral("Start"));
+    QCOMPARE(cell(0, 1), QStringLiteral("Q ") + quadrant);
+    QCOMPARE(cell(0, 3), x0);
+    QCOMPARE(cell(0, 4), y0);
+    // The quarter turns taken off, as the angle before the first step.
+    QCOMPARE(cell(0, 2), QString::fromStdString(cordic::LesbarText(quadrant.toInt() * 90.0, 10)));
+    QCOMPARE(cell(0, 5), cell(0, 2));
+    // The same numbers in the formulas of the start, with every digit.
+    steps.SchrittWaehlen(0);
+    const cordic::CordicVerlauf& v = steps.verlauf();
+    const QString formulas = steps.Formeln->text();
+    QVERIFY2(formulas.contains(QStringLiteral("Quadrant ") + quadrant), qPrintable(formulas));
+    QVERIFY2(formulas.contains(QStringLiteral("X0 = ")), qPrintable(formulas));
+    QVERIFY2(formulas.contains(QString::fromStdString(" = " + cordic::LesbarText(v.x0, 16))), qPrintable(formulas));
+    QVERIFY2(formulas.contains(QString::fromStdString(" = " + cordic::LesbarText(v.y0, 16))), qPrintable(formulas));
+    QCOMPARE(QString::fromStdString(cordic::LesbarText(v.x0, 10)), x0);
+}
+
+void StepsTest::formulasShowTheTracesNumbers_data() { pointsData(); }
+
+// For every step the three rules with the numbers of the trace: the ones
+// before the step, the direction, the step size and the ones after it; for
+// "Ende" the correction and the length; beside them the gain so far.
+void StepsTest::formulasShowTheTracesNumbers()
+{
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(int, n);
+    Schrittfenster& steps = openSteps();
+    form().PunktUndZahlSetzen(x, y, n);
+    const cordic::CordicVerlauf v = cordic::CordicSchritte(x, y, n);
+    QCOMPARE(steps.verlauf().n, n);
+    const auto t = [](double value, int decimals = 16) {
+        return QString::fromStdString(cordic::LesbarText(value, decimals));
+    };
+    const auto inParentheses = [&](double value) {
+        const QString s = t(value);
+        return s.startsWith(QLatin1Char('-')) ? QStringLiteral("(%1)").arg(s) : s;
+    };
+    for (int k = 1; k <= n; ++k) {
+        steps.SchrittWaehlen(k);
+        const QStringList l = steps.Formeln->text().split(QLatin1Char('\n'));
+        QCOMPARE(l.size(), 9);
+        const cordic::CordicSchritt& s = v.schritte[static_cast<size_t>(k - 1)];
+        const double px = k > 1 ? v.schritte[static_cast<size_t>(k - 2)].x : v.x0;
+        const double py = k > 1 ? v.schritte[static_cast<size_t>(k - 2)].y : v.y0;
+        const double pz = k > 1 ? v.schritte[static_cast<size_t>(k - 2)].z : 0;
+        const double pgrad = k > 1 ? v.schritte[static_cast<size_t>(k - 2)].grad : v.grad0;
+        const QString d = s.d > 0 ? QStringLiteral("(+1)") : QStringLiteral("(-1)");
+        QVERIFY2(l[0].contains(s.d > 0 ? QStringLiteral("= +1") : QStringLiteral("= -1")), qPrintable(l[0]));
+        QCOMPARE(l[1], QStringLiteral("2^(1-k) = 2^(%1) = %2").arg(1 - k).arg(t(s.p)));
+        QCOMPARE(l[3], QStringLiteral("   = %1 - %2·%3·%4 = %5").arg(t(px), d, t(s.p), inParentheses(py), t(s.x)));
+        QCOMPARE(l[5], QStringLiteral("   = %1 + %2·%3·%4 = %5").arg(t(py), d, t(s.p), inParentheses(px), t(s.y)));
+        QCOMPARE(l[7], QStringLiteral("   = %1 - %2·%3 = %4").arg(t(pz), d, t(s.a), t(s.z)));
+        QVERIFY2(l[8].contains(t(s.grad, 12) + QStringLiteral("°, vorher ") + t(pgrad, 12)), qPrintable(l[8]));
+        const QString gain = steps.Verstaerkung->text();
+        QVERIFY2(gain.contains(t(s.kn)), qPrintable(gain));
+        QVERIFY2(gain.contains(t(v.konstante)), qPrintable(gain));
+        QVERIFY2(gain.contains(t(s.laengenfehler)), qPrintable(gain));
+    }
+    steps.SchrittWaehlen(n + 1);
+    const QString end = steps.Formeln->text();
+    for (const QString& number : {t(v.restfaktor), t(v.viertel), inParentheses(v.ew), t(v.winkel, 12),
+                                  t(v.korrektur, 12), t(v.schritte.back().fehler, 12), t(v.fehler, 12),
+                                  t(v.konstante), t(v.er)})
+        QVERIFY2(end.contains(number), qPrintable(number + QStringLiteral(" not in ") + end));
+    QVERIFY(steps.Verstaerkung->text().contains(t(v.schritte.back().kn)));
+}
+
+// Where fixed decimals would read 0, the table shows significant digits.
+void StepsTest::smallNumbersReadNonZero()
+{
+    Schrittfenster& steps = openSteps();
+    form().PunktUndZahlSetzen(0.6, 0.8, 25);
+    const QRegularExpression zero(QStringLiteral("^-?0\\.0+$"));
+    for (int row = 0; row < steps.Tabelle->rowCount(); ++row)
+        for (int column = 2; column < 8; ++column) {
+            const QString text = cell(row, column);
+            if (text.isEmpty())
+                continue;
+            QVERIFY2(!zero.match(text).hasMatch() || text.toDouble() == 0, qPrintable(text));
+        }
+    // The error at the end is far below the twelve decimals.
+    const QString error = cell(26, 6);
+    QVERIFY2(error.contains(QLatin1Char('E')), qPrintable(error));
+    QCOMPARE(error.toDouble(), std::stod(cordic::LesbarText(steps.verlauf().fehler, 12)));
+}
+
+void StepsTest::everyColumnAndControlExplainsItself()
+{
+    Schrittfenster& steps = openSteps();
+    for (int c = 0; c < steps.Tabelle->columnCount(); ++c)
+        QVERIFY2(!steps.Tabelle->horizontalHeaderItem(c)->toolTip().isEmpty(), qPrintable(QString::number(c)));
+    // The controls name their keys.
+    const std::pair<QWidget*, int> controls[] = {
+        {steps.ZumStart, Qt::Key_Home}, {steps.Zurueck, Qt::Key_Left}, {steps.Vor, Qt::Key_Right},
+        {steps.ZumEnde, Qt::Key_End},   {steps.Abspielen, Qt::Key_Space}, {steps.Tempo, 0},
+        {steps.Bild, 0},                {steps.Zeiger, 0},                {steps.Diagramm, 0},
+        {steps.Formeln, 0},             {steps.Verstaerkung, 0}};
+    for (const auto& [control, key] : controls) {
+        QVERIFY2(!control->toolTip().isEmpty(), control->metaObject()->className());
+        if (key)
+            QVERIFY2(control->toolTip().contains(QKeySequence(key).toString(QKeySequence::NativeText)),
+                     qPrintable(control->toolTip()));
+    }
 }
 
 void StepsTest::exportAnnouncesOnce_data()

@@ -11,8 +11,9 @@ namespace cordic::ui {
 namespace {
 
 // The drawn region of the plane: the right half of the unit circle, where
-// every vector lies once the quadrant is taken off, with a margin.
-constexpr double kLeft = -0.18, kRight = 1.12, kHalfHeight = 1.12;
+// every vector lies once the quadrant is taken off, with a margin; left of
+// it the rest of the circle when the point lies there.
+constexpr double kRight = 1.12, kHalfHeight = 1.12;
 
 const QColor kCircle(200, 0, 0);
 const QColor kAxis(150, 150, 150);
@@ -20,6 +21,7 @@ const QColor kStart(120, 120, 120);
 const QColor kVector(0, 0, 255);
 const QColor kArc(0, 140, 0);
 const QColor kChosen(230, 120, 0);
+const QColor kQuarterTurns(150, 0, 170);
 
 } // namespace
 
@@ -30,11 +32,15 @@ Faecherbild::Faecherbild(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void Faecherbild::setFan(std::vector<Einheitspunkt> points)
+void Faecherbild::setFan(std::vector<Einheitspunkt> points, Einheitspunkt point, int quadrant)
 {
     points_ = std::move(points);
+    point_ = point;
+    if ((quadrant != 0) != (quadrant_ != 0))
+        background_ = QPixmap();  // the region changes
+    quadrant_ = quadrant;
     if (chosen_ >= static_cast<int>(points_.size()))
-        chosen_ = 0;
+        chosen_ = -1;
     update();
 }
 
@@ -48,14 +54,14 @@ void Faecherbild::setChosen(int k)
 
 double Faecherbild::scale() const
 {
-    return std::min((width() - 8) / (kRight - kLeft), (height() - 8) / (2 * kHalfHeight));
+    return std::min((width() - 8) / (kRight - left()), (height() - 8) / (2 * kHalfHeight));
 }
 
 QPointF Faecherbild::toPixels(double x, double y) const
 {
     const double s = scale();
-    const double left = (width() - s * (kRight - kLeft)) / 2;
-    return {left + (x - kLeft) * s, height() / 2.0 - y * s};
+    const double margin = (width() - s * (kRight - left())) / 2;
+    return {margin + (x - left()) * s, height() / 2.0 - y * s};
 }
 
 QPointF Faecherbild::tip(int k) const
@@ -74,10 +80,14 @@ QPixmap Faecherbild::backgroundPicture() const
     const QPointF origin = toPixels(0, 0);
     const double s = scale();
     painter.setPen(QPen(kAxis, 1));
-    painter.drawLine(toPixels(kLeft, 0), toPixels(kRight, 0));
+    painter.drawLine(toPixels(left(), 0), toPixels(kRight, 0));
     painter.drawLine(toPixels(0, -kHalfHeight), toPixels(0, kHalfHeight));
     painter.setPen(QPen(kCircle, 1));
-    painter.drawArc(QRectF(origin.x() - s, origin.y() - s, 2 * s, 2 * s), -90 * 16, 180 * 16);
+    const QRectF circle(origin.x() - s, origin.y() - s, 2 * s, 2 * s);
+    if (quadrant_)
+        painter.drawEllipse(circle);
+    else
+        painter.drawArc(circle, -90 * 16, 180 * 16);
     painter.setPen(Qt::black);
     painter.drawText(QRectF(6, 4, width() - 12, 40), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
                      tr("Zeiger nach jedem Schritt, ohne den Längenzuwachs"));
@@ -106,6 +116,25 @@ void Faecherbild::paintEvent(QPaintEvent*)
     if (points_.empty())
         return;
 
+    // The point and the quarter turns that took it to the start vector.
+    const bool startChosen = chosen_ == 0;
+    const QPointF point = toPixels(point_.x, point_.y);
+    if (quadrant_) {
+        const double r = s * 0.3;
+        const double from = QLineF(origin, point).angle();
+        painter.setPen(QPen(kQuarterTurns, startChosen ? 2.5 : 1));
+        painter.drawArc(QRectF(origin.x() - r, origin.y() - r, 2 * r, 2 * r), qRound(from * 16),
+                        -quadrant_ * 90 * 16);
+        painter.setPen(QPen(kQuarterTurns, startChosen ? 2 : 1, Qt::DashLine));
+        painter.drawLine(origin, point);
+        painter.setPen(kQuarterTurns);
+        painter.drawText(origin + QPointF(-r - 4, -r - 4), QStringLiteral("−%1·90°").arg(quadrant_));
+    }
+    painter.setPen(QPen(kQuarterTurns, 1));
+    painter.setBrush(kQuarterTurns);
+    painter.drawEllipse(point, 3, 3);
+    painter.setBrush(Qt::NoBrush);
+
     // Each step's angle as an arc from the vector before to the vector after
     // it, the later steps nearer the centre so that the arcs do not overlap.
     const int n = static_cast<int>(points_.size()) - 1;
@@ -129,7 +158,7 @@ void Faecherbild::paintEvent(QPaintEvent*)
     for (int k = 1; k <= n; ++k)
         if (k != chosen_)
             painter.drawLine(origin, tip(k));
-    if (chosen_ > 0) {
+    if (chosen_ >= 0) {
         painter.setPen(QPen(kChosen, 3));
         painter.drawLine(origin, tip(chosen_));
         painter.setBrush(kChosen);

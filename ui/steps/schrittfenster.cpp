@@ -3,6 +3,8 @@
 #include "pixel_font.h"
 
 #include "faecherbild.h"
+#include "formeltafel.h"
+#include "zeigerbild.h"
 #include "cordic/fehleratlas.h"
 #include "cordic/schrittbild.h"
 #include "tform1.h"
@@ -11,6 +13,11 @@
 #include <QChart>
 #include <QChartView>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QShortcut>
+#include <QTimer>
+#include <QToolButton>
+#include <QVariantAnimation>
 #include <QCoreApplication>
 #include <QFontDatabase>
 #include <QGlyphRun>
@@ -19,6 +26,8 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QPainter>
@@ -39,7 +48,7 @@ namespace {
 
 QString text(const std::string& s) { return QString::fromStdString(s); }
 
-// The core's table texts (the headings and the closing row's "Ende"),
+// The core's table texts (the headings, the first and the closing row's "Start" and "Ende"),
 // marked for translation; they are looked up by their German text.
 [[maybe_unused]] constexpr const char* kCoreTexts[] = {
     QT_TRANSLATE_NOOP("cordic::ui::Schrittfenster", "Richtung"),
@@ -47,6 +56,7 @@ QString text(const std::string& s) { return QString::fromStdString(s); }
     QT_TRANSLATE_NOOP("cordic::ui::Schrittfenster", "Winkel/°"),
     QT_TRANSLATE_NOOP("cordic::ui::Schrittfenster", "Fehler/°"),
     QT_TRANSLATE_NOOP("cordic::ui::Schrittfenster", "Länge"),
+    QT_TRANSLATE_NOOP("cordic::ui::Schrittfenster", "Start"),
     QT_TRANSLATE_NOOP("cordic::ui::Schrittfenster", "Ende"),
 };
 
@@ -71,8 +81,33 @@ constexpr double kFloor = 1e-18;
 constexpr double kCeiling = 100;
 
 // The widest text each column shows for points the window can set.
-const char* const kWidest[8] = {"Ende", "↻ -1", "45.0000000000", "-00.00000000", "-00.00000000",
+const char* const kWidest[8] = {"Start", "↻ -1", "270.0000000000", "-0.0000000000", "-0.0000000000",
                                 "-000.0000000000", "-00.000000000000", "00.0000000000"};
+
+// The seconds a step takes while playing.
+constexpr int kTempi[] = {250, 500, 1000, 2000};
+constexpr int kStandardTempo = 1;  // half a second
+
+QString number(double x, int decimals = 16) { return text(LesbarText(x, decimals)); }
+
+// A factor in a product: negative numbers in parentheses.
+QString factor(double x, int decimals = 16)
+{
+    const QString t = number(x, decimals);
+    return x < 0 || t.startsWith(QLatin1Char('-')) ? QStringLiteral("(%1)").arg(t) : t;
+}
+
+QString sign(int d) { return d > 0 ? QStringLiteral("(+1)") : QStringLiteral("(-1)"); }
+
+// Indices as subscripts: "X₁₂".
+QString sub(int i)
+{
+    static const char16_t digits[] = u"₀₁₂₃₄₅₆₇₈₉";
+    QString t;
+    for (QChar c : QString::number(i))
+        t += QChar(digits[c.digitValue()]);
+    return t;
+}
 
 // Draws a cell's text right-aligned in one line, with the selection's
 // colours: the style's general item painting lays every text out for
@@ -156,6 +191,18 @@ Schrittfenster::Schrittfenster(const TForm1& form, QWidget* parent)
       FehlerJeN(new QLineSeries),
       AktuellesN(new QScatterSeries),
       Schranke(new QLineSeries),
+      Gewaehlt(new QScatterSeries),
+      Zeiger(new Zeigerbild(this)),
+      Formeln(new Formeltafel(this)),
+      Verstaerkung(new Formeltafel(this)),
+      ZumStart(new QToolButton(this)),
+      Zurueck(new QToolButton(this)),
+      Vor(new QToolButton(this)),
+      ZumEnde(new QToolButton(this)),
+      Abspielen(new QToolButton(this)),
+      Tempo(new QComboBox(this)),
+      Takt(new QTimer(this)),
+      Drehung(new QVariantAnimation(this)),
       form_(form),
       chart_(new QChart),
       axisK_(new QValueAxis),
@@ -190,6 +237,9 @@ Schrittfenster::Schrittfenster(const TForm1& form, QWidget* parent)
                               Tabelle->horizontalHeader()->sizeHint().height() + 2 * Tabelle->frameWidth());
 
     // The plot: errors on a logarithmic axis over the step k or the count n.
+    Gewaehlt->setColor(QColor(150, 0, 170));
+    Gewaehlt->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
+    Gewaehlt->setMarkerSize(9);
     FehlerJeSchritt->setPen(QPen(QColor(0, 0, 255), 2));
     FehlerJeN->setPen(QPen(QColor(0, 140, 0), 2));
     Schranke->setPen(QPen(QColor(220, 60, 60), 1));
@@ -197,10 +247,11 @@ Schrittfenster::Schrittfenster(const TForm1& form, QWidget* parent)
     AktuellesN->setMarkerSize(11);
     for (QAbstractSeries* s : {static_cast<QAbstractSeries*>(Schranke), static_cast<QAbstractSeries*>(FehlerJeN),
                                static_cast<QAbstractSeries*>(FehlerJeSchritt),
-                               static_cast<QAbstractSeries*>(AktuellesN)})
+                               static_cast<QAbstractSeries*>(AktuellesN), static_cast<QAbstractSeries*>(Gewaehlt)})
         chart_->addSeries(s);
-    axisK_->setRange(1, kMaxIterations);
-    axisK_->setTickCount(7);
+    // From 0: the start's error stands there.
+    axisK_->setRange(0, kMaxIterations);
+    axisK_->setTickCount(6);
     axisK_->setLabelFormat(QStringLiteral("%d"));
     // A label every second decade: the errors span up to 18 of them.
     axisError_->setBase(100);
@@ -225,6 +276,10 @@ Schrittfenster::Schrittfenster(const TForm1& form, QWidget* parent)
     // pixel (and handed to other threads); plain white is one fill.
     chart_->setBackgroundBrush(Qt::white);
     chart_->legend()->setAlignment(Qt::AlignBottom);
+    // The chosen step's mark is named in the plot's tooltip: with a fifth
+    // entry the legend cut the others' names.
+    for (QLegendMarker* marker : chart_->legend()->markers(Gewaehlt))
+        marker->setVisible(false);
     chart_->setMargins(QMargins(4, 4, 4, 4));
     Diagramm = new QChartView(chart_, this);
     // Without antialiasing: its long lines cost more than the rest of the plot.
@@ -244,15 +299,83 @@ Schrittfenster::Schrittfenster(const TForm1& form, QWidget* parent)
     chart_->scene()->setItemIndexMethod(QGraphicsScene::NoIndex);
     connect(chart_, &QChart::plotAreaChanged, this, &Schrittfenster::drawGrid);
 
+    Diagramm->setToolTip(tr("Der Betrag des Winkelfehlers je Schritt k und je Anzahl n, mit der Schranke arctan(2^(1-n)); das violette Quadrat ist der gewählte Schritt."));
+    Bild->setToolTip(tr("Der Punkt, die Vierteldrehungen zum Startvektor und der Zeiger nach jedem Schritt auf dem Einheitskreis."));
+    Zeiger->setToolTip(tr("Der Zeiger, wie die Schritte ihn rechnen: er dreht sich und wächst mit jedem Schritt."));
+    Kopf->setToolTip(tr("Der Punkt, die Anzahl n und die vier Zeilen des Hauptfensters."));
+
+    // The controls; their keys work wherever the focus is in the window.
+    const auto control = [this](QToolButton* button, QStyle::StandardPixmap icon, const QString& label,
+                                const QString& tip, const QKeySequence& key) {
+        button->setIcon(style()->standardIcon(icon));
+        button->setText(label);
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        button->setToolTip(tip + QStringLiteral(" (%1)").arg(key.toString(QKeySequence::NativeText)));
+        auto* shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, button, &QToolButton::click);
+    };
+    control(ZumStart, QStyle::SP_MediaSkipBackward, tr("Start"), tr("Zum Start, der Zeile vor dem ersten Schritt"),
+            QKeySequence(Qt::Key_Home));
+    control(Zurueck, QStyle::SP_MediaSeekBackward, tr("Zurück"), tr("Einen Schritt zurück"), QKeySequence(Qt::Key_Left));
+    control(Vor, QStyle::SP_MediaSeekForward, tr("Vor"), tr("Einen Schritt vor"), QKeySequence(Qt::Key_Right));
+    control(ZumEnde, QStyle::SP_MediaSkipForward, tr("Ende"), tr("Zur letzten Zeile, der Korrektur durch den Rest"),
+            QKeySequence(Qt::Key_End));
+    control(Abspielen, QStyle::SP_MediaPlay, tr("Abspielen"), tr("Die Schritte nacheinander abspielen oder anhalten"),
+            QKeySequence(Qt::Key_Space));
+    Abspielen->setCheckable(true);
+    for (int ms : kTempi)
+        Tempo->addItem(tr("%1 s je Schritt").arg(QLocale(QLocale::German).toString(ms / 1000.0)), ms);
+    Tempo->setCurrentIndex(kStandardTempo);
+    Tempo->setToolTip(tr("Wie lange jeder Schritt beim Abspielen steht."));
+    Takt->setInterval(kTempi[kStandardTempo]);
+    connect(ZumStart, &QToolButton::clicked, this, [this] { SchrittWaehlen(0); });
+    connect(Zurueck, &QToolButton::clicked, this, [this] { SchrittWaehlen(schritt_ - 1); });
+    connect(Vor, &QToolButton::clicked, this, [this] { SchrittWaehlen(schritt_ + 1); });
+    connect(ZumEnde, &QToolButton::clicked, this, [this] { SchrittWaehlen(verlauf_.n + 1); });
+    // A click checks the button first; Spielen sets it as it goes.
+    connect(Abspielen, &QToolButton::clicked, this, [this](bool checked) { Spielen(checked); });
+    connect(Tempo, &QComboBox::currentIndexChanged, this,
+            [this](int i) { Takt->setInterval(Tempo->itemData(i).toInt()); });
+    connect(Takt, &QTimer::timeout, this, &Schrittfenster::nextTick);
+    Drehung->setStartValue(0.0);
+    Drehung->setEndValue(1.0);
+    Drehung->setEasingCurve(QEasingCurve::InOutSine);
+    connect(Drehung, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant& phase) { Zeiger->setSchritt(schritt_, phase.toDouble()); });
+
+    // The formulas: a fixed size, so that a new text does not relayout the window.
+    const QFontMetrics formulaMetrics(Formeln->font());
+    Formeln->setFixedSize(formulaMetrics.horizontalAdvance(QString(104, QLatin1Char('0'))) + 12,
+                          10 * formulaMetrics.lineSpacing() + 12);
+    Verstaerkung->setFixedSize(formulaMetrics.horizontalAdvance(QString(44, QLatin1Char('0'))) + 12, Formeln->height());
+    Formeln->setToolTip(tr("Die Rechenregeln des gewählten Schritts mit seinen Zahlen."));
+    Verstaerkung->setToolTip(tr("Die Verstärkung der Schritte bis hierher, die Konstante K des Programms und der Längenfehler, den ihr Unterschied macht."));
+
+    auto* controls = new QHBoxLayout;
+    for (QWidget* w : {static_cast<QWidget*>(ZumStart), static_cast<QWidget*>(Zurueck), static_cast<QWidget*>(Vor),
+                       static_cast<QWidget*>(ZumEnde), static_cast<QWidget*>(Abspielen), static_cast<QWidget*>(Tempo)})
+        controls->addWidget(w);
+    controls->addStretch(1);
+    auto* pictures = new QHBoxLayout;
+    pictures->addWidget(Bild, 1);
+    pictures->addWidget(Zeiger, 1);
     auto* right = new QVBoxLayout;
-    right->addWidget(Bild, 2);
+    right->addLayout(pictures, 2);
     right->addWidget(Diagramm, 3);
     auto* left = new QVBoxLayout;
     left->addWidget(Kopf);
+    left->addLayout(controls);
     left->addWidget(Tabelle, 1);
-    auto* columns = new QHBoxLayout(this);
+    auto* columns = new QHBoxLayout;
     columns->addLayout(left, 0);
     columns->addLayout(right, 1);
+    auto* formulas = new QHBoxLayout;
+    formulas->addWidget(Formeln);
+    formulas->addWidget(Verstaerkung);
+    formulas->addStretch(1);
+    auto* rows = new QVBoxLayout(this);
+    rows->addLayout(columns, 1);
+    rows->addLayout(formulas, 0);
 
     connect(&form, &TForm1::measured, this, [this] {
         if (isVisible())
@@ -260,12 +383,12 @@ Schrittfenster::Schrittfenster(const TForm1& form, QWidget* parent)
     });
     connect(Tabelle, &QTableWidget::itemSelectionChanged, this, [this] {
         const QList<QTableWidgetItem*> items = Tabelle->selectedItems();
-        const int row = items.isEmpty() ? -1 : items.front()->row();
-        Bild->setChosen(row >= 0 && row < verlauf_.n ? row + 1 : 0);
+        if (!choosing_ && !items.isEmpty())
+            SchrittWaehlen(items.front()->row());
     });
-    connect(Bild, &Faecherbild::hovered, this, [this](int k) { Tabelle->selectRow(k - 1); });
+    connect(Bild, &Faecherbild::hovered, this, [this](int k) { SchrittWaehlen(k); });
 
-    resize(tableWidth + 440, 700);
+    resize(tableWidth + 440, 860);
     retranslate();
 }
 
@@ -276,10 +399,24 @@ void Schrittfenster::retranslate()
     setWindowTitle(tr("Schritte"));
     Tabelle->setHorizontalHeaderLabels(headings());
     setColumnWidths(true);
+    const QString columnTips[8] = {
+        tr("Schritt k: Start vor dem ersten Schritt, 1 bis n die Mikrodrehungen, Ende die Korrektur durch den Rest."),
+        tr("Drehrichtung d des Schritts (↺ +1 gegen, ↻ -1 im Uhrzeigersinn), in der Startzeile der Quadrant Q."),
+        tr("Der Winkel arctan(2^(1-k)) des Schritts in Grad, am Start die Vordrehung Q·90°, am Ende die Korrektur durch den Rest."),
+        tr("X nach dem Schritt, in der Startzeile X0 des Startvektors."),
+        tr("Y nach dem Schritt, der Rest, den die folgenden Schritte gegen 0 drehen; in der Startzeile Y0."),
+        tr("Der Winkel bis hierher, (2·Z/π + Q)·90°, in der Zeile Ende mit der Korrektur durch den Rest."),
+        tr("Der Winkel bis hierher minus dem wahren Winkel des Punktes, in Grad."),
+        tr("K·X: die Länge, die das Programm nach diesem Schritt meldete."),
+    };
+    for (int c = 0; c < 8; ++c)
+        Tabelle->horizontalHeaderItem(c)->setToolTip(columnTips[c]);
+    Tabelle->setToolTip(tr("Jeder Schritt der Messung; die gewählte Zeile zeigen Fächer, Zeiger, Diagramm und Formeln."));
     FehlerJeSchritt->setName(tr("je Schritt k"));
     FehlerJeN->setName(tr("je Anzahl n"));
     AktuellesN->setName(tr("jetzt"));
     Schranke->setName(tr("Schranke"));
+    Gewaehlt->setName(tr("gewählt"));
     axisK_->setTitleText(tr("Schritt k bzw. Anzahl n"));
     axisError_->setTitleText(tr("|Fehler| in Grad"));
     chart_->setTitle(tr("Winkelfehler"));
@@ -334,6 +471,7 @@ void Schrittfenster::Aktualisieren()
     // The origin has no vector in the main window, nor here.
     const bool point = !(m.mx == 0 && m.my == 0);
     const int n = form_.n();
+    const bool endChosen = verlauf_.n > 0 && schritt_ > verlauf_.n;
     verlauf_ = point ? CordicSchritte(m.mx, m.my, n) : CordicVerlauf{};
     if (point) {
         const std::array<std::string, 4> zeilen = Messzeilen(m);
@@ -342,15 +480,176 @@ void Schrittfenster::Aktualisieren()
     } else {
         Kopf->setText(tr("Noch kein Punkt: ein Klick in die Zeichenfläche des Hauptfensters setzt ihn."));
     }
+    Bild->setFan(Faecher(verlauf_), FaecherPunkt(verlauf_), verlauf_.quadrant);
+    Zeiger->setVerlauf(verlauf_);
     fillTable(point);
-    Bild->setFan(Faecher(verlauf_));
     fillPlot(point);
+    // "Ende" stays "Ende" when n changes; any other step stays while it exists.
+    schritt_ = endChosen ? verlauf_.n + 1 : std::min(schritt_, verlauf_.n + 1);
+    if (!point)
+        Spielen(false);
+    showChosen();
+}
+
+void Schrittfenster::SchrittWaehlen(int schritt)
+{
+    schritt = std::clamp(schritt, 0, verlauf_.n + 1);
+    if (verlauf_.n == 0)
+        schritt = 0;
+    Drehung->stop();
+    schritt_ = schritt;
+    showChosen();
+}
+
+void Schrittfenster::showChosen()
+{
+    const int n = verlauf_.n;
+    if (n > 0 && !(Tabelle->selectedItems().size() == 8 && Tabelle->selectedItems().front()->row() == schritt_)) {
+        choosing_ = true;
+        Tabelle->selectRow(schritt_);
+        choosing_ = false;
+    }
+    if (n > 0)
+        Tabelle->scrollToItem(Tabelle->item(schritt_, 0));
+    Bild->setChosen(n > 0 ? std::min(schritt_, n) : -1);
+    if (Drehung->state() != QAbstractAnimation::Running)
+        Zeiger->setSchritt(schritt_);
+    if (n == 0)
+        Gewaehlt->clear();
+    else {
+        // A logarithmic axis has no 0: an error of 0 is drawn on its floor.
+        const double error = schritt_ == 0   ? verlauf_.fehler0
+                             : schritt_ > n ? verlauf_.fehler
+                                            : verlauf_.schritte[static_cast<size_t>(schritt_ - 1)].fehler;
+        const QPointF at(std::min(schritt_, n), std::max(std::abs(error), kFloor));
+        if (Gewaehlt->count() != 1 || Gewaehlt->at(0) != at)
+            Gewaehlt->replace(QList<QPointF>{at});
+    }
+    Formeln->setText(formeln());
+    Verstaerkung->setText(verstaerkung());
+    ZumStart->setEnabled(n > 0 && schritt_ > 0);
+    Zurueck->setEnabled(n > 0 && schritt_ > 0);
+    Vor->setEnabled(n > 0 && schritt_ <= n);
+    ZumEnde->setEnabled(n > 0 && schritt_ <= n);
+    Abspielen->setEnabled(n > 0);
+}
+
+void Schrittfenster::Spielen(bool an)
+{
+    an = an && verlauf_.n > 0;
+    if (an && !Takt->isActive()) {
+        // From "Ende" it plays again from the start.
+        if (schritt_ > verlauf_.n)
+            SchrittWaehlen(0);
+        Takt->start();
+    } else if (!an) {
+        Takt->stop();
+        if (Drehung->state() == QAbstractAnimation::Running) {
+            Drehung->stop();
+            Zeiger->setSchritt(schritt_);
+        }
+    }
+    Abspielen->setChecked(an);
+    Abspielen->setIcon(style()->standardIcon(an ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
+    Abspielen->setText(an ? tr("Pause") : tr("Abspielen"));
+}
+
+void Schrittfenster::nextTick()
+{
+    if (schritt_ > verlauf_.n) {
+        Spielen(false);
+        return;
+    }
+    SchrittWaehlen(schritt_ + 1);
+    if (schritt_ <= verlauf_.n) {
+        // The step turns in over most of its time, then stands.
+        Zeiger->setSchritt(schritt_, 0);
+        Drehung->setDuration(std::max(1, Takt->interval() * 3 / 5));
+        Drehung->start();
+    } else {
+        Spielen(false);  // it stops at "Ende"
+    }
+}
+
+QString Schrittfenster::formeln() const
+{
+    const CordicVerlauf& v = verlauf_;
+    const int n = v.n;
+    if (n == 0)
+        return tr("Noch kein Punkt.");
+    QStringList l;
+    if (schritt_ == 0) {
+        // The quadrant's start vector, as the measurement's table of quadrants.
+        static const char* const start[4][2] = {{"X", "Y"}, {"Y", "-X"}, {"-X", "-Y"}, {"-Y", "X"}};
+        const auto& rule = start[v.quadrant];
+        l << tr("Start: der Punkt X = %1, Y = %2").arg(number(v.x), number(v.y));
+        l << tr("Quadrant %1: vorab %1 Vierteldrehungen im Uhrzeigersinn, um %2°").arg(v.quadrant).arg(number(v.grad0, 10));
+        l << QStringLiteral("X0 = %1 = %2").arg(QLatin1String(rule[0]), number(v.x0));
+        l << QStringLiteral("Y0 = %1 = %2").arg(QLatin1String(rule[1]), number(v.y0));
+        l << tr("Z0 = 0; der Winkel vor dem ersten Schritt: Q·90° = %1°").arg(number(v.grad0, 12));
+        l << tr("Fehler vor dem ersten Schritt: %1°").arg(number(v.fehler0, 12));
+    } else if (schritt_ <= n) {
+        const int k = schritt_;
+        const CordicSchritt& s = v.schritte[static_cast<size_t>(k - 1)];
+        const CordicSchritt* before = k > 1 ? &v.schritte[static_cast<size_t>(k - 2)] : nullptr;
+        const double px = before ? before->x : v.x0, py = before ? before->y : v.y0, pz = before ? before->z : 0;
+        const double pgrad = before ? before->grad : v.grad0;
+        const QString K = sub(k), P = sub(k - 1), power = QStringLiteral("2^(%1)").arg(1 - k);
+        l << tr("Schritt %1 von %2: Y%3 %4 0, also d%5 = %6, %7")
+                 .arg(k)
+                 .arg(n)
+                 .arg(P, s.d > 0 ? QStringLiteral("<") : QStringLiteral("≥"), K,
+                      s.d > 0 ? QStringLiteral("+1") : QStringLiteral("-1"),
+                      s.d > 0 ? tr("gegen den Uhrzeigersinn") : tr("im Uhrzeigersinn"));
+        l << QStringLiteral("2^(1-k) = %1 = %2").arg(power, number(s.p));
+        l << QStringLiteral("X%1 = X%2 - d%1·%3·Y%2").arg(K, P, power);
+        l << QStringLiteral("   = %1 - %2·%3·%4 = %5").arg(number(px), sign(s.d), number(s.p), factor(py), number(s.x));
+        l << QStringLiteral("Y%1 = Y%2 + d%1·%3·X%2").arg(K, P, power);
+        l << QStringLiteral("   = %1 + %2·%3·%4 = %5").arg(number(py), sign(s.d), number(s.p), factor(px), number(s.y));
+        l << tr("Z%1 = Z%2 - d%1·arctan(%3), in Bogenmaß").arg(K, P, power);
+        l << QStringLiteral("   = %1 - %2·%3 = %4").arg(number(pz), sign(s.d), number(s.a), number(s.z));
+        l << tr("Winkel (2·Z%1/π + Q)·90° = %2°, vorher %3°").arg(K, number(s.grad, 12), number(pgrad, 12));
+    } else {
+        const CordicSchritt& last = v.schritte.back();
+        const QString N = sub(n);
+        l << tr("Ende: die Korrektur durch den Rest Y%1, mit R = 2K/π = %2").arg(N, number(v.restfaktor));
+        l << QStringLiteral("Winkel = (2·Z%1/π + Q + R·Y%1)·90°").arg(N);
+        l << QStringLiteral("       = (%1 + %2 + %3·%4)·90°")
+                 .arg(number(v.viertel), QString::number(v.quadrant), number(v.restfaktor), factor(v.ew));
+        l << QStringLiteral("       = %1°").arg(number(v.winkel, 12));
+        l << tr("Anteil der Korrektur: R·Y%1·90° = %2°").arg(N, number(v.korrektur, 12));
+        l << tr("Fehler ohne die Korrektur %1°, mit ihr %2°").arg(number(last.fehler, 12), number(v.fehler, 12));
+        l << tr("Länge = K·X%1 = %2·%3 = %4").arg(N, number(v.konstante), factor(last.x), number(v.er));
+    }
+    return l.join(QLatin1Char('\n'));
+}
+
+QString Schrittfenster::verstaerkung() const
+{
+    const CordicVerlauf& v = verlauf_;
+    if (v.n == 0)
+        return QString();
+    const int k = std::min(schritt_, v.n);
+    QStringList l;
+    if (k == 0) {
+        l << tr("Noch kein Schritt: der Zeiger hat") << tr("seine Länge, die Verstärkung ist 1.");
+    } else {
+        const CordicSchritt& s = v.schritte[static_cast<size_t>(k - 1)];
+        l << tr("Verstärkung der ersten %1 Schritte:").arg(k);
+        l << QStringLiteral("K%1 = 1/∏ √(1 + 2^(2-2j))").arg(sub(k));
+        l << QStringLiteral("   = %1").arg(number(s.kn));
+        l << tr("Konstante des Programms:");
+        l << QStringLiteral("K  = %1").arg(number(v.konstante));
+        l << tr("Längenfehler K/K%1 - 1:").arg(sub(k));
+        l << QStringLiteral("   = %1").arg(number(s.laengenfehler));
+    }
+    return l.join(QLatin1Char('\n'));
 }
 
 void Schrittfenster::fillTable(bool point)
 {
-    const int rows = point ? verlauf_.n + 1 : 0;
-    const int chosen = Bild->chosen();
+    // The start, a row a step, "Ende".
+    const int rows = point ? verlauf_.n + 2 : 0;
     Tabelle->setRowCount(rows);
     const auto put = [&](int row, const SchrittZeile& z) {
         const std::string* cells[8] = {&z.k, &z.richtung, &z.schrittwinkel, &z.x, &z.y, &z.winkel, &z.fehler, &z.laenge};
@@ -362,25 +661,24 @@ void Schrittfenster::fillTable(bool point)
                 Tabelle->setItem(row, c, item);
             }
             item->setText(text(*cells[c]));
-            if (item->font().bold() != (row == verlauf_.n)) {
+            if (item->font().bold() != (row == rows - 1)) {
                 QFont font = item->font();
-                font.setBold(row == verlauf_.n);
+                font.setBold(row == rows - 1);
                 item->setFont(font);
             }
         }
     };
-    for (int k = 1; k <= (point ? verlauf_.n : 0); ++k)
-        put(k - 1, SchrittText(verlauf_.schritte[static_cast<size_t>(k - 1)]));
-    if (point) {
-        SchrittZeile ende = Schlusszeile(verlauf_);
-        ende.k = translated(ende.k).toStdString();
-        put(verlauf_.n, ende);
-    }
-    // The chosen step stays chosen while it exists.
-    if (chosen > 0 && chosen <= verlauf_.n)
-        Tabelle->selectRow(chosen - 1);
-    else
-        Tabelle->clearSelection();
+    if (!point)
+        return;
+    // The first column's words in the language shown.
+    SchrittZeile start = Startzeile(verlauf_);
+    start.k = translated(start.k).toStdString();
+    put(0, start);
+    for (int k = 1; k <= verlauf_.n; ++k)
+        put(k, SchrittText(verlauf_.schritte[static_cast<size_t>(k - 1)]));
+    SchrittZeile ende = Schlusszeile(verlauf_);
+    ende.k = translated(ende.k).toStdString();
+    put(verlauf_.n + 1, ende);
 }
 
 void Schrittfenster::drawGrid(const QRectF& area)

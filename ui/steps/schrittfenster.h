@@ -5,6 +5,10 @@
 #include <QWidget>
 
 class QChart;
+class QComboBox;
+class QTimer;
+class QToolButton;
+class QVariantAnimation;
 class QChartView;
 class QGraphicsPixmapItem;
 class QLabel;
@@ -17,12 +21,17 @@ class QValueAxis;
 namespace cordic::ui {
 
 class Faecherbild;
+class Formeltafel;
 class TForm1;
+class Zeigerbild;
 
 // The step window: every step of the main window's current measurement as a
-// table, as a fan of micro-rotations and as a convergence plot. It observes
-// the form's measured() signal and reads the form's record and n; all its
-// numbers come from the core.
+// table, as a fan of micro-rotations, as the vector the steps turn and as a
+// convergence plot, with the chosen step's rules and numbers. One step is
+// chosen at a time (0 the start, 1..n the steps, n + 1 "Ende"); the controls
+// and keys (Home, Left, Right, End, Space) walk through them or play them.
+// It observes the form's measured() signal and reads the form's record and
+// n; all its numbers come from the core.
 class Schrittfenster : public QWidget {
     Q_OBJECT
 public:
@@ -37,6 +46,24 @@ public:
     QLineSeries* FehlerJeN;          // |error| of the whole measurement with n steps
     QScatterSeries* AktuellesN;      // the current n on that series
     QLineSeries* Schranke;           // arctan(2^(1-n))
+    QScatterSeries* Gewaehlt;        // the chosen step's error
+    Zeigerbild* Zeiger;
+    Formeltafel* Formeln;        // the chosen step's rules with its numbers
+    Formeltafel* Verstaerkung;   // the gain of the steps so far, the constant and the length error
+
+    QToolButton* ZumStart;
+    QToolButton* Zurueck;
+    QToolButton* Vor;
+    QToolButton* ZumEnde;
+    QToolButton* Abspielen;  // checked while playing
+    QComboBox* Tempo;        // seconds a step while playing
+    QTimer* Takt;            // one step a tick while playing
+    QVariantAnimation* Drehung;  // the step's turn in the vector view while playing
+
+    // The chosen step: 0 the start, 1..n a step, n + 1 "Ende"; the table's row.
+    int schritt() const { return schritt_; }
+    void SchrittWaehlen(int schritt);
+    void Spielen(bool an);  // play from the chosen step (from the start at "Ende"), or pause
 
     // The trace shown (n = 0 before the first point).
     const CordicVerlauf& verlauf() const { return verlauf_; }
@@ -56,6 +83,10 @@ private:
     void fillTable(bool point);
     void fillPlot(bool point);
     void drawGrid(const QRectF& plotArea);
+    void showChosen();
+    QString formeln() const;
+    QString verstaerkung() const;
+    void nextTick();
 
     const TForm1& form_;
     CordicVerlauf verlauf_;
@@ -63,6 +94,8 @@ private:
     QValueAxis* axisK_;
     QLogValueAxis* axisError_;
     QGraphicsPixmapItem* grid_;  // a child of the chart
+    int schritt_ = 0;
+    bool choosing_ = false;  // the window selects the table's row itself
 };
 
 } // namespace cordic::ui

@@ -649,6 +649,194 @@ Licence: GPL-3.0-or-later (GNU General Public License, version 3 or later).</tra
         <source>Noch kein Punkt: ein Klick in die Zeichenfläche des Hauptfensters setzt ihn.</source>
         <translation>No point yet: a click in the main window’s drawing area sets it.</translation>
     </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Der Betrag des Winkelfehlers je Schritt k und je Anzahl n, mit der Schranke arctan(2^(1-n)); das violette Quadrat ist der gewählte Schritt.</source>
+        <translation>The size of the angle error for each step k and each count n, with the bound arctan(2^(1-n)); the violet square is the chosen step.</translation>
+    </message>
+    <message>
+        <source>Der Punkt, die Vierteldrehungen zum Startvektor und der Zeiger nach jedem Schritt auf dem Einheitskreis.</source>
+        <translation>The point, the quarter turns to the start vector and the vector after every step on the unit circle.</translation>
+    </message>
+    <message>
+        <source>Der Zeiger, wie die Schritte ihn rechnen: er dreht sich und wächst mit jedem Schritt.</source>
+        <translation>The vector as the steps compute it: it turns and grows with every step.</translation>
+    </message>
+    <message>
+        <source>Der Punkt, die Anzahl n und die vier Zeilen des Hauptfensters.</source>
+        <translation>The point, the count n and the main window’s four lines.</translation>
+    </message>
+    <message>
+        <source>Zum Start, der Zeile vor dem ersten Schritt</source>
+        <translation>To the start, the row before the first step</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Einen Schritt zurück</source>
+        <translation>One step back</translation>
+    </message>
+    <message>
+        <source>Vor</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>Einen Schritt vor</source>
+        <translation>One step forward</translation>
+    </message>
+    <message>
+        <source>Zur letzten Zeile, der Korrektur durch den Rest</source>
+        <translation>To the last row, the correction by the residual</translation>
+    </message>
+    <message>
+        <source>Abspielen</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Die Schritte nacheinander abspielen oder anhalten</source>
+        <translation>Play the steps one after the other, or pause</translation>
+    </message>
+    <message>
+        <source>%1 s je Schritt</source>
+        <translation>%1 s a step</translation>
+    </message>
+    <message>
+        <source>Wie lange jeder Schritt beim Abspielen steht.</source>
+        <translation>How long each step stands while playing.</translation>
+    </message>
+    <message>
+        <source>Die Rechenregeln des gewählten Schritts mit seinen Zahlen.</source>
+        <translation>The update rules of the chosen step with its numbers.</translation>
+    </message>
+    <message>
+        <source>Die Verstärkung der Schritte bis hierher, die Konstante K des Programms und der Längenfehler, den ihr Unterschied macht.</source>
+        <translation>The gain of the steps so far, the program’s constant K and the length error their difference makes.</translation>
+    </message>
+    <message>
+        <source>Schritt k: Start vor dem ersten Schritt, 1 bis n die Mikrodrehungen, Ende die Korrektur durch den Rest.</source>
+        <translation>Step k: Start before the first step, 1 to n the micro-rotations, End the correction by the residual.</translation>
+    </message>
+    <message>
+        <source>Drehrichtung d des Schritts (↺ +1 gegen, ↻ -1 im Uhrzeigersinn), in der Startzeile der Quadrant Q.</source>
+        <translation>The step’s direction d (↺ +1 counter-clockwise, ↻ -1 clockwise), in the start row the quadrant Q.</translation>
+    </message>
+    <message>
+        <source>Der Winkel arctan(2^(1-k)) des Schritts in Grad, am Start die Vordrehung Q·90°, am Ende die Korrektur durch den Rest.</source>
+        <translation>The step’s angle arctan(2^(1-k)) in degrees, at the start the pre-rotation Q·90°, at the end the correction by the residual.</translation>
+    </message>
+    <message>
+        <source>X nach dem Schritt, in der Startzeile X0 des Startvektors.</source>
+        <translation>X after the step, in the start row X0 of the start vector.</translation>
+    </message>
+    <message>
+        <source>Y nach dem Schritt, der Rest, den die folgenden Schritte gegen 0 drehen; in der Startzeile Y0.</source>
+        <translation>Y after the step, the residual the following steps turn towards 0; in the start row Y0.</translation>
+    </message>
+    <message>
+        <source>Der Winkel bis hierher, (2·Z/π + Q)·90°, in der Zeile Ende mit der Korrektur durch den Rest.</source>
+        <translation>The angle so far, (2·Z/π + Q)·90°, in the row End with the correction by the residual.</translation>
+    </message>
+    <message>
+        <source>Der Winkel bis hierher minus dem wahren Winkel des Punktes, in Grad.</source>
+        <translation>The angle so far minus the point’s true angle, in degrees.</translation>
+    </message>
+    <message>
+        <source>K·X: die Länge, die das Programm nach diesem Schritt meldete.</source>
+        <translation>K·X: the length the program would report after this step.</translation>
+    </message>
+    <message>
+        <source>Jeder Schritt der Messung; die gewählte Zeile zeigen Fächer, Zeiger, Diagramm und Formeln.</source>
+        <translation>Every step of the measurement; the fan, the vector, the plot and the formulas show the chosen row.</translation>
+    </message>
+    <message>
+        <source>gewählt</source>
+        <translation>chosen</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Noch kein Punkt.</source>
+        <translation>No point yet.</translation>
+    </message>
+    <message>
+        <source>Start: der Punkt X = %1, Y = %2</source>
+        <translation>Start: the point X = %1, Y = %2</translation>
+    </message>
+    <message>
+        <source>Quadrant %1: vorab %1 Vierteldrehungen im Uhrzeigersinn, um %2°</source>
+        <translation>Quadrant %1: first %1 quarter turns clockwise, by %2°</translation>
+    </message>
+    <message>
+        <source>Z0 = 0; der Winkel vor dem ersten Schritt: Q·90° = %1°</source>
+        <translation>Z0 = 0; the angle before the first step: Q·90° = %1°</translation>
+    </message>
+    <message>
+        <source>Fehler vor dem ersten Schritt: %1°</source>
+        <translation>Error before the first step: %1°</translation>
+    </message>
+    <message>
+        <source>Schritt %1 von %2: Y%3 %4 0, also d%5 = %6, %7</source>
+        <translation>Step %1 of %2: Y%3 %4 0, so d%5 = %6, %7</translation>
+    </message>
+    <message>
+        <source>gegen den Uhrzeigersinn</source>
+        <translation>counter-clockwise</translation>
+    </message>
+    <message>
+        <source>im Uhrzeigersinn</source>
+        <translation>clockwise</translation>
+    </message>
+    <message>
+        <source>Z%1 = Z%2 - d%1·arctan(%3), in Bogenmaß</source>
+        <translation>Z%1 = Z%2 - d%1·arctan(%3), in radians</translation>
+    </message>
+    <message>
+        <source>Winkel (2·Z%1/π + Q)·90° = %2°, vorher %3°</source>
+        <translation>Angle (2·Z%1/π + Q)·90° = %2°, before %3°</translation>
+    </message>
+    <message>
+        <source>Ende: die Korrektur durch den Rest Y%1, mit R = 2K/π = %2</source>
+        <translation>End: the correction by the residual Y%1, with R = 2K/π = %2</translation>
+    </message>
+    <message>
+        <source>Anteil der Korrektur: R·Y%1·90° = %2°</source>
+        <translation>Share of the correction: R·Y%1·90° = %2°</translation>
+    </message>
+    <message>
+        <source>Fehler ohne die Korrektur %1°, mit ihr %2°</source>
+        <translation>Error without the correction %1°, with it %2°</translation>
+    </message>
+    <message>
+        <source>Länge = K·X%1 = %2·%3 = %4</source>
+        <translation>Length = K·X%1 = %2·%3 = %4</translation>
+    </message>
+    <message>
+        <source>Noch kein Schritt: der Zeiger hat</source>
+        <translation>No step yet: the vector has</translation>
+    </message>
+    <message>
+        <source>seine Länge, die Verstärkung ist 1.</source>
+        <translation>its own length, the gain is 1.</translation>
+    </message>
+    <message>
+        <source>Verstärkung der ersten %1 Schritte:</source>
+        <translation>Gain of the first %1 steps:</translation>
+    </message>
+    <message>
+        <source>Konstante des Programms:</source>
+        <translation>The program’s constant:</translation>
+    </message>
+    <message>
+        <source>Längenfehler K/K%1 - 1:</source>
+        <translation>Length error K/K%1 - 1:</translation>
+    </message>
 </context>
 <context>
     <name>cordic::ui::StyleManager</name>
@@ -674,6 +862,25 @@ Licence: GPL-3.0-or-later (GNU General Public License, version 3 or later).</tra
     <message>
         <source>n x CORDIC</source>
         <translation>n x CORDIC</translation>
+    </message>
+</context>
+<context>
+    <name>cordic::ui::Zeigerbild</name>
+    <message>
+        <source>Zeiger mit dem Längenzuwachs</source>
+        <translation>The vector with its growth</translation>
+    </message>
+    <message>
+        <source>Startvektor (X0, Y0)</source>
+        <translation>Start vector (X0, Y0)</translation>
+    </message>
+    <message>
+        <source>Ende: die Korrektur durch den Rest dreht um %1°</source>
+        <translation>End: the correction by the residual turns by %1°</translation>
+    </message>
+    <message>
+        <source>Schritt %1 dreht um %2%3°</source>
+        <translation>Step %1 turns by %2%3°</translation>
     </message>
 </context>
 </TS>

@@ -18,6 +18,8 @@ struct CordicSchritt {
     double grad = 0;    // angle so far in degrees with the quadrant's quarter turns: (2z/pi + Q)*90
     double fehler = 0;  // grad minus the point's true angle, in degrees
     double laenge = 0;  // gain factor times x: the length if the routine stopped after this step
+    double kn = 0;      // 1 / the growth of the first k steps, prod sqrt(1 + p^2): the gain factor k steps need
+    double laengenfehler = 0;  // K / kn - 1: the relative length error of the routine's constant K after k steps
 };
 
 // The trace of one measurement of the point (x, y) with n steps: the same
@@ -27,10 +29,15 @@ struct CordicVerlauf {
     int n = 0;
     int quadrant = 0;     // 0..3: quarter turns taken off before the steps
     double x0 = 0, y0 = 0;  // start vector chosen by the quadrant
+    double grad0 = 0;     // the angle before the first step in degrees: Q*90, formed as a step's grad
+    double fehler0 = 0;   // grad0 minus the point's true angle
     std::vector<CordicSchritt> schritte;
     double viertel = 0;   // accumulated angle in quarter turns, as the routine stores it
     double er = 0;        // length, as CordicWinkel stores it
     double ew = 0;        // residual Y
+    double konstante = 0;     // the gain factor K the routine multiplies X by (rounded to double)
+    double restfaktor = 0;    // the residual factor R = (2/pi)*K that turns Y into quarter turns
+    double korrektur = 0;     // the correction R*Y in degrees: the final turn by the residual
     double winkel = 0;    // the returned angle in degrees
     double referenz = 0;  // the point's true angle in degrees, 0..360 (80-bit atan2)
     double fehler = 0;    // winkel minus referenz

@@ -12,6 +12,12 @@ namespace cordic {
 // significant digits; "." as the decimal point whatever the locale. Pure.
 std::string FestkommaText(double x, int W, int D);
 
+// x with D decimals as FestkommaText(x, 0, D), unless those decimals would
+// show a value other than 0 as zero: then in exponent form, no wider than
+// the fixed form of a number below 1, with at least three significant
+// digits ("1.23E-0012"), so that nothing non-zero reads as 0. Pure.
+std::string LesbarText(double x, int D);
+
 // Decimal text of i, right-aligned with spaces in a minimum width W. Pure.
 std::string GanzzahlText(int32_t i, int W);
 

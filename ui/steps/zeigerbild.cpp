@@ -1,0 +1,176 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "zeigerbild.h"
+
+#include "cordic/zahlentext.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace cordic::ui {
+namespace {
+
+// The margin around the origin and the vectors' tips, a part of the longest
+// vector.
+constexpr double kMargin = 0.12;
+
+const QColor kAxis(150, 150, 150);
+const QColor kStartCircle(235, 150, 150);
+const QColor kTrail(150, 170, 230);
+const QColor kBefore(120, 120, 120);
+const QColor kVector(230, 120, 0);
+const QColor kArc(0, 140, 0);
+
+QString text(const std::string& s) { return QString::fromStdString(s); }
+
+} // namespace
+
+Zeigerbild::Zeigerbild(QWidget* parent) : QWidget(parent)
+{
+    setMinimumSize(200, 240);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Zeigerbild::setVerlauf(const CordicVerlauf& verlauf)
+{
+    verlauf_ = verlauf;
+    largest_ = 0;
+    double left = 0, right = 0, bottom = 0, top = 0;
+    if (verlauf_.n > 0)
+        for (int k = 0; k <= verlauf_.n; ++k) {
+            const QPointF v = vector(k);
+            largest_ = std::max(largest_, std::hypot(v.x(), v.y()));
+            left = std::min(left, v.x());
+            right = std::max(right, v.x());
+            bottom = std::min(bottom, v.y());
+            top = std::max(top, v.y());
+        }
+    const double margin = kMargin * largest_;
+    box_ = QRectF(QPointF(left - margin, bottom - margin), QPointF(right + margin, top + margin));
+    schritt_ = std::clamp(schritt_, 0, verlauf_.n + 1);
+    update();
+}
+
+void Zeigerbild::setSchritt(int schritt, double phase)
+{
+    if (schritt == schritt_ && phase == phase_)
+        return;
+    schritt_ = schritt;
+    phase_ = std::clamp(phase, 0.0, 1.0);
+    update();
+}
+
+QPointF Zeigerbild::vector(int k) const
+{
+    if (k <= 0)
+        return {verlauf_.x0, verlauf_.y0};
+    const CordicSchritt& s = verlauf_.schritte.at(static_cast<size_t>(std::min(k, verlauf_.n) - 1));
+    return {s.x, s.y};
+}
+
+double Zeigerbild::scale() const
+{
+    return std::min((width() - 8) / box_.width(), (height() - 80) / box_.height());
+}
+
+QPointF Zeigerbild::toPixels(QPointF v) const
+{
+    // The box centred, y upwards, between the caption and the note.
+    const double s = scale();
+    return {width() / 2.0 + (v.x() - box_.center().x()) * s, 2 + height() / 2.0 - (v.y() - box_.center().y()) * s};
+}
+
+// The chosen step's vector; while a step turns in, the turn and the growth
+// so far from the vector before: its angle and length in proportion.
+QPointF Zeigerbild::drawnVector() const
+{
+    const int k = std::min(schritt_, verlauf_.n);
+    if (k == 0 || phase_ >= 1 || schritt_ > verlauf_.n)
+        return vector(k);
+    const QPointF a = vector(k - 1), b = vector(k);
+    const double from = std::atan2(a.y(), a.x()), to = std::atan2(b.y(), b.x());
+    const double la = std::hypot(a.x(), a.y()), lb = std::hypot(b.x(), b.y());
+    const double angle = from + phase_ * (to - from), length = la + phase_ * (lb - la);
+    return {length * std::cos(angle), length * std::sin(angle)};
+}
+
+QPointF Zeigerbild::tip() const
+{
+    return verlauf_.n > 0 ? toPixels(drawnVector()) : QPointF();
+}
+
+void Zeigerbild::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(6, 4, width() - 12, 36), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                     tr("Zeiger mit dem Längenzuwachs"));
+    if (verlauf_.n == 0 || !(largest_ > 0) || !std::isfinite(largest_) || !std::isfinite(box_.width()))
+        return;
+    const double s = scale();
+    const QPointF origin = toPixels({0, 0});
+    // The plane between the caption and the note.
+    painter.save();
+    painter.setClipRect(QRect(0, 40, width(), height() - 78));
+    painter.setPen(QPen(kAxis, 1));
+    painter.drawLine(toPixels({box_.left(), 0}), toPixels({box_.right(), 0}));
+    painter.drawLine(toPixels({0, box_.top()}), toPixels({0, box_.bottom()}));
+    // The start vector's length: every step lengthens the vector beyond it.
+    const QPointF v0 = vector(0);
+    const double r0 = std::hypot(v0.x(), v0.y()) * s;
+    // Solid: a dotted arc is many short strokes to antialias.
+    painter.setPen(QPen(kStartCircle, 1));
+    painter.drawArc(QRectF(origin.x() - r0, origin.y() - r0, 2 * r0, 2 * r0), -90 * 16, 180 * 16);
+
+    const int last = std::min(schritt_, verlauf_.n);
+    // The way the tip went so far.
+    painter.setPen(QPen(kTrail, 1));
+    for (int k = 0; k < last; ++k)
+        painter.drawLine(origin, toPixels(vector(k)));
+    QPolygonF way;
+    for (int k = 0; k < last; ++k)
+        way << toPixels(vector(k));
+    way << toPixels(drawnVector());
+    painter.setPen(QPen(kTrail, 1.5));
+    painter.drawPolyline(way);
+
+    const QPointF tipNow = toPixels(drawnVector());
+    if (schritt_ >= 1 && schritt_ <= verlauf_.n) {
+        // The vector before the step and the step's turn as an arc.
+        const QPointF before = toPixels(vector(schritt_ - 1));
+        painter.setPen(QPen(kBefore, 1.5));
+        painter.drawLine(origin, before);
+        const double r = std::min(QLineF(origin, before).length(), QLineF(origin, tipNow).length()) * 0.45;
+        const double from = QLineF(origin, before).angle();
+        double span = QLineF(origin, tipNow).angle() - from;
+        if (span > 180)
+            span -= 360;
+        if (span < -180)
+            span += 360;
+        painter.setPen(QPen(kArc, 2));
+        painter.drawArc(QRectF(origin.x() - r, origin.y() - r, 2 * r, 2 * r), qRound(from * 16), qRound(span * 16));
+    }
+    painter.setPen(QPen(kVector, 3));
+    painter.drawLine(origin, tipNow);
+    painter.setBrush(kVector);
+    painter.drawEllipse(tipNow, 3.5, 3.5);
+    painter.restore();
+
+    painter.setPen(Qt::black);
+    QString note;
+    if (schritt_ == 0)
+        note = tr("Startvektor (X0, Y0)");
+    else if (schritt_ > verlauf_.n)
+        note = tr("Ende: die Korrektur durch den Rest dreht um %1°").arg(text(LesbarText(verlauf_.korrektur, 10)));
+    else {
+        const CordicSchritt& st = verlauf_.schritte[static_cast<size_t>(schritt_ - 1)];
+        note = tr("Schritt %1 dreht um %2%3°").arg(schritt_).arg(st.d > 0 ? QStringLiteral("+") : QStringLiteral("-"),
+                                                                text(FestkommaText(st.agrad, 0, 6)));
+    }
+    painter.drawText(QRectF(6, height() - 36, width() - 12, 34), Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap,
+                     note);
+}
+
+} // namespace cordic::ui

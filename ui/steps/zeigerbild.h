@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include "cordic/cordic_schritte.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+namespace cordic::ui {
+
+// The vector as the steps compute it: the start vector and the vector after
+// every step up to the chosen one, growing by each step's gain, with the
+// chosen step's angle as an arc from the vector before. While the window
+// plays, the last step turns in: `phase` runs from 0 (the vector before the
+// step) to 1 (the vector after it). "Ende" shows the last vector with the
+// correction by the residual. Draws only what it is given.
+class Zeigerbild : public QWidget {
+    Q_OBJECT
+public:
+    explicit Zeigerbild(QWidget* parent = nullptr);
+
+    void setVerlauf(const CordicVerlauf& verlauf);  // n = 0: nothing to draw
+    // schritt 0 the start, 1..n a step, n + 1 "Ende"; phase in [0, 1].
+    void setSchritt(int schritt, double phase = 1);
+    int schritt() const { return schritt_; }
+    double phase() const { return phase_; }
+
+    // Where the tip of the vector drawn for the chosen step is, in pixels.
+    QPointF tip() const;
+
+    QSize sizeHint() const override { return {300, 420}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPointF vector(int k) const;  // k = 0..n, from the trace
+    QPointF toPixels(QPointF v) const;
+    double scale() const;
+    QPointF drawnVector() const;
+
+    CordicVerlauf verlauf_;
+    double largest_ = 0;  // the longest vector of the trace
+    QRectF box_;          // the origin and every vector's tip, in the plane: it sets the scale
+    int schritt_ = 0;
+    double phase_ = 1;
+};
+
+} // namespace cordic::ui
