@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The guide: F1 opens it in its help browser, its pages are compiled in,
-// every picture and every link within it is found, and it explains what it
-// says it explains.
+// every picture and every link within it is found, in German and in English,
+// and it explains what it says it explains.
 
 #include "window_fixture.h"
 
 #include "anleitung.h"
 #include "hauptfenster.h"
+#include "translations.h"
 
 #include <QRegularExpression>
 #include <QTextBlock>
@@ -18,24 +19,39 @@
 
 using cordic::ui::Anleitung;
 using cordic::ui::Hauptfenster;
+using cordic::ui::Language;
+using cordic::ui::LanguageSwitch;
+
+Q_DECLARE_METATYPE(Language)
 
 class GuideTest : public QObject {
     Q_OBJECT
 private slots:
     void f1OpensTheGuideOnce();
+    void pageOfTheLanguage_data();
+    void pageOfTheLanguage();
+    void everyPictureIsThere_data();
     void everyPictureIsThere();
+    void everyLinkLeadsToASection_data();
     void everyLinkLeadsToASection();
+    void switchKeepsTheSection();
     void explainsTheTopics_data();
     void explainsTheTopics();
     void backAndContents();
 
 private:
-    static QString html()
+    static QString html(const QString& name = QStringLiteral("index.html"))
     {
-        QFile page(QStringLiteral(":/anleitung/index.html"));
+        QFile page(QStringLiteral(":/anleitung/") + name);
         if (!page.open(QIODevice::ReadOnly))
-            qFatal("the guide's page is not compiled in");
+            qFatal("the guide's page %s is not compiled in", qPrintable(name));
         return QString::fromUtf8(page.readAll());
+    }
+    static void languages()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::newRow("German") << Language::German;
+        QTest::newRow("English") << Language::English;
     }
     WindowFixture fixture;
 };
@@ -63,8 +79,41 @@ void GuideTest::f1OpensTheGuideOnce()
     QVERIFY(fixture.dialogs.notices.empty());
 }
 
+void GuideTest::pageOfTheLanguage_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("German") << Language::German << "/anleitung/index.html"
+                            << "CORDIC – Winkel und Länge, Schritt für Schritt" << "Kurzanleitung";
+    QTest::newRow("English") << Language::English << "/anleitung/index_en.html"
+                             << "CORDIC – angle and length, step by step" << "Quick guide";
+}
+
+void GuideTest::pageOfTheLanguage()
+{
+    QFETCH(Language, language);
+    QFETCH(QString, page);
+    QFETCH(QString, heading);
+    QFETCH(QString, title);
+    LanguageSwitch switcher;
+    switcher.use(language);
+    Anleitung guide;
+    QCOMPARE(Anleitung::startseite().path(), page);
+    QCOMPARE(guide.Browser->source().path(), page);
+    QVERIFY(guide.Browser->toPlainText().startsWith(heading));
+    QCOMPARE(guide.Browser->documentTitle(), title);
+    QCOMPARE(guide.windowTitle(), title);
+}
+
+void GuideTest::everyPictureIsThere_data() { languages(); }
+
 void GuideTest::everyPictureIsThere()
 {
+    QFETCH(Language, language);
+    LanguageSwitch switcher;
+    switcher.use(language);
     Anleitung guide;
     const QTextDocument* document = guide.Browser->document();
     QStringList pictures;
@@ -79,11 +128,27 @@ void GuideTest::everyPictureIsThere()
         QVERIFY2(!qvariant_cast<QImage>(image).isNull() || !qvariant_cast<QPixmap>(image).isNull(),
                  qPrintable(name));
     }
+    // Both languages show the same pictures in the same places.
+    const QRegularExpression img(QStringLiteral("<img [^>]*>"));
+    QStringList german, english;
+    for (const auto& m : img.globalMatch(html()))
+        german << m.captured();
+    for (const auto& m : img.globalMatch(html(QStringLiteral("index_en.html"))))
+        english << m.captured();
+    QCOMPARE(english, german);
+}
+
+void GuideTest::everyLinkLeadsToASection_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("German") << "index.html";
+    QTest::newRow("English") << "index_en.html";
 }
 
 void GuideTest::everyLinkLeadsToASection()
 {
-    const QString page = html();
+    QFETCH(QString, name);
+    const QString page = html(name);
     const QRegularExpression link(QStringLiteral("href=\"#([^\"]+)\""));
     int links = 0;
     for (const auto& m : link.globalMatch(page)) {
@@ -92,6 +157,15 @@ void GuideTest::everyLinkLeadsToASection()
     }
     QVERIFY(links >= 11);
     QVERIFY(!page.contains(QStringLiteral("href=\"http")));  // nothing leads out of the program
+    // The sections keep their names in every language, so that a change of
+    // language finds the same place.
+    const QRegularExpression anchor(QStringLiteral("name=\"[^\"]+\""));
+    QStringList anchors, german;
+    for (const auto& m : anchor.globalMatch(page))
+        anchors << m.captured();
+    for (const auto& m : anchor.globalMatch(html()))
+        german << m.captured();
+    QCOMPARE(anchors, german);
 }
 
 void GuideTest::explainsTheTopics_data()
@@ -135,6 +209,32 @@ void GuideTest::backAndContents()
     QVERIFY(!guide.InhaltButton->toolTip().isEmpty());
     QTest::mouseClick(guide.InhaltButton, Qt::LeftButton);
     QCOMPARE(guide.Browser->source().path(), Anleitung::startseite().path());
+}
+
+// A change of language while the guide is open shows the other language's
+// page at the same section; the way back does not lead into the old language.
+void GuideTest::switchKeepsTheSection()
+{
+    LanguageSwitch switcher;
+    switcher.use(Language::German);
+    Anleitung guide;
+    guide.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&guide));
+    guide.Browser->setSource(QUrl(QStringLiteral("qrc:/anleitung/index.html#korrektur")));
+    QVERIFY(guide.ZurueckButton->isEnabled());
+    switcher.use(Language::English);
+    QCoreApplication::processEvents();
+    QCOMPARE(guide.Browser->source(), QUrl(QStringLiteral("qrc:/anleitung/index_en.html#korrektur")));
+    QVERIFY(guide.Browser->toPlainText().startsWith(QStringLiteral("CORDIC – angle and length")));
+    QVERIFY(!guide.ZurueckButton->isEnabled());
+    QCOMPARE(guide.windowTitle(), QStringLiteral("Quick guide"));
+    // The contents button stays within the language shown.
+    QTest::mouseClick(guide.InhaltButton, Qt::LeftButton);
+    QCOMPARE(guide.Browser->source().path(), QStringLiteral("/anleitung/index_en.html"));
+    switcher.use(Language::German);
+    QCoreApplication::processEvents();
+    QCOMPARE(guide.Browser->source().path(), QStringLiteral("/anleitung/index.html"));
+    QVERIFY(guide.Browser->toPlainText().startsWith(QStringLiteral("CORDIC – Winkel und Länge")));
 }
 
 QTEST_MAIN(GuideTest)

@@ -28,6 +28,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTextBrowser>
 #include <map>
 
 using cordic::ui::Hauptfenster;
@@ -55,6 +56,8 @@ struct Texts {
     QString widthLabel;  // and its first parameter
     QString guideTitle;
     QString guideBack;  // the guide's button
+    QString guidePage;  // the page it shows
+    QString guideHeading;  // and that page's first heading
     QString qtSave;  // Qt's own text for its file dialog's button
 };
 
@@ -73,6 +76,8 @@ const Texts kGerman{{"&Datei", "&Ansicht", "&Hilfe"},
                     "Eingangsbreite &W (Bit)",
                     "Kurzanleitung",
                     "← Zurück",
+                    "/anleitung/index.html",
+                    "CORDIC – Winkel und Länge, Schritt für Schritt",
                     "Speichern"};
 
 const Texts kEnglish{{"&File", "&View", "&Help"},
@@ -90,6 +95,8 @@ const Texts kEnglish{{"&File", "&View", "&Help"},
                      "Input &width W (bits)",
                      "Quick guide",
                      "← Back",
+                     "/anleitung/index_en.html",
+                     "CORDIC – angle and length, step by step",
                      "Save"};
 
 const Texts& textsOf(Language language) { return language == Language::English ? kEnglish : kGerman; }
@@ -319,6 +326,8 @@ void LanguageTest::compareAll(Language language)
     QVERIFY(main_->Hilfe());
     QCOMPARE(main_->Hilfe()->windowTitle(), t.guideTitle);
     QCOMPARE(main_->Hilfe()->ZurueckButton->text(), t.guideBack);
+    QCOMPARE(main_->Hilfe()->Browser->source().path(), t.guidePage);
+    QVERIFY(main_->Hilfe()->Browser->toPlainText().startsWith(t.guideHeading));
 }
 
 // The language the program starts in for this test's environment, as main()

@@ -54,11 +54,31 @@ void Anleitung::retranslate()
 
 void Anleitung::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         retranslate();
+        zeigeSprache();
+    }
     QWidget::changeEvent(event);
 }
 
-QUrl Anleitung::startseite() { return QUrl(QStringLiteral("qrc:/anleitung/index.html")); }
+void Anleitung::zeigeSprache()
+{
+    const QUrl seite = startseite();
+    if (Browser->source().path() == seite.path())
+        return;
+    // The same place in the other language's page; the way back led
+    // through the old language's pages, so it starts anew.
+    QUrl stelle = seite;
+    stelle.setFragment(Browser->source().fragment());
+    Browser->setSource(stelle);
+    Browser->clearHistory();
+}
+
+QUrl Anleitung::startseite()
+{
+    //: The guide's page in this language, a resource of the program:
+    //: qrc:/anleitung/index_en.html is the English one.
+    return QUrl(tr("qrc:/anleitung/index.html"));
+}
 
 } // namespace cordic::ui

@@ -7,10 +7,11 @@ class QToolButton;
 
 namespace cordic::ui {
 
-// The window "Kurzanleitung": the German guide in a help browser. Its pages
-// are HTML with pictures of the program, compiled into the program as
-// resources (qrc:/anleitung/). Links within the guide open in it; the
-// buttons go back and to the contents.
+// The window "Kurzanleitung": the guide in a help browser, in the language
+// the windows speak. Its pages are HTML with pictures of the program,
+// compiled into the program as resources (qrc:/anleitung/, one page per
+// language). Links within the guide open in it; the buttons go back and to
+// the contents.
 class Anleitung : public QWidget {
     Q_OBJECT
 public:
@@ -21,7 +22,8 @@ public:
     QToolButton* ZurueckButton;
     QToolButton* InhaltButton;
 
-    // The guide's first page, where the contents are.
+    // The guide's first page, where the contents are, in the language of
+    // the installed translation.
     static QUrl startseite();
 
 protected:
@@ -29,6 +31,9 @@ protected:
 
 private:
     void retranslate();
+    // After a change of language: the page of the new language, at the
+    // same section.
+    void zeigeSprache();
 };
 
 } // namespace cordic::ui

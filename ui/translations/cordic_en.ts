@@ -35,6 +35,11 @@
         <source>Zum Inhaltsverzeichnis am Anfang der Anleitung</source>
         <translation>To the table of contents at the start of the guide</translation>
     </message>
+    <message>
+        <source>qrc:/anleitung/index.html</source>
+        <extracomment>The guide&apos;s page in this language, a resource of the program: qrc:/anleitung/index_en.html is the English one.</extracomment>
+        <translation>qrc:/anleitung/index_en.html</translation>
+    </message>
 </context>
 <context>
     <name>cordic::ui::ErrorBox</name>
