@@ -394,20 +394,8 @@ void Fehlerbild::BildButtonClick()
 
 void Fehlerbild::DatenButtonClick()
 {
-    SaveFileRequest request;
-    request.caption = tr("Daten speichern");
-    const QString standard = tr("CSV-Datei (*.csv)");
-    request.filters = standard + QStringLiteral(";;") + tr("CSV-Datei, deutsch: Semikolon, Dezimalkomma (*.csv)");
-    QString filter;
-    request.chosenFilter = &filter;
-    const auto name = dialogs_.saveFileName(this, request);
-    if (!name)
-        return;
-    try {
-        datenSpeichern(*name, filter.isEmpty() || filter == standard ? CsvForm::Standard : CsvForm::Deutsch);
-    } catch (const std::exception& e) {
-        showFileFailure(dialogs_, this, request.caption, tr("Daten konnten nicht gespeichert werden"), *name, e);
-    }
+    askAndSaveCsv(dialogs_, this, tr("Daten speichern"), tr("Daten konnten nicht gespeichert werden"),
+                  [this](const QString& name, CsvForm form) { datenSpeichern(name, form); });
 }
 
 } // namespace cordic::ui

@@ -147,4 +147,25 @@ bool askAndSaveFigure(Dialogs& dialogs, QWidget* parent, const QString& title, Q
     }
 }
 
+bool askAndSaveCsv(Dialogs& dialogs, QWidget* parent, const QString& caption, const QString& failed,
+                   const CsvWriting& write)
+{
+    SaveFileRequest request;
+    request.caption = caption;
+    const QString standard = QObject::tr("CSV-Datei (*.csv)");
+    request.filters = standard + QStringLiteral(";;") + QObject::tr("CSV-Datei, deutsch: Semikolon, Dezimalkomma (*.csv)");
+    QString filter;
+    request.chosenFilter = &filter;
+    const auto name = dialogs.saveFileName(parent, request);
+    if (!name)
+        return false;
+    try {
+        write(*name, filter.isEmpty() || filter == standard ? CsvForm::Standard : CsvForm::Deutsch);
+        return true;
+    } catch (const std::exception& e) {
+        showFileFailure(dialogs, parent, caption, failed, *name, e);
+        return false;
+    }
+}
+
 } // namespace cordic::ui

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "csv_zeile.h"
+
 #include <QSize>
 #include <QString>
 #include <functional>
@@ -40,6 +42,13 @@ QByteArray figureBytes(QSize size, const QString& title, FigureFormat format, co
 // file and what failed. False when cancelled or failed.
 bool askAndSaveFigure(Dialogs& dialogs, QWidget* parent, const QString& title, QSize size,
                       const FigureDrawing& draw);
+
+// The same for a CSV file: the save dialog titled `caption`, offering the
+// standard form and the German one (semicolons, decimal commas); then
+// write(name, form); a failure in a message box "<failed>: <file>".
+using CsvWriting = std::function<void(const QString& fileName, CsvForm form)>;
+bool askAndSaveCsv(Dialogs& dialogs, QWidget* parent, const QString& caption, const QString& failed,
+                   const CsvWriting& write);
 
 // A message box for a file of the window's own that could not be written:
 // "<what>: <file>" and the reason, titled with the action's name.

@@ -164,21 +164,8 @@ void Schrittfenster::dateiAktionen(Dialogs& dialogs)
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     action(Tabelle, tr("Tabelle speichern…"), [this, &dialogs] {
-        SaveFileRequest request;
-        request.caption = tr("Tabelle speichern");
-        const QString standard = tr("CSV-Datei (*.csv)");
-        request.filters = standard + QStringLiteral(";;") + tr("CSV-Datei, deutsch: Semikolon, Dezimalkomma (*.csv)");
-        QString filter;
-        request.chosenFilter = &filter;
-        const auto name = dialogs.saveFileName(this, request);
-        if (!name)
-            return;
-        try {
-            tabelleSpeichern(*name, filter.isEmpty() || filter == standard ? CsvForm::Standard : CsvForm::Deutsch);
-        } catch (const std::exception& e) {
-            showFileFailure(dialogs, this, request.caption, tr("Tabelle konnte nicht gespeichert werden"), *name,
-                            e);
-        }
+        askAndSaveCsv(dialogs, this, tr("Tabelle speichern"), tr("Tabelle konnte nicht gespeichert werden"),
+                      [this](const QString& name, CsvForm form) { tabelleSpeichern(name, form); });
     });
     const std::pair<QWidget*, Ansicht> views[] = {
         {Tabelle, Ansicht::Tabelle}, {Bild, Ansicht::Faecher}, {Diagramm, Ansicht::Diagramm}};

@@ -12,6 +12,14 @@
         <source>Bild konnte nicht gespeichert werden</source>
         <translation>The picture could not be saved</translation>
     </message>
+    <message>
+        <source>CSV-Datei (*.csv)</source>
+        <translation>CSV file (*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV-Datei, deutsch: Semikolon, Dezimalkomma (*.csv)</source>
+        <translation>CSV file, German: semicolons, decimal commas (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>cordic::ui::Anleitung</name>
@@ -166,10 +174,6 @@
         <translation>Save data</translation>
     </message>
     <message>
-        <source>CSV-Datei (*.csv)</source>
-        <translation>CSV file (*.csv)</translation>
-    </message>
-    <message>
         <source>Länge &amp;r:</source>
         <translation>Length &amp;r:</translation>
     </message>
@@ -264,10 +268,6 @@
     <message>
         <source>berechne n = %1 (%2 … %3)</source>
         <translation>computing n = %1 (%2 … %3)</translation>
-    </message>
-    <message>
-        <source>CSV-Datei, deutsch: Semikolon, Dezimalkomma (*.csv)</source>
-        <translation>CSV file, German: semicolons, decimal commas (*.csv)</translation>
     </message>
     <message>
         <source>Daten konnten nicht gespeichert werden</source>
@@ -879,14 +879,6 @@ Licence: GPL-3.0-or-later (GNU General Public License, version 3 or later).</tra
     <message>
         <source>Tabelle speichern</source>
         <translation>Save table</translation>
-    </message>
-    <message>
-        <source>CSV-Datei (*.csv)</source>
-        <translation>CSV file (*.csv)</translation>
-    </message>
-    <message>
-        <source>CSV-Datei, deutsch: Semikolon, Dezimalkomma (*.csv)</source>
-        <translation>CSV file, German: semicolons, decimal commas (*.csv)</translation>
     </message>
     <message>
         <source>Tabelle konnte nicht gespeichert werden</source>
