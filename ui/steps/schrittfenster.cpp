@@ -329,7 +329,7 @@ Schrittfenster::Schrittfenster(const TForm1& form, QWidget* parent)
             QKeySequence(Qt::Key_Space));
     Abspielen->setCheckable(true);
     for (int ms : kTempi)
-        Tempo->addItem(tr("%1 s je Schritt").arg(QLocale(QLocale::German).toString(ms / 1000.0)), ms);
+        Tempo->addItem(tr("%1 s je Schritt").arg(QLocale().toString(ms / 1000.0)), ms);
     Tempo->setCurrentIndex(kStandardTempo);
     Tempo->setToolTip(tr("Wie lange jeder Schritt beim Abspielen steht."));
     Takt->setInterval(kTempi[kStandardTempo]);
