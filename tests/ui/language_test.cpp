@@ -299,6 +299,11 @@ void LanguageTest::compareAll(Language language)
         headings << steps.Tabelle->horizontalHeaderItem(c)->text();
     QCOMPARE(headings, t.headings);
     QCOMPARE(steps.Tabelle->item(steps.Tabelle->rowCount() - 1, 0)->text(), t.closingRow);
+    // Its controls too (the closing row's name is the End button's).
+    QCOMPARE(steps.ZumEnde->text(), t.closingRow);
+    QCOMPARE(steps.Zurueck->text(), language == Language::English ? QStringLiteral("Back") : QStringLiteral("Zurück"));
+    QVERIFY(steps.Tempo->itemText(0).endsWith(language == Language::English ? QStringLiteral(" s a step")
+                                                                             : QStringLiteral(" s je Schritt")));
     // The numbers do not change with the language.
     QCOMPARE(steps.Tabelle->item(1, 2)->text(), QStringLiteral("45.0000000000"));
 

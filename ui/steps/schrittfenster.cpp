@@ -304,34 +304,23 @@ Schrittfenster::Schrittfenster(const TForm1& form, QWidget* parent)
     chart_->scene()->setItemIndexMethod(QGraphicsScene::NoIndex);
     connect(chart_, &QChart::plotAreaChanged, this, &Schrittfenster::drawGrid);
 
-    Diagramm->setToolTip(tr("Der Betrag des Winkelfehlers je Schritt k und je Anzahl n, mit der Schranke arctan(2^(1-n)); das violette Quadrat ist der gewählte Schritt."));
-    Bild->setToolTip(tr("Der Punkt, die Vierteldrehungen zum Startvektor und der Zeiger nach jedem Schritt auf dem Einheitskreis."));
-    Zeiger->setToolTip(tr("Der Zeiger, wie die Schritte ihn rechnen: er dreht sich und wächst mit jedem Schritt."));
-    Kopf->setToolTip(tr("Der Punkt, die Anzahl n und die vier Zeilen des Hauptfensters."));
 
     // The controls; their keys work wherever the focus is in the window.
-    const auto control = [this](QToolButton* button, QStyle::StandardPixmap icon, const QString& label,
-                                const QString& tip, const QKeySequence& key) {
+    const auto control = [this](QToolButton* button, QStyle::StandardPixmap icon, const QKeySequence& key) {
         button->setIcon(style()->standardIcon(icon));
-        button->setText(label);
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        button->setToolTip(tip + QStringLiteral(" (%1)").arg(key.toString(QKeySequence::NativeText)));
         auto* shortcut = new QShortcut(key, this);
         connect(shortcut, &QShortcut::activated, button, &QToolButton::click);
     };
-    control(ZumStart, QStyle::SP_MediaSkipBackward, tr("Start"), tr("Zum Start, der Zeile vor dem ersten Schritt"),
-            QKeySequence(Qt::Key_Home));
-    control(Zurueck, QStyle::SP_MediaSeekBackward, tr("Zurück"), tr("Einen Schritt zurück"), QKeySequence(Qt::Key_Left));
-    control(Vor, QStyle::SP_MediaSeekForward, tr("Vor"), tr("Einen Schritt vor"), QKeySequence(Qt::Key_Right));
-    control(ZumEnde, QStyle::SP_MediaSkipForward, tr("Ende"), tr("Zur letzten Zeile, der Korrektur durch den Rest"),
-            QKeySequence(Qt::Key_End));
-    control(Abspielen, QStyle::SP_MediaPlay, tr("Abspielen"), tr("Die Schritte nacheinander abspielen oder anhalten"),
-            QKeySequence(Qt::Key_Space));
+    control(ZumStart, QStyle::SP_MediaSkipBackward, QKeySequence(Qt::Key_Home));
+    control(Zurueck, QStyle::SP_MediaSeekBackward, QKeySequence(Qt::Key_Left));
+    control(Vor, QStyle::SP_MediaSeekForward, QKeySequence(Qt::Key_Right));
+    control(ZumEnde, QStyle::SP_MediaSkipForward, QKeySequence(Qt::Key_End));
+    control(Abspielen, QStyle::SP_MediaPlay, QKeySequence(Qt::Key_Space));
     Abspielen->setCheckable(true);
     for (int ms : kTempi)
-        Tempo->addItem(tr("%1 s je Schritt").arg(QLocale().toString(ms / 1000.0)), ms);
+        Tempo->addItem(QString(), ms);
     Tempo->setCurrentIndex(kStandardTempo);
-    Tempo->setToolTip(tr("Wie lange jeder Schritt beim Abspielen steht."));
     Takt->setInterval(kTempi[kStandardTempo]);
     connect(ZumStart, &QToolButton::clicked, this, [this] { SchrittWaehlen(0); });
     connect(Zurueck, &QToolButton::clicked, this, [this] { SchrittWaehlen(schritt_ - 1); });
@@ -353,8 +342,6 @@ Schrittfenster::Schrittfenster(const TForm1& form, QWidget* parent)
     Formeln->setFixedSize(formulaMetrics.horizontalAdvance(QString(104, QLatin1Char('0'))) + 12,
                           10 * formulaMetrics.lineSpacing() + 12);
     Verstaerkung->setFixedSize(formulaMetrics.horizontalAdvance(QString(44, QLatin1Char('0'))) + 12, Formeln->height());
-    Formeln->setToolTip(tr("Die Rechenregeln des gewählten Schritts mit seinen Zahlen."));
-    Verstaerkung->setToolTip(tr("Die Verstärkung der Schritte bis hierher, die Konstante K des Programms und der Längenfehler, den ihr Unterschied macht."));
 
     // The controls in two rows, so that the table's column stays narrow.
     auto* controls = new QGridLayout;
@@ -464,6 +451,26 @@ void Schrittfenster::retranslate()
     axisK_->setTitleText(tr("Schritt k bzw. Anzahl n"));
     axisError_->setTitleText(tr("|Fehler| in Grad"));
     chart_->setTitle(tr("Winkelfehler"));
+    // The controls: the label, and in the tooltip what it does and its key.
+    const auto label = [](QToolButton* button, const QString& text, const QString& tip, Qt::Key key) {
+        button->setText(text);
+        button->setToolTip(tip + QStringLiteral(" (%1)").arg(QKeySequence(key).toString(QKeySequence::NativeText)));
+    };
+    label(ZumStart, tr("Start"), tr("Zum Start, der Zeile vor dem ersten Schritt"), Qt::Key_Home);
+    label(Zurueck, tr("Zurück"), tr("Einen Schritt zurück"), Qt::Key_Left);
+    label(Vor, tr("Vor"), tr("Einen Schritt vor"), Qt::Key_Right);
+    label(ZumEnde, tr("Ende"), tr("Zur letzten Zeile, der Korrektur durch den Rest"), Qt::Key_End);
+    label(Abspielen, Abspielen->isChecked() ? tr("Pause") : tr("Abspielen"),
+          tr("Die Schritte nacheinander abspielen oder anhalten"), Qt::Key_Space);
+    for (int i = 0; i < Tempo->count(); ++i)
+        Tempo->setItemText(i, tr("%1 s je Schritt").arg(QLocale().toString(Tempo->itemData(i).toInt() / 1000.0)));
+    Tempo->setToolTip(tr("Wie lange jeder Schritt beim Abspielen steht."));
+    Diagramm->setToolTip(tr("Der Betrag des Winkelfehlers je Schritt k und je Anzahl n, mit der Schranke arctan(2^(1-n)); das violette Quadrat ist der gewählte Schritt."));
+    Bild->setToolTip(tr("Der Punkt, die Vierteldrehungen zum Startvektor und der Zeiger nach jedem Schritt auf dem Einheitskreis."));
+    Zeiger->setToolTip(tr("Der Zeiger, wie die Schritte ihn rechnen: er dreht sich und wächst mit jedem Schritt."));
+    Kopf->setToolTip(tr("Der Punkt, die Anzahl n und die vier Zeilen des Hauptfensters."));
+    Formeln->setToolTip(tr("Die Rechenregeln des gewählten Schritts mit seinen Zahlen."));
+    Verstaerkung->setToolTip(tr("Die Verstärkung der Schritte bis hierher, die Konstante K des Programms und der Längenfehler, den ihr Unterschied macht."));
     // The head line and the closing row.
     Aktualisieren();
 }
