@@ -91,7 +91,7 @@ TEST(LesbarText, NothingNonZeroReadsAsZero)
     struct Row {
         double x;
         int D;
-        const char* text;
+        std::string text;  // owned: one row's text is computed
     };
     const Row rows[] = {
         {0.5, 8, "0.50000000"},
@@ -102,7 +102,7 @@ TEST(LesbarText, NothingNonZeroReadsAsZero)
         {-3.14159e-14, 12, "-3.141590E-0014"},
         {1.4e-14, 12, "1.400000E-0014"},
         {-2.5e-20, 16, "-2.5000000000E-0020"},
-        {1e300, 8, FestkommaText(1e300, 0, 8).c_str()},  // beyond the fixed form already
+        {1e300, 8, FestkommaText(1e300, 0, 8)},  // beyond the fixed form already
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
