@@ -82,6 +82,9 @@ QStringList headings()
 // of the angle (about 1e-14 degrees) to above the largest error, 90 degrees.
 constexpr double kFloor = 1e-18;
 constexpr double kCeiling = 100;
+// The room around the plotted range: half a step, half a decade.
+constexpr double kKRoom = 0.6;
+constexpr double kErrorRoom = 3.2;
 
 // The widest text each column shows for points the window can set.
 const char* const kWidest[8] = {"Start", "↻ -1", "270.0000000000", "-0.0000000000", "-0.0000000000",
@@ -254,14 +257,20 @@ Schrittfenster::Schrittfenster(const TForm1& form, QWidget* parent)
                                static_cast<QAbstractSeries*>(FehlerJeSchritt),
                                static_cast<QAbstractSeries*>(AktuellesN), static_cast<QAbstractSeries*>(Gewaehlt)})
         chart_->addSeries(s);
-    // From 0: the start's error stands there.
-    axisK_->setRange(0, kMaxIterations);
-    axisK_->setTickCount(6);
+    // From 0: the start's error stands there. Half a step of room at both
+    // ends, so that a mark at k = 0 or n = 25 is drawn whole; labels every
+    // five steps from 0.
+    axisK_->setRange(-kKRoom, kMaxIterations + kKRoom);
+    axisK_->setTickType(QValueAxis::TicksDynamic);
+    axisK_->setTickAnchor(0);
+    axisK_->setTickInterval(5);
     axisK_->setLabelFormat(QStringLiteral("%d"));
-    // A label every second decade: the errors span up to 18 of them.
+    // A label every second decade: the errors span up to 18 of them. Room
+    // below the floor, so that a mark on it (an error of exactly 0) is drawn
+    // whole and the floor keeps its label.
     axisError_->setBase(100);
     axisError_->setLabelFormat(QStringLiteral("%.0e"));
-    axisError_->setRange(kFloor, kCeiling);
+    axisError_->setRange(kFloor / kErrorRoom, kCeiling * kErrorRoom);
     chart_->addAxis(axisK_, Qt::AlignBottom);
     chart_->addAxis(axisError_, Qt::AlignLeft);
     // The grid is one picture under the curves, drawn once for each size of
@@ -465,7 +474,7 @@ void Schrittfenster::retranslate()
     for (int i = 0; i < Tempo->count(); ++i)
         Tempo->setItemText(i, tr("%1 s je Schritt").arg(QLocale().toString(Tempo->itemData(i).toInt() / 1000.0)));
     Tempo->setToolTip(tr("Wie lange jeder Schritt beim Abspielen steht."));
-    Diagramm->setToolTip(tr("Der Betrag des Winkelfehlers je Schritt k und je Anzahl n, mit der Schranke arctan(2^(1-n)); das violette Quadrat ist der gewählte Schritt."));
+    Diagramm->setToolTip(tr("Der Betrag des Winkelfehlers je Schritt k und je Anzahl n, mit der Schranke arctan(2^(1-n)); das violette Quadrat ist der gewählte Schritt. Ein Fehler von genau 0 steht auf der untersten Linie, 1e-18."));
     Bild->setToolTip(tr("Der Punkt, die Vierteldrehungen zum Startvektor und der Zeiger nach jedem Schritt auf dem Einheitskreis."));
     Zeiger->setToolTip(tr("Der Zeiger, wie die Schritte ihn rechnen: er dreht sich und wächst mit jedem Schritt."));
     Kopf->setToolTip(tr("Der Punkt, die Anzahl n und die vier Zeilen des Hauptfensters."));
@@ -748,12 +757,9 @@ void Schrittfenster::drawGrid(const QRectF& area)
     painter.translate(-pixels.topLeft());
     // One pixel wide whatever the transformation.
     painter.setPen(QPen(QColor(215, 215, 215), 0));
-    // At the ticks the axes label: the steps' axis evenly, the error axis
-    // at every power of its base from the floor (itself one) up; the first
-    // and last of each are the plot area's edges.
-    const int ticks = axisK_->tickCount();
-    for (int i = 0; i < ticks; ++i) {
-        const double k = axisK_->min() + i * (axisK_->max() - axisK_->min()) / (ticks - 1);
+    // At the ticks the axes label: the steps' axis every five from 0, the
+    // error axis at every power of its base from the floor (itself one) up.
+    for (double k = axisK_->tickAnchor(); k <= axisK_->max(); k += axisK_->tickInterval()) {
         const qreal x = chart_->mapToPosition(QPointF(k, kFloor)).x();
         painter.drawLine(QLineF(x, area.top(), x, area.bottom()));
     }

@@ -673,10 +673,6 @@ Licence: GPL-3.0-or-later (GNU General Public License, version 3 or later).</tra
         <translation>Start</translation>
     </message>
     <message>
-        <source>Der Betrag des Winkelfehlers je Schritt k und je Anzahl n, mit der Schranke arctan(2^(1-n)); das violette Quadrat ist der gewählte Schritt.</source>
-        <translation>The size of the angle error for each step k and each count n, with the bound arctan(2^(1-n)); the violet square is the chosen step.</translation>
-    </message>
-    <message>
         <source>Der Punkt, die Vierteldrehungen zum Startvektor und der Zeiger nach jedem Schritt auf dem Einheitskreis.</source>
         <translation>The point, the quarter turns to the start vector and the vector after every step on the unit circle.</translation>
     </message>
@@ -887,6 +883,10 @@ Licence: GPL-3.0-or-later (GNU General Public License, version 3 or later).</tra
     <message>
         <source>Bild speichern…</source>
         <translation>Save picture…</translation>
+    </message>
+    <message>
+        <source>Der Betrag des Winkelfehlers je Schritt k und je Anzahl n, mit der Schranke arctan(2^(1-n)); das violette Quadrat ist der gewählte Schritt. Ein Fehler von genau 0 steht auf der untersten Linie, 1e-18.</source>
+        <translation>The size of the angle error for each step k and each count n, with the bound arctan(2^(1-n)); the violet square is the chosen step. An error of exactly 0 stands on the lowest line, 1e-18.</translation>
     </message>
 </context>
 <context>
