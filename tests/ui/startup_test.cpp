@@ -8,6 +8,7 @@
 #include "window_fixture.h"
 
 #include <QPalette>
+#include <QPushButton>
 #include <map>
 
 class StartupTest : public QObject {
@@ -193,6 +194,15 @@ void StartupTest::styleIsFoundWithoutRegardToCase()
     QVERIFY(cordic::ui::trySetStyle(name, fixture.dialogs, QStringLiteral(":/styles")));
     QVERIFY(fixture.dialogs.boxes.empty());
     QCOMPARE(QApplication::palette().color(QPalette::Window), QColor(QStringLiteral("#dfe7ef")));
+    // A disabled control looks disabled: its text paler, a button drawn otherwise.
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        QVERIFY(QApplication::palette().color(QPalette::Disabled, role) !=
+                QApplication::palette().color(QPalette::Active, role));
+    QPushButton button(QStringLiteral("mache Tafel"));
+    button.resize(80, 24);
+    const QImage enabled = button.grab().toImage();
+    button.setEnabled(false);
+    QVERIFY(button.grab().toImage() != enabled);
 }
 
 void StartupTest::missingStyleSaysSoAndGoesOn()

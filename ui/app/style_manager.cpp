@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QMetaEnum>
 #include <QPalette>
+
+#include <utility>
 #include <QSettings>
 #include <QStyle>
 #include <QStyleFactory>
@@ -26,6 +28,15 @@ QPalette readPalette(const QString& path, QPalette palette)
         const int role = roles.keyToValue(key.toLatin1().constData(), &known);
         if (known)
             palette.setColor(static_cast<QPalette::ColorRole>(role), QColor(file.value(key).toString()));
+    }
+    // The file names one colour a role for every state; a disabled control's
+    // texts are drawn halfway to their background, so that it looks disabled.
+    for (const auto& [text, ground] : {std::pair{QPalette::WindowText, QPalette::Window},
+                                       std::pair{QPalette::Text, QPalette::Base},
+                                       std::pair{QPalette::ButtonText, QPalette::Button}}) {
+        const QColor a = palette.color(QPalette::Active, text), b = palette.color(QPalette::Active, ground);
+        palette.setColor(QPalette::Disabled, text,
+                         QColor((a.red() + b.red()) / 2, (a.green() + b.green()) / 2, (a.blue() + b.blue()) / 2));
     }
     return palette;
 }
