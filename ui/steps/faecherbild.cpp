@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "faecherbild.h"
+#include "step_colours.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -16,12 +17,11 @@ namespace {
 constexpr double kRight = 1.12, kHalfHeight = 1.12;
 
 const QColor kCircle(200, 0, 0);
-const QColor kAxis(150, 150, 150);
 const QColor kStart(120, 120, 120);
 const QColor kVector(0, 0, 255);
-const QColor kArc(0, 140, 0);
-const QColor kChosen(230, 120, 0);
 const QColor kQuarterTurns(150, 0, 170);
+
+using namespace step_colours;
 
 } // namespace
 

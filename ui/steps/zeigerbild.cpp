@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "zeigerbild.h"
+#include "step_colours.h"
 
 #include "cordic/zahlentext.h"
 
@@ -14,12 +15,12 @@ namespace {
 // vector.
 constexpr double kMargin = 0.12;
 
-const QColor kAxis(150, 150, 150);
 const QColor kStartCircle(235, 150, 150);
 const QColor kTrail(150, 170, 230);
 const QColor kBefore(120, 120, 120);
-const QColor kVector(230, 120, 0);
-const QColor kArc(0, 140, 0);
+using step_colours::kArc;
+using step_colours::kAxis;
+const QColor& kVector = step_colours::kChosen;  // the chosen step's vector, as in the fan
 
 QString text(const std::string& s) { return QString::fromStdString(s); }
 
