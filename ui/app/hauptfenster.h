@@ -88,7 +88,6 @@ private:
     void showFixedPoint(bool visible);
     void showPointDialog();
     void showGuide();
-    void placeBeside(QWidget* window) const;
     void retranslate();
     // What every tool window gets once: its flags, its keys, its place.
     void adopt(QWidget* window, const QString& key, QSize smallest);

@@ -3,14 +3,12 @@
 
 #include "cordic/einheitsvektor.h"
 #include "dialogs.h"
-#include "error_box.h"
 #include "fehlerbild_csv.h"
 #include "fehlerkarte.h"
 #include "text_file_writer.h"
 #include "cordic/zahlentext.h"
 #include "cordic/kurztext.h"
 
-#include <QBuffer>
 #include <QLocale>
 #include <QDoubleSpinBox>
 #include <algorithm>
@@ -20,7 +18,6 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSvgGenerator>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -81,8 +78,7 @@ Fehlerbild::Fehlerbild(Dialogs& dialogs, QWidget* parent)
       DatenButton(new QPushButton(this)),
       LaengeWahl(new QDoubleSpinBox(this)),
       LaengeText(new QLabel(this)),
-      dialogs_(dialogs),
-      fehlerBox_(dialogs)
+      dialogs_(dialogs)
 {
     resize(900, 560);
 

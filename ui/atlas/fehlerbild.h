@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "csv_zeile.h"
-#include "error_box.h"
 #include "figure.h"
 #include "cordic/fehleratlas.h"
 
@@ -93,7 +92,6 @@ private:
     bool gestartet_ = false;
     bool rechnet_ = false;  // a row is due on a turn of the event loop
     Dialogs& dialogs_;
-    ErrorBox fehlerBox_;
 };
 
 } // namespace cordic::ui
