@@ -259,6 +259,13 @@ void StepsTest::pressAndDragUpdateTableAndPlot()
     QCOMPARE(steps.verlauf().y, 1.0);
     QCOMPARE(steps.verlauf().quadrant, 1);
     QCOMPARE(cell(17, 5), QString::fromStdString(cordic::Schlusszeile(cordic::CordicSchritte(0, 1, 16)).winkel));
+
+    // The curves: fast lines while the point moves, antialiased once it rests.
+    const auto antialiased = [&] { return steps.Diagramm->renderHints().testFlag(QPainter::Antialiasing); };
+    QTRY_VERIFY(antialiased());
+    moveTo(QPoint(300, 160));
+    QVERIFY(!antialiased());
+    QTRY_VERIFY(antialiased());
 }
 
 void StepsTest::countChangeUpdates()
@@ -542,12 +549,12 @@ void StepsTest::formulasShowTheTracesNumbers()
         const double py = k > 1 ? v.schritte[static_cast<size_t>(k - 2)].y : v.y0;
         const double pz = k > 1 ? v.schritte[static_cast<size_t>(k - 2)].z : 0;
         const double pgrad = k > 1 ? v.schritte[static_cast<size_t>(k - 2)].grad : v.grad0;
-        const QString d = s.d > 0 ? QStringLiteral("(+1)") : QStringLiteral("(-1)");
-        QVERIFY2(l[0].contains(s.d > 0 ? QStringLiteral("= +1") : QStringLiteral("= -1")), qPrintable(l[0]));
-        QCOMPARE(l[1], QStringLiteral("2^(1-k) = 2^(%1) = %2").arg(1 - k).arg(t(s.p)));
-        QCOMPARE(l[3], QStringLiteral("   = %1 - %2·%3·%4 = %5").arg(t(px), d, t(s.p), inParentheses(py), t(s.x)));
+        const QString d = s.d > 0 ? QStringLiteral("(+1)") : QStringLiteral("(−1)");
+        QVERIFY2(l[0].contains(s.d > 0 ? QStringLiteral("= +1") : QStringLiteral("= −1")), qPrintable(l[0]));
+        QCOMPARE(l[1], QStringLiteral("2^(1−k) = 2^(%1) = %2").arg(k == 1 ? QStringLiteral("0") : QStringLiteral("−%1").arg(k - 1), t(s.p)));
+        QCOMPARE(l[3], QStringLiteral("   = %1 − %2·%3·%4 = %5").arg(t(px), d, t(s.p), inParentheses(py), t(s.x)));
         QCOMPARE(l[5], QStringLiteral("   = %1 + %2·%3·%4 = %5").arg(t(py), d, t(s.p), inParentheses(px), t(s.y)));
-        QCOMPARE(l[7], QStringLiteral("   = %1 - %2·%3 = %4").arg(t(pz), d, t(s.a), t(s.z)));
+        QCOMPARE(l[7], QStringLiteral("   = %1 − %2·%3 = %4").arg(t(pz), d, t(s.a), t(s.z)));
         QVERIFY2(l[8].contains(t(s.grad, 12) + QStringLiteral("°, vorher ") + t(pgrad, 12)), qPrintable(l[8]));
         const QString gain = steps.Verstaerkung->text();
         QVERIFY2(gain.contains(t(s.kn)), qPrintable(gain));

@@ -82,40 +82,49 @@ void WindowsTest::placement_data()
 {
     // A main window's frame 690 x 650 and its scroll bar, label and button
     // (the form's right 108 pixels); the step window wants 1150 x 700 and
-    // is cramped below 800 x 500, the atlas 900 x 560 and 700 x 420.
+    // is cramped below 800 x 500 and its layout holds down to 550 x 430, the
+    // atlas 900 x 560, 700 x 420 and 590 x 210.
     QTest::addColumn<QRect>("room");
     QTest::addColumn<QPoint>("mainAt");
     QTest::addColumn<QList<QRect>>("others");
     QTest::addColumn<QSize>("wanted");
     QTest::addColumn<QSize>("smallest");
+    QTest::addColumn<QSize>("least");
     QTest::addColumn<QRect>("where");
-    const QSize steps(1150, 700), stepsSmallest(800, 500), atlas(900, 560), atlasSmallest(700, 420);
+    const QSize steps(1150, 700), stepsSmallest(800, 500), stepsLeast(550, 430);
+    const QSize atlas(900, 560), atlasSmallest(700, 420), atlasLeast(590, 210);
     QTest::newRow("wide screen: beside, shrunk to the room on the right")
-        << QRect(0, 0, 1920, 1080) << QPoint(100, 100) << QList<QRect>{} << steps << stepsSmallest
+        << QRect(0, 0, 1920, 1080) << QPoint(100, 100) << QList<QRect>{} << steps << stepsSmallest << stepsLeast
         << QRect(794, 100, 1126, 700);
     QTest::newRow("wide screen: room on the left only")
-        << QRect(0, 0, 1920, 1080) << QPoint(1220, 100) << QList<QRect>{} << steps << stepsSmallest
+        << QRect(0, 0, 1920, 1080) << QPoint(1220, 100) << QList<QRect>{} << steps << stepsSmallest << stepsLeast
         << QRect(66, 100, 1150, 700);
     QTest::newRow("low main window: top raised to fit")
-        << QRect(0, 0, 1920, 1080) << QPoint(100, 600) << QList<QRect>{} << steps << stepsSmallest
+        << QRect(0, 0, 1920, 1080) << QPoint(100, 600) << QList<QRect>{} << steps << stepsSmallest << stepsLeast
         << QRect(794, 380, 1126, 700);
     QTest::newRow("second screen") << QRect(1920, 0, 1920, 1080) << QPoint(2000, 100) << QList<QRect>{} << steps
-                                   << stepsSmallest << QRect(2694, 100, 1146, 700);
+                                   << stepsSmallest << stepsLeast << QRect(2694, 100, 1146, 700);
     QTest::newRow("second window below the first and the main window, shrunk")
         << QRect(0, 0, 1920, 1080) << QPoint(0, 0) << QList<QRect>{QRect(694, 0, 1150, 700)} << atlas
-        << atlasSmallest << QRect(0, 704, 900, 376);
+        << atlasSmallest << atlasLeast << QRect(0, 704, 900, 376);
     QTest::newRow("1366 x 768: beside, narrower than the smallest")
-        << QRect(0, 0, 1366, 768) << QPoint(0, 0) << QList<QRect>{} << steps << stepsSmallest
+        << QRect(0, 0, 1366, 768) << QPoint(0, 0) << QList<QRect>{} << steps << stepsSmallest << stepsLeast
         << QRect(692, 0, 674, 700);
     QTest::newRow("1024 x 768: over the drawing area, left of the scroll bar")
-        << QRect(0, 0, 1024, 768) << QPoint(0, 0) << QList<QRect>{} << steps << stepsSmallest
+        << QRect(0, 0, 1024, 768) << QPoint(0, 0) << QList<QRect>{} << steps << stepsSmallest << stepsLeast
         << QRect(0, 0, 576, 700);
     QTest::newRow("1024 x 768, second window: over the first, a title bar lower")
-        << QRect(0, 0, 1024, 768) << QPoint(0, 0) << QList<QRect>{QRect(0, 0, 576, 700)} << atlas << atlasSmallest
+        << QRect(0, 0, 1024, 768) << QPoint(0, 0) << QList<QRect>{QRect(0, 0, 576, 700)} << atlas << atlasSmallest << atlasLeast
         << QRect(0, 32, 576, 560);
     QTest::newRow("1024 x 768 with a task bar, main window centred")
-        << QRect(0, 0, 1024, 740) << QPoint(167, 45) << QList<QRect>{} << steps << stepsSmallest
+        << QRect(0, 0, 1024, 740) << QPoint(167, 45) << QList<QRect>{} << steps << stepsSmallest << stepsLeast
         << QRect(0, 40, 743, 700);
+    // Beside the main window there are 354 pixels: half the atlas's smallest
+    // width, but less than its layout holds, so it goes whole over the step
+    // window, below its title bar.
+    QTest::newRow("1366 x 768, main window centred: the atlas over the steps, not squeezed")
+        << QRect(0, 0, 1366, 768) << QPoint(320, 45) << QList<QRect>{QRect(0, 0, 896, 768)} << atlas
+        << atlasSmallest << atlasLeast << QRect(0, 45, 896, 560);
 }
 
 void WindowsTest::placement()
@@ -125,9 +134,10 @@ void WindowsTest::placement()
     QFETCH(QList<QRect>, others);
     QFETCH(QSize, wanted);
     QFETCH(QSize, smallest);
+    QFETCH(QSize, least);
     QFETCH(QRect, where);
     ToolPlacement p{room, QRect(mainAt, QSize(690, 650)), QRect(mainAt + QPoint(580, 50), QSize(108, 596)),
-                    others, wanted, smallest};
+                    others, wanted, smallest, least};
     const QRect placed = cordic::ui::placeToolWindow(p);
     QCOMPARE(placed, where);
     // Whatever the case: on the screen, and the scroll bar and button in sight.

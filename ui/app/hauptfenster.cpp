@@ -290,6 +290,7 @@ void Hauptfenster::place(QWidget* window, QSize smallest) const
                          frameGeometry().bottom() - geometry().bottom());
     p.wanted = window->size().grownBy(frame);
     p.smallest = smallest.grownBy(frame);
+    p.least = window->minimumSizeHint().grownBy(frame);
     const QRect placed = placeToolWindow(p).marginsRemoved(frame);
     // Where the room is smaller than the window's layout asks for, it gets
     // that room all the same: its parts shrink, nothing leaves the screen.

@@ -92,12 +92,12 @@ QRect placeToolWindow(const ToolPlacement& p)
         return *r;
     // Over the drawing area, clear of the scroll bar, the button and the
     // others: at the smallest size, else at the most room there is, when
-    // that is at least half the smallest size each way.
+    // that is at least half the smallest size each way and holds the layout.
     obstacles.front() = p.keepVisible;
     const QList<QRect> free = freeRectangles(p.room, obstacles);
     if (auto r = best(free, p, smallest))
         return *r;
-    if (auto r = best(free, p, smallest / 2))
+    if (auto r = best(free, p, (smallest / 2).expandedTo(p.least).boundedTo(smallest)))
         return *r;
     // Over the others too, each a title bar's height lower than the last.
     QRect r = best(freeRectangles(p.room, {p.keepVisible}), p, QSize(1, 1)).value_or(p.room);

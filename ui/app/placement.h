@@ -15,6 +15,7 @@ struct ToolPlacement {
     QList<QRect> others;  // the tool windows already open
     QSize wanted;         // the size it would like
     QSize smallest;       // the size below which it is cramped
+    QSize least{};        // the size below which its layout no longer holds
 };
 
 // Beside or below the main window (and beside or below the tool windows
@@ -22,7 +23,8 @@ struct ToolPlacement {
 // holds the smallest size, it goes over the main window's drawing area, on
 // the side away from the scroll bar and button, which stay visible; other
 // tool windows are then avoided where possible and else overlapped with an
-// offset, so that each title bar shows. The result lies inside the room.
+// offset, so that each title bar shows: a window whole above another rather
+// than one squeezed below its layout. The result lies inside the room.
 QRect placeToolWindow(const ToolPlacement& p);
 
 } // namespace cordic::ui

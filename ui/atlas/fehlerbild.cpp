@@ -302,7 +302,9 @@ void Fehlerbild::zeigeErgebnis()
         series->attachAxis(achseN);
         series->attachAxis(achseFehler);
     }
-    chart->legend()->setAlignment(Qt::AlignTop);
+    // The legend stands in the figures beside the plot, one entry a line:
+    // the chart's own keeps to one line and cuts the names where it is narrow.
+    chart->legend()->hide();
     chart->setBackgroundRoundness(0);
     chart->setDropShadowEnabled(false);
     chart->setMargins(QMargins(4, 4, 4, 4));
@@ -323,13 +325,23 @@ void Fehlerbild::beschrifteErgebnis()
     const double r = atlas_.r();
     chart->setTitle(r == 1.0 ? tr("Fehler über n: die 360 ganzen Grad der Tafel")
                              : tr("Fehler über n: die 360 ganzen Grad, Vektoren der Länge %1").arg(kurz(r)));
-    series.at(0)->setName(tr("größter |Fehler|"));
+    series.at(0)->setName(tr("größter Fehler"));
     series.at(1)->setName(tr("RMS-Fehler"));
-    series.at(2)->setName(tr("Schranke arctan(2^(1−n))"));
+    series.at(2)->setName(tr("Schranke arctan(2¹⁻ⁿ)"));
     chart->axes(Qt::Horizontal).constFirst()->setTitleText(tr("n (CORDIC-Schritte)"));
     chart->axes(Qt::Vertical).constFirst()->setTitleText(tr("Fehler in Grad"));
 
-    QString figures = tr("<b>Größter Winkelfehler</b><br>über die 360 ganzen Grad<br><br>") + QStringLiteral("<table>");
+    // Each curve's name behind a stroke in its colour, dashed for the bound.
+    QString figures = QStringLiteral("<table>");
+    for (QAbstractSeries* s : series) {
+        const auto* line = static_cast<QLineSeries*>(s);
+        const bool dashed = line->pen().style() != Qt::SolidLine;
+        figures += QStringLiteral("<tr><td><span style=\"color:%1\">%2</span>&nbsp;</td><td>%3</td></tr>")
+                       .arg(line->pen().color().name(), dashed ? QStringLiteral("╌╌") : QStringLiteral("━━"),
+                            line->name().toHtmlEscaped());
+    }
+    figures += QStringLiteral("</table><p></p>");
+    figures += tr("<b>Größter Winkelfehler</b><br>über die 360 ganzen Grad<br><br>") + QStringLiteral("<table>");
     for (int n : kGenannteZahlen)
         figures += QStringLiteral("<tr><td>n = %1:&nbsp;</td><td align=right>%2°</td></tr>")
                        .arg(n)

@@ -28,7 +28,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLegend>
-#include <QLegendMarker>
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QPainter>
@@ -103,7 +102,8 @@ QString factor(double x, int decimals = 16)
     return x < 0 || t.startsWith(QLatin1Char('-')) ? QStringLiteral("(%1)").arg(t) : t;
 }
 
-QString sign(int d) { return d > 0 ? QStringLiteral("(+1)") : QStringLiteral("(-1)"); }
+// The direction as a factor, with the minus sign of a formula.
+QString sign(int d) { return d > 0 ? QStringLiteral("(+1)") : QStringLiteral("(−1)"); }
 
 // Indices as subscripts: "X₁₂".
 QString sub(int i)
@@ -198,6 +198,7 @@ Schrittfenster::Schrittfenster(const TForm1& form, QWidget* parent)
       AktuellesN(new QScatterSeries),
       Schranke(new QLineSeries),
       Gewaehlt(new QScatterSeries),
+      Legende(new QLabel(this)),
       Zeiger(new Zeigerbild(this)),
       Formeln(new Formeltafel(this)),
       Verstaerkung(new Formeltafel(this)),
@@ -208,6 +209,7 @@ Schrittfenster::Schrittfenster(const TForm1& form, QWidget* parent)
       Abspielen(new QToolButton(this)),
       Tempo(new QComboBox(this)),
       Takt(new QTimer(this)),
+      Glaetten(new QTimer(this)),
       Drehung(new QVariantAnimation(this)),
       form_(form),
       chart_(new QChart),
@@ -289,21 +291,39 @@ Schrittfenster::Schrittfenster(const TForm1& form, QWidget* parent)
     // The theme's white is a gradient from white to white, filled pixel by
     // pixel (and handed to other threads); plain white is one fill.
     chart_->setBackgroundBrush(Qt::white);
-    chart_->legend()->setAlignment(Qt::AlignBottom);
-    // The chosen step's mark is named in the plot's tooltip: with a fifth
-    // entry the legend cut the others' names.
-    for (QLegendMarker* marker : chart_->legend()->markers(Gewaehlt))
-        marker->setVisible(false);
+    // The legend is a label under the chart: the chart's own legend keeps
+    // to one line and cuts its entries' names in a narrow window.
+    chart_->legend()->hide();
+    Legende->setTextFormat(Qt::RichText);
+    Legende->setAlignment(Qt::AlignCenter);
+    Legende->setAutoFillBackground(true);
+    QPalette white = Legende->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::WindowText, Qt::black);
+    Legende->setPalette(white);
+    Legende->setContentsMargins(4, 0, 4, 4);
     chart_->setMargins(QMargins(4, 4, 4, 4));
     Diagramm = new QChartView(chart_, this);
-    // Without antialiasing: its long lines cost more than the rest of the plot.
+    // Without antialiasing while the point moves: its long lines cost more
+    // than the rest of the plot, and a press with this window open is to
+    // stay within a millisecond. A fifth of a second after the last change
+    // the plot is drawn once more, antialiased.
     Diagramm->setRenderHint(QPainter::Antialiasing, false);
+    Glaetten->setSingleShot(true);
+    Glaetten->setInterval(200);
+    connect(Glaetten, &QTimer::timeout, this, [this] {
+        Diagramm->setRenderHint(QPainter::Antialiasing, true);
+        Diagramm->viewport()->update();
+    });
     Diagramm->setMinimumSize(220, 180);
+    // White to the edges, as the legend under it.
+    Diagramm->setBackgroundBrush(Qt::white);
     Diagramm->setCacheMode(QGraphicsView::CacheBackground);
     // One rectangle to repaint instead of the curves' several: inside a
     // rectangle the cached background and the fills are plain copies.
     Diagramm->setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
-    // Nothing is antialiased, so nothing reaches past what changed: without
+    // Nothing is antialiased while it changes, so nothing reaches past what
+    // changed (the antialiased picture is repainted whole): without
     // the view's two pixels of slack the axis labels, whose frames touch
     // the plot area, are not laid out and drawn again for every point.
     Diagramm->setOptimizationFlag(QGraphicsView::DontAdjustForAntialiasing);
@@ -378,7 +398,13 @@ Schrittfenster::Schrittfenster(const TForm1& form, QWidget* parent)
     pictures->addWidget(Zeiger);
     Rechts = new QSplitter(Qt::Vertical);
     Rechts->addWidget(pictures);
-    Rechts->addWidget(Diagramm);
+    auto* plot = new QWidget;
+    auto* plotLayout = new QVBoxLayout(plot);
+    plotLayout->setContentsMargins(0, 0, 0, 0);
+    plotLayout->setSpacing(0);
+    plotLayout->addWidget(Diagramm, 1);
+    plotLayout->addWidget(Legende);
+    Rechts->addWidget(plot);
     Rechts->setStretchFactor(0, 2);
     Rechts->setStretchFactor(1, 3);
     Teilung = new QSplitter(Qt::Horizontal);
@@ -434,6 +460,24 @@ Schrittfenster::Schrittfenster(const TForm1& form, QWidget* parent)
 
 Schrittfenster::~Schrittfenster() = default;
 
+// Each series' name behind a mark in its colour (a line for a curve, a dot
+// or a square for a mark, as the plot draws them), in two columns: the
+// curves on the left, the marks and the bound on the right.
+QString Schrittfenster::legendenText() const
+{
+    const auto entry = [](const QColor& colour, const QString& mark, const QString& name) {
+        return QStringLiteral("<td><span style=\"color:%1\">%2</span>&nbsp;%3</td>")
+            .arg(colour.name(), mark, name.toHtmlEscaped());
+    };
+    const QString line = QStringLiteral("━━"), dot = QStringLiteral("●"), square = QStringLiteral("■");
+    const QString gap = QStringLiteral("<td width=\"16\"></td>");
+    return QStringLiteral("<table cellspacing=\"0\"><tr>") + entry(FehlerJeSchritt->pen().color(), line, FehlerJeSchritt->name()) +
+           gap + entry(Schranke->pen().color(), line, Schranke->name()) + QStringLiteral("</tr><tr>") +
+           entry(FehlerJeN->pen().color(), line, FehlerJeN->name()) + gap +
+           entry(AktuellesN->color(), dot, AktuellesN->name()) + QStringLiteral("</tr><tr><td></td>") + gap +
+           entry(Gewaehlt->color(), square, Gewaehlt->name()) + QStringLiteral("</tr></table>");
+}
+
 void Schrittfenster::retranslate()
 {
     setWindowTitle(tr("Schritte"));
@@ -441,8 +485,8 @@ void Schrittfenster::retranslate()
     setColumnWidths(true);
     const QString columnTips[8] = {
         tr("Schritt k: Start vor dem ersten Schritt, 1 bis n die Mikrodrehungen, Ende die Korrektur durch den Rest."),
-        tr("Drehrichtung d des Schritts (↺ +1 gegen, ↻ -1 im Uhrzeigersinn), in der Startzeile der Quadrant Q."),
-        tr("Der Winkel arctan(2^(1-k)) des Schritts in Grad, am Start die Vordrehung Q·90°, am Ende die Korrektur durch den Rest."),
+        tr("Drehrichtung d des Schritts (↺ +1 gegen, ↻ −1 im Uhrzeigersinn), in der Startzeile der Quadrant Q."),
+        tr("Der Winkel arctan(2^(1−k)) des Schritts in Grad, am Start die Vordrehung Q·90°, am Ende die Korrektur durch den Rest."),
         tr("X nach dem Schritt, in der Startzeile X0 des Startvektors."),
         tr("Y nach dem Schritt, der Rest, den die folgenden Schritte gegen 0 drehen; in der Startzeile Y0."),
         tr("Der Winkel bis hierher, (2·Z/π + Q)·90°, in der Zeile Ende mit der Korrektur durch den Rest."),
@@ -452,11 +496,15 @@ void Schrittfenster::retranslate()
     for (int c = 0; c < 8; ++c)
         Tabelle->horizontalHeaderItem(c)->setToolTip(columnTips[c]);
     Tabelle->setToolTip(tr("Jeder Schritt der Messung; die gewählte Zeile zeigen Fächer, Zeiger, Diagramm und Formeln."));
-    FehlerJeSchritt->setName(tr("je Schritt k"));
-    FehlerJeN->setName(tr("je Anzahl n"));
-    AktuellesN->setName(tr("jetzt"));
-    Schranke->setName(tr("Schranke"));
-    Gewaehlt->setName(tr("gewählt"));
+    FehlerJeSchritt->setName(tr("Fehler nach Schritt k"));
+    FehlerJeN->setName(tr("Fehler mit n Schritten"));
+    AktuellesN->setName(tr("n jetzt"));
+    Schranke->setName(tr("Schranke arctan(2¹⁻ⁿ)"));
+    Gewaehlt->setName(tr("gewählter Schritt"));
+    Legende->setText(legendenText());
+    Legende->setToolTip(tr("Blau: der Fehler des Winkels nach jedem Schritt k dieser Messung, vor der Korrektur "
+                           "durch den Rest. Grün: der Fehler der ganzen Messung mit n Schritten, für jedes n. "
+                           "Orange: das n des Hauptfensters. Violett: der gewählte Schritt."));
     axisK_->setTitleText(tr("Schritt k bzw. Anzahl n"));
     axisError_->setTitleText(tr("|Fehler| in Grad"));
     chart_->setTitle(tr("Winkelfehler"));
@@ -474,7 +522,7 @@ void Schrittfenster::retranslate()
     for (int i = 0; i < Tempo->count(); ++i)
         Tempo->setItemText(i, tr("%1 s je Schritt").arg(QLocale().toString(Tempo->itemData(i).toInt() / 1000.0)));
     Tempo->setToolTip(tr("Wie lange jeder Schritt beim Abspielen steht."));
-    Diagramm->setToolTip(tr("Der Betrag des Winkelfehlers je Schritt k und je Anzahl n, mit der Schranke arctan(2^(1-n)); das violette Quadrat ist der gewählte Schritt. Ein Fehler von genau 0 steht auf der untersten Linie, 1e-18."));
+    Diagramm->setToolTip(tr("Der Betrag des Winkelfehlers je Schritt k und je Anzahl n, mit der Schranke arctan(2^(1−n)); das violette Quadrat ist der gewählte Schritt. Ein Fehler von genau 0 steht auf der untersten Linie, 1e-18."));
     Bild->setToolTip(tr("Der Punkt, die Vierteldrehungen zum Startvektor und der Zeiger nach jedem Schritt auf dem Einheitskreis."));
     Zeiger->setToolTip(tr("Der Zeiger, wie die Schritte ihn rechnen: er dreht sich und wächst mit jedem Schritt."));
     Kopf->setToolTip(tr("Der Punkt, die Anzahl n und die vier Zeilen des Hauptfensters."));
@@ -643,7 +691,7 @@ QString Schrittfenster::formeln() const
     QStringList l;
     if (schritt_ == 0) {
         // The quadrant's start vector, as the measurement's table of quadrants.
-        static const char* const start[4][2] = {{"X", "Y"}, {"Y", "-X"}, {"-X", "-Y"}, {"-Y", "X"}};
+        static const char* const start[4][2] = {{"X", "Y"}, {"Y", "−X"}, {"−X", "−Y"}, {"−Y", "X"}};
         const auto& rule = start[v.quadrant];
         l << tr("Start: der Punkt X = %1, Y = %2").arg(number(v.x), number(v.y));
         l << tr("Quadrant %1: vorab %1 Vierteldrehungen im Uhrzeigersinn, um %2°").arg(v.quadrant).arg(number(v.grad0, 10));
@@ -657,20 +705,20 @@ QString Schrittfenster::formeln() const
         const CordicSchritt* before = k > 1 ? &v.schritte[static_cast<size_t>(k - 2)] : nullptr;
         const double px = before ? before->x : v.x0, py = before ? before->y : v.y0, pz = before ? before->z : 0;
         const double pgrad = before ? before->grad : v.grad0;
-        const QString K = sub(k), P = sub(k - 1), power = QStringLiteral("2^(%1)").arg(1 - k);
+        const QString K = sub(k), P = sub(k - 1), power = QStringLiteral("2^(%1)").arg(k == 1 ? QStringLiteral("0") : QStringLiteral("−%1").arg(k - 1));
         l << tr("Schritt %1 von %2: Y%3 %4 0, also d%5 = %6, %7")
                  .arg(k)
                  .arg(n)
                  .arg(P, s.d > 0 ? QStringLiteral("<") : QStringLiteral("≥"), K,
-                      s.d > 0 ? QStringLiteral("+1") : QStringLiteral("-1"),
+                      s.d > 0 ? QStringLiteral("+1") : QStringLiteral("−1"),
                       s.d > 0 ? tr("gegen den Uhrzeigersinn") : tr("im Uhrzeigersinn"));
-        l << QStringLiteral("2^(1-k) = %1 = %2").arg(power, number(s.p));
-        l << QStringLiteral("X%1 = X%2 - d%1·%3·Y%2").arg(K, P, power);
-        l << QStringLiteral("   = %1 - %2·%3·%4 = %5").arg(number(px), sign(s.d), number(s.p), factor(py), number(s.x));
+        l << QStringLiteral("2^(1−k) = %1 = %2").arg(power, number(s.p));
+        l << QStringLiteral("X%1 = X%2 − d%1·%3·Y%2").arg(K, P, power);
+        l << QStringLiteral("   = %1 − %2·%3·%4 = %5").arg(number(px), sign(s.d), number(s.p), factor(py), number(s.x));
         l << QStringLiteral("Y%1 = Y%2 + d%1·%3·X%2").arg(K, P, power);
         l << QStringLiteral("   = %1 + %2·%3·%4 = %5").arg(number(py), sign(s.d), number(s.p), factor(px), number(s.y));
-        l << tr("Z%1 = Z%2 - d%1·arctan(%3), in Bogenmaß").arg(K, P, power);
-        l << QStringLiteral("   = %1 - %2·%3 = %4").arg(number(pz), sign(s.d), number(s.a), number(s.z));
+        l << tr("Z%1 = Z%2 − d%1·arctan(%3), in Bogenmaß").arg(K, P, power);
+        l << QStringLiteral("   = %1 − %2·%3 = %4").arg(number(pz), sign(s.d), number(s.a), number(s.z));
         l << tr("Winkel (2·Z%1/π + Q)·90° = %2°, vorher %3°").arg(K, number(s.grad, 12), number(pgrad, 12));
     } else {
         const CordicSchritt& last = v.schritte.back();
@@ -703,7 +751,7 @@ QString Schrittfenster::verstaerkung() const
         l << QStringLiteral("   = %1").arg(number(s.kn));
         l << tr("Konstante des Programms:");
         l << QStringLiteral("K  = %1").arg(number(v.konstante));
-        l << tr("Längenfehler K/K%1 - 1:").arg(sub(k));
+        l << tr("Längenfehler K/K%1 − 1:").arg(sub(k));
         l << QStringLiteral("   = %1").arg(number(s.laengenfehler));
     }
     return l.join(QLatin1Char('\n'));
@@ -802,6 +850,14 @@ void Schrittfenster::fillPlot(bool point)
         Schranke->replace(bound);
     }
     AktuellesN->replace(QList<QPointF>{QPointF(verlauf_.n, shown(verlauf_.fehler))});
+    // Fast lines while it changes; the whole plot once, because the
+    // antialiased lines' edges reach past what an update of the changed
+    // curves repaints.
+    if (Diagramm->renderHints().testFlag(QPainter::Antialiasing)) {
+        Diagramm->setRenderHint(QPainter::Antialiasing, false);
+        Diagramm->viewport()->update();
+    }
+    Glaetten->start();
 }
 
 } // namespace cordic::ui

@@ -51,6 +51,7 @@ public:
     QScatterSeries* AktuellesN;      // the current n on that series
     QLineSeries* Schranke;           // arctan(2^(1-n))
     QScatterSeries* Gewaehlt;        // the chosen step's error
+    QLabel* Legende;                 // the plot's legend under it, wrapping where it is narrow
     Zeigerbild* Zeiger;
     Formeltafel* Formeln;        // the chosen step's rules with its numbers
     Formeltafel* Verstaerkung;   // the gain of the steps so far, the constant and the length error
@@ -64,6 +65,7 @@ public:
     QToolButton* Abspielen;  // checked while playing
     QComboBox* Tempo;        // seconds a step while playing
     QTimer* Takt;            // one step a tick while playing
+    QTimer* Glaetten;        // the plot's curves antialiased once the point rests
     QVariantAnimation* Drehung;  // the step's turn in the vector view while playing
 
     // The chosen step: 0 the start, 1..n a step, n + 1 "Ende"; the table's row.
@@ -106,6 +108,7 @@ private:
     void showChosen();
     QString formeln() const;
     QString verstaerkung() const;
+    QString legendenText() const;
     void nextTick();
     void drawTable(QPainter& painter) const;
     void drawPlot(QPainter& painter);

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QGraphicsPixmapItem>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLogValueAxis>
 #include <QPainter>
 #include <QTableWidget>
@@ -52,7 +53,8 @@ QSize Schrittfenster::bildGroesse(Ansicht ansicht) const
     case Ansicht::Faecher:
         return Bild->size();
     case Ansicht::Diagramm:
-        return Diagramm->viewport()->size();
+        // The chart with its legend under it.
+        return Diagramm->viewport()->size() + QSize(0, Legende->height());
     }
     return {};
 }
@@ -93,6 +95,7 @@ void Schrittfenster::drawPlot(QPainter& painter)
         axis->setGridLineVisible(true);
     const QRect source = Diagramm->viewport()->rect();
     Diagramm->render(&painter, QRectF(source), source);
+    Legende->render(&painter, QPoint(0, source.height()), QRegion(), QWidget::DrawChildren);
     for (QAbstractAxis* axis : chart_->axes())
         axis->setGridLineVisible(false);
     grid_->setVisible(true);

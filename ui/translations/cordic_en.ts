@@ -138,16 +138,8 @@
         <translation>Error over n: the table’s 360 whole degrees</translation>
     </message>
     <message>
-        <source>größter |Fehler|</source>
-        <translation>largest |error|</translation>
-    </message>
-    <message>
         <source>RMS-Fehler</source>
         <translation>RMS error</translation>
-    </message>
-    <message>
-        <source>Schranke arctan(2^(1−n))</source>
-        <translation>bound arctan(2^(1−n))</translation>
     </message>
     <message>
         <source>n (CORDIC-Schritte)</source>
@@ -272,6 +264,14 @@
     <message>
         <source>Daten konnten nicht gespeichert werden</source>
         <translation>The data could not be saved</translation>
+    </message>
+    <message>
+        <source>größter Fehler</source>
+        <translation>largest error</translation>
+    </message>
+    <message>
+        <source>Schranke arctan(2¹⁻ⁿ)</source>
+        <translation>bound arctan(2¹⁻ⁿ)</translation>
     </message>
 </context>
 <context>
@@ -637,22 +637,6 @@ Licence: GPL-3.0-or-later (GNU General Public License, version 3 or later).</tra
         <translation>Steps</translation>
     </message>
     <message>
-        <source>je Schritt k</source>
-        <translation>for each step k</translation>
-    </message>
-    <message>
-        <source>je Anzahl n</source>
-        <translation>for each count n</translation>
-    </message>
-    <message>
-        <source>jetzt</source>
-        <translation>now</translation>
-    </message>
-    <message>
-        <source>Schranke</source>
-        <translation>bound</translation>
-    </message>
-    <message>
         <source>Schritt k bzw. Anzahl n</source>
         <translation>step k or count n</translation>
     </message>
@@ -737,14 +721,6 @@ Licence: GPL-3.0-or-later (GNU General Public License, version 3 or later).</tra
         <translation>Step k: Start before the first step, 1 to n the micro-rotations, End the correction by the residual.</translation>
     </message>
     <message>
-        <source>Drehrichtung d des Schritts (↺ +1 gegen, ↻ -1 im Uhrzeigersinn), in der Startzeile der Quadrant Q.</source>
-        <translation>The step’s direction d (↺ +1 counter-clockwise, ↻ -1 clockwise), in the start row the quadrant Q.</translation>
-    </message>
-    <message>
-        <source>Der Winkel arctan(2^(1-k)) des Schritts in Grad, am Start die Vordrehung Q·90°, am Ende die Korrektur durch den Rest.</source>
-        <translation>The step’s angle arctan(2^(1-k)) in degrees, at the start the pre-rotation Q·90°, at the end the correction by the residual.</translation>
-    </message>
-    <message>
         <source>X nach dem Schritt, in der Startzeile X0 des Startvektors.</source>
         <translation>X after the step, in the start row X0 of the start vector.</translation>
     </message>
@@ -767,10 +743,6 @@ Licence: GPL-3.0-or-later (GNU General Public License, version 3 or later).</tra
     <message>
         <source>Jeder Schritt der Messung; die gewählte Zeile zeigen Fächer, Zeiger, Diagramm und Formeln.</source>
         <translation>Every step of the measurement; the fan, the vector, the plot and the formulas show the chosen row.</translation>
-    </message>
-    <message>
-        <source>gewählt</source>
-        <translation>chosen</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -809,10 +781,6 @@ Licence: GPL-3.0-or-later (GNU General Public License, version 3 or later).</tra
         <translation>clockwise</translation>
     </message>
     <message>
-        <source>Z%1 = Z%2 - d%1·arctan(%3), in Bogenmaß</source>
-        <translation>Z%1 = Z%2 - d%1·arctan(%3), in radians</translation>
-    </message>
-    <message>
         <source>Winkel (2·Z%1/π + Q)·90° = %2°, vorher %3°</source>
         <translation>Angle (2·Z%1/π + Q)·90° = %2°, before %3°</translation>
     </message>
@@ -849,10 +817,6 @@ Licence: GPL-3.0-or-later (GNU General Public License, version 3 or later).</tra
         <translation>The program’s constant:</translation>
     </message>
     <message>
-        <source>Längenfehler K/K%1 - 1:</source>
-        <translation>Length error K/K%1 - 1:</translation>
-    </message>
-    <message>
         <source>Der Ursprung hat keinen Winkel: ein Klick neben die Mitte der Zeichenfläche setzt einen Punkt.</source>
         <translation>The origin has no angle: a click beside the centre of the drawing area sets a point.</translation>
     </message>
@@ -885,8 +849,48 @@ Licence: GPL-3.0-or-later (GNU General Public License, version 3 or later).</tra
         <translation>Save picture…</translation>
     </message>
     <message>
-        <source>Der Betrag des Winkelfehlers je Schritt k und je Anzahl n, mit der Schranke arctan(2^(1-n)); das violette Quadrat ist der gewählte Schritt. Ein Fehler von genau 0 steht auf der untersten Linie, 1e-18.</source>
-        <translation>The size of the angle error for each step k and each count n, with the bound arctan(2^(1-n)); the violet square is the chosen step. An error of exactly 0 stands on the lowest line, 1e-18.</translation>
+        <source>Drehrichtung d des Schritts (↺ +1 gegen, ↻ −1 im Uhrzeigersinn), in der Startzeile der Quadrant Q.</source>
+        <translation>The step’s direction d (↺ +1 counter-clockwise, ↻ −1 clockwise), in the start row the quadrant Q.</translation>
+    </message>
+    <message>
+        <source>Der Winkel arctan(2^(1−k)) des Schritts in Grad, am Start die Vordrehung Q·90°, am Ende die Korrektur durch den Rest.</source>
+        <translation>The step’s angle arctan(2^(1−k)) in degrees, at the start the pre-rotation Q·90°, at the end the correction by the residual.</translation>
+    </message>
+    <message>
+        <source>Fehler nach Schritt k</source>
+        <translation>error after step k</translation>
+    </message>
+    <message>
+        <source>Fehler mit n Schritten</source>
+        <translation>error with n steps</translation>
+    </message>
+    <message>
+        <source>n jetzt</source>
+        <translation>n now</translation>
+    </message>
+    <message>
+        <source>Schranke arctan(2¹⁻ⁿ)</source>
+        <translation>bound arctan(2¹⁻ⁿ)</translation>
+    </message>
+    <message>
+        <source>gewählter Schritt</source>
+        <translation>chosen step</translation>
+    </message>
+    <message>
+        <source>Blau: der Fehler des Winkels nach jedem Schritt k dieser Messung, vor der Korrektur durch den Rest. Grün: der Fehler der ganzen Messung mit n Schritten, für jedes n. Orange: das n des Hauptfensters. Violett: der gewählte Schritt.</source>
+        <translation>Blue: the angle’s error after each step k of this measurement, before the correction by the residual. Green: the error of the whole measurement with n steps, for each n. Orange: the main window’s n. Violet: the chosen step.</translation>
+    </message>
+    <message>
+        <source>Der Betrag des Winkelfehlers je Schritt k und je Anzahl n, mit der Schranke arctan(2^(1−n)); das violette Quadrat ist der gewählte Schritt. Ein Fehler von genau 0 steht auf der untersten Linie, 1e-18.</source>
+        <translation>The size of the angle error for each step k and each count n, with the bound arctan(2^(1−n)); the violet square is the chosen step. An error of exactly 0 stands on the lowest line, 1e-18.</translation>
+    </message>
+    <message>
+        <source>Z%1 = Z%2 − d%1·arctan(%3), in Bogenmaß</source>
+        <translation>Z%1 = Z%2 − d%1·arctan(%3), in radians</translation>
+    </message>
+    <message>
+        <source>Längenfehler K/K%1 − 1:</source>
+        <translation>Length error K/K%1 − 1:</translation>
     </message>
 </context>
 <context>
