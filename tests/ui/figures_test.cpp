@@ -145,6 +145,14 @@ void FiguresTest::formatFromTheChosenFilter()
     // No filter told: by the name's ending.
     QCOMPARE(cordic::ui::figureFormatOf(QString(), "a.PDF").kind, FigureKind::Pdf);
     QCOMPARE(cordic::ui::figureFormatOf(QString(), "a.png").kind, FigureKind::Png);
+    // A typed ending wins over the filter shown: "fan.pdf" typed while the
+    // SVG filter stands is a PDF; a PNG filter keeps its size for a .png.
+    QCOMPARE(cordic::ui::figureFormatOf(filters[0], "fan.pdf").kind, FigureKind::Pdf);
+    QCOMPARE(cordic::ui::figureFormatOf(filters[1], "fan.SVG").kind, FigureKind::Svg);
+    const FigureFormat png = cordic::ui::figureFormatOf(filters[0], "fan.png");
+    QCOMPARE(png.kind, FigureKind::Png);
+    QCOMPARE(png.scale, 1.0);
+    QCOMPARE(cordic::ui::figureFormatOf(filters[4], "fan.png").scale, 300.0 / 96.0);
 }
 
 void FiguresTest::mainDrawingThroughTheMenu()

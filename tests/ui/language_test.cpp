@@ -19,6 +19,10 @@
 
 #include <QToolButton>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QTimer>
+#include <QTreeView>
+#include "dialogs.h"
 #include <QHeaderView>
 #include <QLocale>
 #include <QMenu>
@@ -126,6 +130,8 @@ private slots:
     void switchRetranslatesEveryOpenWindow();
     void errorBoxSpeaksTheLanguage_data();
     void errorBoxSpeaksTheLanguage();
+    void fileDialogDatesAndSizesInTheLanguageShown_data();
+    void fileDialogDatesAndSizesInTheLanguageShown();
 
 private:
     void openAll();
@@ -397,6 +403,58 @@ void LanguageTest::errorBoxSpeaksTheLanguage()
     QCOMPARE(fixture.dialogs.boxes[0].text, message);
     QCOMPARE(fixture.dialogs.boxes[0].buttonText, QStringLiteral("OK"));
     fixture.window.reset();
+}
+
+void LanguageTest::fileDialogDatesAndSizesInTheLanguageShown_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::newRow("German") << Language::German;
+    QTest::newRow("English") << Language::English;
+}
+
+// Whatever locale the program was started in (ctest runs this under C,
+// German and English ones), the save dialog writes a file's date and size as
+// the language shown does: "1.02.26, 10:30" and "1,5 KiB" in German.
+void LanguageTest::fileDialogDatesAndSizesInTheLanguageShown()
+{
+    QFETCH(Language, language);
+    language_->use(language);
+    const QLocale shown = language == Language::English ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                                        : QLocale(QLocale::German, QLocale::Germany);
+    const QString name = QString::fromStdString(folder.file("tafel.txt"));
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(1536, 'x'));
+    QVERIFY(file.flush());  // written before the time is set
+    const QDateTime when(QDate(2026, 2, 1), QTime(10, 30));
+    QVERIFY(file.setFileTime(when, QFileDevice::FileModificationTime));
+    file.close();
+
+    QString date, size;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        dialog->setDirectory(QString::fromStdString(folder.path().string()));
+        auto* view = dialog->findChild<QTreeView*>();
+        // The folder is read in another thread: wait for the file's row.
+        QTRY_VERIFY_WITH_TIMEOUT(view && view->model()->rowCount(view->rootIndex()) > 0, 5000);
+        const QAbstractItemModel* model = view->model();
+        for (int row = 0; row < model->rowCount(view->rootIndex()); ++row) {
+            if (model->index(row, 0, view->rootIndex()).data().toString() == QStringLiteral("tafel.txt")) {
+                size = model->index(row, 1, view->rootIndex()).data().toString();
+                date = model->index(row, 3, view->rootIndex()).data().toString();
+            }
+        }
+        dialog->reject();
+    });
+    cordic::ui::RealDialogs real;
+    cordic::ui::SaveFileRequest request;
+    request.caption = QStringLiteral("Speichern");
+    QVERIFY(!real.saveFileName(nullptr, request));
+    QCOMPARE(date, shown.toString(when, QLocale::ShortFormat));
+    QCOMPARE(size, shown.formattedDataSize(1536));
+    std::filesystem::remove(folder.file("tafel.txt"));
 }
 
 QTEST_MAIN(LanguageTest)

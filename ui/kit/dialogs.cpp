@@ -2,11 +2,44 @@
 #include "dialogs.h"
 
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 
 namespace cordic::ui {
+namespace {
+
+// The file dialog's sizes and dates in the language shown: its own model
+// writes them in the locale the program was started in (a C or English
+// one under the German interface).
+class LocalisedFiles : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || !files || !index.isValid())
+            return QIdentityProxyModel::data(index, role);
+        const QModelIndex file = mapToSource(index);
+        switch (index.column()) {
+        case kSizeColumn:
+            return files->isDir(file) ? QString() : QLocale().formattedDataSize(files->size(file));
+        case kDateColumn:
+            return QLocale().toString(files->lastModified(file), QLocale::ShortFormat);
+        default:
+            return QIdentityProxyModel::data(index, role);
+        }
+    }
+
+private:
+    static constexpr int kSizeColumn = 1;  // the file system model's columns
+    static constexpr int kDateColumn = 3;
+};
+
+} // namespace
 
 void RealDialogs::messageBox(QWidget* parent, const MessageBoxRequest& request)
 {
@@ -18,6 +51,8 @@ void RealDialogs::messageBox(QWidget* parent, const MessageBoxRequest& request)
 std::optional<QString> RealDialogs::saveFileName(QWidget* parent, const SaveFileRequest& request)
 {
     QFileDialog dialog(parent, request.caption, QString(), request.filters);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setProxyModel(new LocalisedFiles(&dialog));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     if (!request.askBeforeReplacing)

@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSvgGenerator>
+#include <optional>
 
 namespace cordic::ui {
 namespace {
@@ -24,12 +25,24 @@ struct Choice {
 };
 // 300 dpi: a view pixel is a 96th of an inch on the screen.
 const Choice kChoices[] = {
-    {"SVG-Grafik (*.svg)", {FigureKind::Svg, 1}},
-    {"PDF-Dokument (*.pdf)", {FigureKind::Pdf, 1}},
-    {"PNG-Bild, Bildschirmgröße (*.png)", {FigureKind::Png, 1}},
-    {"PNG-Bild, doppelte Größe (*.png)", {FigureKind::Png, 2}},
-    {"PNG-Bild, 300 dpi (*.png)", {FigureKind::Png, 300.0 / 96.0}},
+    {QT_TRANSLATE_NOOP("QObject", "SVG-Grafik (*.svg)"), {FigureKind::Svg, 1}},
+    {QT_TRANSLATE_NOOP("QObject", "PDF-Dokument (*.pdf)"), {FigureKind::Pdf, 1}},
+    {QT_TRANSLATE_NOOP("QObject", "PNG-Bild, Bildschirmgröße (*.png)"), {FigureKind::Png, 1}},
+    {QT_TRANSLATE_NOOP("QObject", "PNG-Bild, doppelte Größe (*.png)"), {FigureKind::Png, 2}},
+    {QT_TRANSLATE_NOOP("QObject", "PNG-Bild, 300 dpi (*.png)"), {FigureKind::Png, 300.0 / 96.0}},
 };
+
+// The kind a file name's ending asks for, if it names one.
+std::optional<FigureKind> kindOfEnding(const QString& fileName)
+{
+    if (fileName.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
+        return FigureKind::Svg;
+    if (fileName.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+        return FigureKind::Pdf;
+    if (fileName.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
+        return FigureKind::Png;
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -37,20 +50,21 @@ QString figureFilters()
 {
     QStringList filters;
     for (const Choice& c : kChoices)
-        filters << QString::fromUtf8(c.filter);
+        filters << QObject::tr(c.filter);
     return filters.join(QStringLiteral(";;"));
 }
 
 FigureFormat figureFormatOf(const QString& filter, const QString& fileName)
 {
+    // The name's ending decides the kind: a file typed as "a.pdf" is a PDF
+    // whichever filter was shown. The filter gives the rest (the PNG's
+    // size) where it is of that kind, and the kind where the name has no
+    // known ending.
+    const std::optional<FigureKind> ending = kindOfEnding(fileName);
     for (const Choice& c : kChoices)
-        if (filter == QString::fromUtf8(c.filter))
+        if (filter == QObject::tr(c.filter) && (!ending || *ending == c.format.kind))
             return c.format;
-    if (fileName.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
-        return {FigureKind::Svg, 1};
-    if (fileName.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
-        return {FigureKind::Pdf, 1};
-    return {FigureKind::Png, 1};
+    return {ending.value_or(FigureKind::Png), 1};
 }
 
 QByteArray figureBytes(QSize size, const QString& title, FigureFormat format, const FigureDrawing& draw)

@@ -23,7 +23,8 @@ struct FigureFormat {
 };
 
 // The choices a save dialog offers, one filter each, and the format of a
-// chosen filter (by the name's ending when no filter was told).
+// file: the kind its name's ending names, else the chosen filter's; a PNG's
+// size from the filter where that is a PNG choice.
 QString figureFilters();
 FigureFormat figureFormatOf(const QString& filter, const QString& fileName);
 

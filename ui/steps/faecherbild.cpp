@@ -61,16 +61,34 @@ void Faecherbild::setZoom(double zoom)
     update();
 }
 
+QString Faecherbild::caption() const { return tr("Zeiger nach jedem Schritt, ohne den Längenzuwachs"); }
+
+QRect Faecherbild::captionBox() const
+{
+    // Measured once a size: every point's place depends on it.
+    if (captionFor_ != size()) {
+        captionBox_ = QFontMetrics(font()).boundingRect(QRect(6, 4, std::max(1, width() - 12), height()),
+                                                        Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, caption());
+        captionFor_ = size();
+    }
+    return captionBox_;
+}
+
+// The plane lies below the caption, which wraps where the view is narrow:
+// it neither crosses the axis nor lies on the arc, and a saved picture
+// shows it whole.
 double Faecherbild::scale() const
 {
-    return std::min((width() - 8) / (kRight - left()), (height() - 8) / (2 * kHalfHeight));
+    const int top = captionBox().bottom() + 4;
+    return std::max(1.0, std::min((width() - 8) / (kRight - left()), (height() - top - 4) / (2 * kHalfHeight)));
 }
 
 QPointF Faecherbild::toPixels(double x, double y) const
 {
     const double s = scale();
     const double margin = (width() - s * (kRight - left())) / 2;
-    return {margin + (x - left()) * s, height() / 2.0 - y * s};
+    const int top = captionBox().bottom() + 4;
+    return {margin + (x - left()) * s, (top + height()) / 2.0 - y * s};
 }
 
 QPointF Faecherbild::tip(int k) const
@@ -103,15 +121,8 @@ void Faecherbild::drawBackground(QPainter& painter) const
         painter.drawEllipse(circle);
     else
         painter.drawArc(circle, -90 * 16, 180 * 16);
-    // The caption in one line on white, shortened where the window is
-    // narrow: it neither crosses the axis nor wraps onto the arc.
     painter.setPen(Qt::black);
-    const QFontMetrics metrics(font());
-    const QString caption = metrics.elidedText(tr("Zeiger nach jedem Schritt, ohne den Längenzuwachs"),
-                                               Qt::ElideRight, width() - 12);
-    const QRect box(6, 4, metrics.horizontalAdvance(caption), metrics.height());
-    painter.fillRect(box.adjusted(-2, 0, 2, 0), Qt::white);
-    painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, caption);
+    painter.drawText(captionBox(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, caption());
 }
 
 void Faecherbild::zeichnen(QPainter& painter) const
@@ -123,9 +134,11 @@ void Faecherbild::zeichnen(QPainter& painter) const
 
 void Faecherbild::changeEvent(QEvent* event)
 {
-    // The caption is part of the background picture.
-    if (event->type() == QEvent::LanguageChange) {
+    // The caption is part of the background picture, and its height places
+    // the plane.
+    if (event->type() == QEvent::LanguageChange || event->type() == QEvent::FontChange) {
         background_ = QPixmap();
+        captionFor_ = QSize();
         update();
     }
     QWidget::changeEvent(event);

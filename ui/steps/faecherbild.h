@@ -58,6 +58,9 @@ private:
     QPointF toPixels(double x, double y) const;
     int vectorAt(QPointF at) const;
     double scale() const;
+    // The caption, wrapped to the width, and the room it takes at the top.
+    QString caption() const;
+    QRect captionBox() const;
     QPixmap backgroundPicture() const;
     void drawBackground(QPainter& painter) const;
     void drawFan(QPainter& painter) const;
@@ -74,6 +77,10 @@ private:
     // What does not change with the point (axes, circle, caption), drawn
     // once for the size the widget has.
     QPixmap background_;
+    // The caption's box, for the size it was measured at (none: not yet,
+    // or the font or language changed since).
+    mutable QRect captionBox_;
+    mutable QSize captionFor_;
 };
 
 } // namespace cordic::ui

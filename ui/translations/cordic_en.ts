@@ -20,6 +20,26 @@
         <source>CSV-Datei, deutsch: Semikolon, Dezimalkomma (*.csv)</source>
         <translation>CSV file, German: semicolons, decimal commas (*.csv)</translation>
     </message>
+    <message>
+        <source>SVG-Grafik (*.svg)</source>
+        <translation>SVG drawing (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF-Dokument (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PNG-Bild, Bildschirmgröße (*.png)</source>
+        <translation>PNG image, screen size (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG-Bild, doppelte Größe (*.png)</source>
+        <translation>PNG image, twice the size (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG-Bild, 300 dpi (*.png)</source>
+        <translation>PNG image, 300 dpi (*.png)</translation>
+    </message>
 </context>
 <context>
     <name>cordic::ui::Anleitung</name>
