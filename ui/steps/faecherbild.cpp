@@ -122,6 +122,7 @@ void Faecherbild::drawBackground(QPainter& painter) const
     else
         painter.drawArc(circle, -90 * 16, 180 * 16);
     painter.setPen(Qt::black);
+    painter.setFont(font());  // a picture's painter starts with the program's font, not the view's
     painter.drawText(captionBox(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, caption());
 }
 

@@ -25,6 +25,7 @@
 #include <QGraphicsScene>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLegend>
@@ -267,9 +268,10 @@ Schrittfenster::Schrittfenster(const TForm1& form, QWidget* parent)
     axisK_->setTickAnchor(0);
     axisK_->setTickInterval(5);
     axisK_->setLabelFormat(QStringLiteral("%d"));
-    // A label every second decade: the errors span up to 18 of them. Room
-    // below the floor, so that a mark on it (an error of exactly 0) is drawn
-    // whole and the floor keeps its label.
+    // A label every second decade where the plot is tall enough (drawGrid
+    // chooses): the errors span up to 20 of them. Room below the floor, so
+    // that a mark on it (an error of exactly 0) is drawn whole and the floor
+    // keeps its label.
     axisError_->setBase(100);
     axisError_->setLabelFormat(QStringLiteral("%.0e"));
     axisError_->setRange(kFloor / kErrorRoom, kCeiling * kErrorRoom);
@@ -295,6 +297,7 @@ Schrittfenster::Schrittfenster(const TForm1& form, QWidget* parent)
     // to one line and cuts its entries' names in a narrow window.
     chart_->legend()->hide();
     Legende->setTextFormat(Qt::RichText);
+    Legende->setWordWrap(true);
     Legende->setAlignment(Qt::AlignCenter);
     Legende->setAutoFillBackground(true);
     QPalette white = Legende->palette();
@@ -460,22 +463,22 @@ Schrittfenster::Schrittfenster(const TForm1& form, QWidget* parent)
 
 Schrittfenster::~Schrittfenster() = default;
 
-// Each series' name behind a mark in its colour (a line for a curve, a dot
-// or a square for a mark, as the plot draws them), in two columns: the
-// curves on the left, the marks and the bound on the right.
+// Each series' name behind a mark in its colour: a line for a curve, a dot
+// or a square for a mark, as the plot draws them. The entries wrap between
+// each other, never inside one, as the width asks.
 QString Schrittfenster::legendenText() const
 {
     const auto entry = [](const QColor& colour, const QString& mark, const QString& name) {
-        return QStringLiteral("<td><span style=\"color:%1\">%2</span>&nbsp;%3</td>")
-            .arg(colour.name(), mark, name.toHtmlEscaped());
+        return QStringLiteral("<span style=\"color:%1\">%2</span>&nbsp;%3")
+            .arg(colour.name(), mark, name.toHtmlEscaped().replace(QLatin1Char(' '), QStringLiteral("&nbsp;")));
     };
     const QString line = QStringLiteral("━━"), dot = QStringLiteral("●"), square = QStringLiteral("■");
-    const QString gap = QStringLiteral("<td width=\"16\"></td>");
-    return QStringLiteral("<table cellspacing=\"0\"><tr>") + entry(FehlerJeSchritt->pen().color(), line, FehlerJeSchritt->name()) +
-           gap + entry(Schranke->pen().color(), line, Schranke->name()) + QStringLiteral("</tr><tr>") +
-           entry(FehlerJeN->pen().color(), line, FehlerJeN->name()) + gap +
-           entry(AktuellesN->color(), dot, AktuellesN->name()) + QStringLiteral("</tr><tr><td></td>") + gap +
-           entry(Gewaehlt->color(), square, Gewaehlt->name()) + QStringLiteral("</tr></table>");
+    return QStringList{entry(FehlerJeSchritt->pen().color(), line, FehlerJeSchritt->name()),
+                       entry(FehlerJeN->pen().color(), line, FehlerJeN->name()),
+                       entry(Schranke->pen().color(), line, Schranke->name()),
+                       entry(AktuellesN->color(), dot, AktuellesN->name()),
+                       entry(Gewaehlt->color(), square, Gewaehlt->name())}
+        .join(QStringLiteral("&nbsp;&nbsp; "));
 }
 
 void Schrittfenster::retranslate()
@@ -794,6 +797,18 @@ void Schrittfenster::fillTable(bool point)
 
 void Schrittfenster::drawGrid(const QRectF& area)
 {
+    // Labels every 2, 3 or 6 decades (each a power of the floor's base, so
+    // that the floor keeps its label), as many as the plot's height holds
+    // with room between them: where they do not fit, the chart shortens
+    // every label of the plot to "…". From the view's height (the titles
+    // and the other axis take about six lines of it), not the plot area's,
+    // which the choice itself changes.
+    const int line = QFontMetrics(axisError_->labelsFont()).height();
+    const double room = Diagramm->viewport()->height() - 6.0 * line;
+    const double base = room >= 11 * 1.15 * line ? 100 : room >= 7 * 1.15 * line ? 1e3 : 1e6;
+    // The grid's lines follow; a position depends on the range, not the base.
+    if (axisError_->base() != base)
+        axisError_->setBase(base);
     // The pixels of the plot area and its edges, from a whole pixel: an
     // opaque picture there is copied, not blended.
     const QRect pixels = area.toAlignedRect().adjusted(0, 0, 1, 1);
@@ -811,7 +826,6 @@ void Schrittfenster::drawGrid(const QRectF& area)
         const qreal x = chart_->mapToPosition(QPointF(k, kFloor)).x();
         painter.drawLine(QLineF(x, area.top(), x, area.bottom()));
     }
-    const double base = axisError_->base();
     const int powers = qRound(std::log(kCeiling / kFloor) / std::log(base));
     for (int i = 0; i <= powers; ++i) {
         const qreal y = chart_->mapToPosition(QPointF(axisK_->min(), kFloor * std::pow(base, i))).y();

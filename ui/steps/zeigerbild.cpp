@@ -4,6 +4,8 @@
 
 #include "cordic/zahlentext.h"
 
+#include <QEvent>
+#include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -69,16 +71,46 @@ QPointF Zeigerbild::vector(int k) const
     return {s.x, s.y};
 }
 
+QString Zeigerbild::caption() const { return tr("Zeiger mit dem Längenzuwachs"); }
+
+QString Zeigerbild::endNote(const QString& turn) const
+{
+    return tr("Ende: die Korrektur durch den Rest dreht um %1°").arg(turn);
+}
+
+Zeigerbild::Bands Zeigerbild::bands() const
+{
+    if (bandsFor_ != size()) {
+        const QFontMetrics metrics(font());
+        const QRect wide(0, 0, std::max(1, width() - 12), 10 * height());
+        const int flags = Qt::AlignLeft | Qt::TextWordWrap;
+        bands_.top = 4 + metrics.boundingRect(wide, flags, caption()).height() + 4;
+        bands_.bottom = 2 + metrics.boundingRect(wide, flags, endNote(QStringLiteral("-0.0000000000"))).height() + 4;
+        bandsFor_ = size();
+    }
+    return bands_;
+}
+
+void Zeigerbild::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::LanguageChange)
+        bandsFor_ = QSize();
+    QWidget::changeEvent(event);
+}
+
 double Zeigerbild::scale() const
 {
-    return std::min((width() - 8) / box_.width(), (height() - 80) / box_.height());
+    const Bands b = bands();
+    return std::max(1e-9, std::min((width() - 8) / box_.width(), (height() - b.top - b.bottom - 8) / box_.height()));
 }
 
 QPointF Zeigerbild::toPixels(QPointF v) const
 {
     // The box centred, y upwards, between the caption and the note.
     const double s = scale();
-    return {width() / 2.0 + (v.x() - box_.center().x()) * s, 2 + height() / 2.0 - (v.y() - box_.center().y()) * s};
+    const Bands b = bands();
+    return {width() / 2.0 + (v.x() - box_.center().x()) * s,
+            (b.top + height() - b.bottom) / 2.0 - (v.y() - box_.center().y()) * s};
 }
 
 // The chosen step's vector; while a step turns in, the turn and the growth
@@ -106,15 +138,16 @@ void Zeigerbild::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), Qt::white);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::black);
-    painter.drawText(QRectF(6, 4, width() - 12, 36), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                     tr("Zeiger mit dem Längenzuwachs"));
+    const Bands b = bands();
+    painter.drawText(QRectF(6, 4, width() - 12, b.top - 4), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                     caption());
     if (verlauf_.n == 0 || !(largest_ > 0) || !std::isfinite(largest_) || !std::isfinite(box_.width()))
         return;
     const double s = scale();
     const QPointF origin = toPixels({0, 0});
     // The plane between the caption and the note.
     painter.save();
-    painter.setClipRect(QRect(0, 40, width(), height() - 78));
+    painter.setClipRect(QRect(0, b.top, width(), height() - b.top - b.bottom));
     painter.setPen(QPen(kAxis, 1));
     painter.drawLine(toPixels({box_.left(), 0}), toPixels({box_.right(), 0}));
     painter.drawLine(toPixels({0, box_.top()}), toPixels({0, box_.bottom()}));
@@ -164,14 +197,14 @@ void Zeigerbild::paintEvent(QPaintEvent*)
     if (schritt_ == 0)
         note = tr("Startvektor (X0, Y0)");
     else if (schritt_ > verlauf_.n)
-        note = tr("Ende: die Korrektur durch den Rest dreht um %1°").arg(text(LesbarText(verlauf_.korrektur, 10)));
+        note = endNote(text(LesbarText(verlauf_.korrektur, 10)));
     else {
         const CordicSchritt& st = verlauf_.schritte[static_cast<size_t>(schritt_ - 1)];
         note = tr("Schritt %1 dreht um %2%3°").arg(schritt_).arg(st.d > 0 ? QStringLiteral("+") : QStringLiteral("-"),
                                                                 text(FestkommaText(st.agrad, 0, 6)));
     }
-    painter.drawText(QRectF(6, height() - 36, width() - 12, 34), Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap,
-                     note);
+    painter.drawText(QRectF(6, height() - b.bottom, width() - 12, b.bottom - 2),
+                     Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap, note);
 }
 
 } // namespace cordic::ui

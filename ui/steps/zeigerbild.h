@@ -31,18 +31,30 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     QPointF vector(int k) const;  // k = 0..n, from the trace
     QPointF toPixels(QPointF v) const;
     double scale() const;
     QPointF drawnVector() const;
+    // The caption's band at the top and the note's at the bottom, in pixels:
+    // as high as their texts wrapped to the width (the note's longest text,
+    // so that the plane stands still from step to step).
+    struct Bands {
+        int top = 0, bottom = 0;
+    };
+    Bands bands() const;
+    QString caption() const;
+    QString endNote(const QString& turn) const;
 
     CordicVerlauf verlauf_;
     double largest_ = 0;  // the longest vector of the trace
     QRectF box_;          // the origin and every vector's tip, in the plane: it sets the scale
     int schritt_ = 0;
     double phase_ = 1;
+    mutable Bands bands_;
+    mutable QSize bandsFor_;  // the size they were measured at; none after a font or language change
 };
 
 } // namespace cordic::ui
