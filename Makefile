@@ -46,11 +46,14 @@ test-aarch64:
 	# minutes apiece under the emulator; their arithmetic is the routine and the
 	# unit vector that the other tests check, so they are left to the native runs.
 	cd build-aarch64 && ctest --output-on-failure -j $(JOBS) -E '^(Fehleratlas\.|Accuracy/WholeDegreeLargestError|FehlerbildCsv\.)'
-	cmake -S . -B build-aarch64/host -DCORDIC_BUILD_UI=OFF -DCORDIC_BUILD_TESTS=OFF
-	cmake --build build-aarch64/host -j $(JOBS) --target cordic-tafel
+	# The x86-64 table from the main build where there is one (as in CI,
+	# after make test), else from a build of the tool alone.
+	if [ -f $(BUILD)/CMakeCache.txt ]; then host=$(BUILD); else host=build-aarch64/host; \
+	    cmake -S . -B $$host -DCORDIC_BUILD_UI=OFF -DCORDIC_BUILD_TESTS=OFF; fi; \
+	cmake --build $$host -j $(JOBS) --target cordic-tafel && \
+	$$host/cli/cordic-tafel build-aarch64/tafel-x86-64.txt
 	file build-aarch64/cli/cordic-tafel | grep -q 'ARM aarch64'
 	qemu-aarch64 build-aarch64/cli/cordic-tafel build-aarch64/tafel-aarch64.txt
-	build-aarch64/host/cli/cordic-tafel build-aarch64/tafel-x86-64.txt
 	cmp build-aarch64/tafel-aarch64.txt build-aarch64/tafel-x86-64.txt
 	@echo "aarch64: the table file is byte for byte the x86-64 one"
 
