@@ -513,7 +513,11 @@ void StepsTest::startRowAsCordicSchritteWritesIt()
     const cordic::CordicVerlauf& v = steps.verlauf();
     const QString formulas = steps.Formeln->text();
     QVERIFY2(formulas.contains(QStringLiteral("Quadrant ") + quadrant), qPrintable(formulas));
-    QVERIFY2(formulas.contains(QStringLiteral("X0 = ")), qPrintable(formulas));
+    // The quadrant's rule for the start vector, with its minus signs.
+    const QString rules[4][2] = {{"X", "Y"}, {"Y", "−X"}, {"−X", "−Y"}, {"−Y", "X"}};
+    const QString* rule = rules[quadrant.toInt()];
+    QVERIFY2(formulas.contains(QStringLiteral("X0 = %1 = ").arg(rule[0])), qPrintable(formulas));
+    QVERIFY2(formulas.contains(QStringLiteral("Y0 = %1 = ").arg(rule[1])), qPrintable(formulas));
     QVERIFY2(formulas.contains(QString::fromStdString(" = " + cordic::LesbarText(v.x0, 16))), qPrintable(formulas));
     QVERIFY2(formulas.contains(QString::fromStdString(" = " + cordic::LesbarText(v.y0, 16))), qPrintable(formulas));
     QCOMPARE(QString::fromStdString(cordic::LesbarText(v.x0, 10)), x0);

@@ -698,8 +698,8 @@ QString Schrittfenster::formeln() const
         const auto& rule = start[v.quadrant];
         l << tr("Start: der Punkt X = %1, Y = %2").arg(number(v.x), number(v.y));
         l << tr("Quadrant %1: vorab %1 Vierteldrehungen im Uhrzeigersinn, um %2°").arg(v.quadrant).arg(number(v.grad0, 10));
-        l << QStringLiteral("X0 = %1 = %2").arg(QLatin1String(rule[0]), number(v.x0));
-        l << QStringLiteral("Y0 = %1 = %2").arg(QLatin1String(rule[1]), number(v.y0));
+        l << QStringLiteral("X0 = %1 = %2").arg(QString::fromUtf8(rule[0]), number(v.x0));
+        l << QStringLiteral("Y0 = %1 = %2").arg(QString::fromUtf8(rule[1]), number(v.y0));
         l << tr("Z0 = 0; der Winkel vor dem ersten Schritt: Q·90° = %1°").arg(number(v.grad0, 12));
         l << tr("Fehler vor dem ersten Schritt: %1°").arg(number(v.fehler0, 12));
     } else if (schritt_ <= n) {
@@ -750,7 +750,7 @@ QString Schrittfenster::verstaerkung() const
     } else {
         const CordicSchritt& s = v.schritte[static_cast<size_t>(k - 1)];
         l << tr("Verstärkung der ersten %1 Schritte:").arg(k);
-        l << QStringLiteral("K%1 = 1/∏ √(1 + 2^(2-2j))").arg(sub(k));
+        l << QStringLiteral("K%1 = 1/∏ √(1 + 2^(2−2j))").arg(sub(k));
         l << QStringLiteral("   = %1").arg(number(s.kn));
         l << tr("Konstante des Programms:");
         l << QStringLiteral("K  = %1").arg(number(v.konstante));
