@@ -2,6 +2,7 @@
 // cordic-schritte: each output form against the trace for a point in every
 // quadrant and on the axes, and every kind of bad input.
 
+#include "bits.h"
 #include "cordic/cordic_schritte.h"
 #include "cordic/cordic_winkel.h"
 #include "cordic/kurztext.h"
@@ -24,8 +25,6 @@
 #include <vector>
 
 namespace {
-
-uint64_t bits(double v) { return std::bit_cast<uint64_t>(v); }
 
 using cordic::test::Outcome;
 

@@ -2,6 +2,7 @@
 // The step trace: the same measurement as CordicWinkel, bit for bit, and
 // steps that an independent MPFR replay confirms one by one.
 
+#include "bits.h"
 #include "cordic/cordic_schritte.h"
 #include "cordic/cordic_winkel.h"
 #include "mpfr_reference.h"
@@ -15,8 +16,6 @@
 #include <vector>
 
 namespace {
-
-uint64_t bits(double v) { return std::bit_cast<uint64_t>(v); }
 
 // Checks the trace of (x, y) with n steps against CordicWinkel and against
 // the reference's replay of every step.

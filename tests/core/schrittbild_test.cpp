@@ -2,6 +2,7 @@
 // What the step window and cordic-schritte show besides the trace: the fan
 // of unit vectors, the error for every count, the error bound, the texts.
 
+#include "bits.h"
 #include "cordic/fehleratlas.h"
 #include "cordic/schrittbild.h"
 #include "cordic/zahlentext.h"
@@ -17,8 +18,6 @@ namespace {
 
 using cordic::FestkommaText;
 using cordic::Messwerte;
-
-uint64_t bits(double v) { return std::bit_cast<uint64_t>(v); }
 
 // The fan's vectors lie on the unit circle, and vector k points where the
 // start vector points turned back by the accumulated angle z of step k: the

@@ -2,6 +2,7 @@
 // The turns in doubles against the turns in extended: wherever the doubles
 // vouch for their sums, every X and Y after every step and every direction
 // are the same bits; where a sum falls in the doubtful band they decline.
+#include "bits.h"
 #include "angle_sums.h"
 #include "cordic/extended.h"
 #include "turns.h"
@@ -16,8 +17,6 @@
 namespace {
 
 using cordic::detail::Turns;
-
-uint64_t bits(double v) { return std::bit_cast<uint64_t>(v); }
 
 #if defined(CORDIC_TURNS_IN_DOUBLES)
 

@@ -15,16 +15,14 @@ namespace {
 
 // The margin around the origin and the vectors' tips, a part of the longest
 // vector.
-constexpr double kMargin = 0.12;
+constexpr double kTipMargin = 0.12;
 
 const QColor kStartCircle(235, 150, 150);
 const QColor kTrail(150, 170, 230);
 const QColor kBefore(120, 120, 120);
 using step_colours::kArc;
 using step_colours::kAxis;
-const QColor& kVector = step_colours::kChosen;  // the chosen step's vector, as in the fan
-
-QString text(const std::string& s) { return QString::fromStdString(s); }
+using step_colours::kChosen;  // the chosen step's vector, as in the fan
 
 } // namespace
 
@@ -48,7 +46,7 @@ void Zeigerbild::setVerlauf(const CordicVerlauf& verlauf)
             bottom = std::min(bottom, v.y());
             top = std::max(top, v.y());
         }
-    const double margin = kMargin * largest_;
+    const double margin = kTipMargin * largest_;
     box_ = QRectF(QPointF(left - margin, bottom - margin), QPointF(right + margin, top + margin));
     schritt_ = std::clamp(schritt_, 0, verlauf_.n + 1);
     update();
@@ -186,9 +184,9 @@ void Zeigerbild::paintEvent(QPaintEvent*)
         painter.setPen(QPen(kArc, 2));
         painter.drawArc(QRectF(origin.x() - r, origin.y() - r, 2 * r, 2 * r), qRound(from * 16), qRound(span * 16));
     }
-    painter.setPen(QPen(kVector, 3));
+    painter.setPen(QPen(kChosen, 3));
     painter.drawLine(origin, tipNow);
-    painter.setBrush(kVector);
+    painter.setBrush(kChosen);
     painter.drawEllipse(tipNow, 3.5, 3.5);
     painter.restore();
 
@@ -197,11 +195,11 @@ void Zeigerbild::paintEvent(QPaintEvent*)
     if (schritt_ == 0)
         note = tr("Startvektor (X0, Y0)");
     else if (schritt_ > verlauf_.n)
-        note = endNote(text(LesbarText(verlauf_.korrektur, 10)));
+        note = endNote(QString::fromStdString(LesbarText(verlauf_.korrektur, 10)));
     else {
         const CordicSchritt& st = verlauf_.schritte[static_cast<size_t>(schritt_ - 1)];
         note = tr("Schritt %1 dreht um %2%3°").arg(schritt_).arg(st.d > 0 ? QStringLiteral("+") : QStringLiteral("-"),
-                                                                text(FestkommaText(st.agrad, 0, 6)));
+                                                                QString::fromStdString(FestkommaText(st.agrad, 0, 6)));
     }
     painter.drawText(QRectF(6, height() - b.bottom, width() - 12, b.bottom - 2),
                      Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap, note);
