@@ -11,7 +11,10 @@
 #include "hauptfenster.h"
 #include "schrittfenster.h"
 
+#include <QAction>
+#include <QChartView>
 #include <QClipboard>
+#include <QLabel>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -36,6 +39,7 @@ private slots:
     void everyViewSaved();
     void formatFromTheChosenFilter();
     void mainDrawingThroughTheMenu();
+    void plotWithItsLegendFromEitherPart();
     void unwritableFileNamedInTheMessage();
     void ctrlCCopiesTheChosenRows();
     void tableAsCsvInBothForms();
@@ -169,6 +173,33 @@ void FiguresTest::mainDrawingThroughTheMenu()
     QVERIFY(svg.contains(QStringLiteral("<text")));
     QVERIFY(!svg.contains(QStringLiteral("<image")));
     fixture.dialogs.chosenFilter.clear();
+}
+
+// The step plot's legend stands under the chart; the context menu of either
+// saves the plot, and the picture holds the legend's entries.
+void FiguresTest::plotWithItsLegendFromEitherPart()
+{
+    Schrittfenster* steps = main_->Schritte();
+    for (QWidget* part : {static_cast<QWidget*>(steps->Diagramm), static_cast<QWidget*>(steps->Legende)}) {
+        const QString file = QString::fromStdString(folder.file("plot.svg"));
+        fixture.dialogs.chosenName = file;
+        fixture.clearSeen();
+        QCOMPARE(part->contextMenuPolicy(), Qt::ActionsContextMenu);
+        QAction* save = nullptr;
+        for (QAction* a : part->actions())
+            if (a->text() == QStringLiteral("Bild speichern…"))
+                save = a;
+        QVERIFY(save);
+        save->trigger();
+        QVERIFY(fixture.dialogs.boxes.empty());
+        // The legend's names keep together: their spaces are written as
+        // non-breaking ones.
+        const QString svg = QString::fromStdString(readFile(file.toStdString())).replace(QChar(0xA0), QLatin1Char(' '));
+        for (const char* entry : {"Fehler nach Schritt k", "Fehler mit n Schritten", "gewählter Schritt"})
+            QVERIFY2(svg.contains(QString::fromUtf8(entry)), entry);
+        // The error axis keeps its labels whole at this size.
+        QVERIFY(svg.contains(QStringLiteral(">1e-18</text>")));
+    }
 }
 
 void FiguresTest::unwritableFileNamedInTheMessage()

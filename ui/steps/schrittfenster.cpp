@@ -469,8 +469,8 @@ Schrittfenster::~Schrittfenster() = default;
 QString Schrittfenster::legendenText() const
 {
     const auto entry = [](const QColor& colour, const QString& mark, const QString& name) {
-        return QStringLiteral("<span style=\"color:%1\">%2</span>&nbsp;%3")
-            .arg(colour.name(), mark, name.toHtmlEscaped().replace(QLatin1Char(' '), QStringLiteral("&nbsp;")));
+        return QStringLiteral("<span style=\"white-space:nowrap\"><span style=\"color:%1\">%2</span> %3</span>")
+            .arg(colour.name(), mark, name.toHtmlEscaped());
     };
     const QString line = QStringLiteral("━━"), dot = QStringLiteral("●"), square = QStringLiteral("■");
     return QStringList{entry(FehlerJeSchritt->pen().color(), line, FehlerJeSchritt->name()),
@@ -800,12 +800,10 @@ void Schrittfenster::drawGrid(const QRectF& area)
     // Labels every 2, 3 or 6 decades (each a power of the floor's base, so
     // that the floor keeps its label), as many as the plot's height holds
     // with room between them: where they do not fit, the chart shortens
-    // every label of the plot to "…". From the view's height (the titles
-    // and the other axis take about six lines of it), not the plot area's,
-    // which the choice itself changes.
-    const int line = QFontMetrics(axisError_->labelsFont()).height();
-    const double room = Diagramm->viewport()->height() - 6.0 * line;
-    const double base = room >= 11 * 1.15 * line ? 100 : room >= 7 * 1.15 * line ? 1e3 : 1e6;
+    // every label of the plot to "…". The choice changes the labels' width,
+    // not the plot area's height, so it settles at once.
+    const double line = QFontMetrics(axisError_->labelsFont()).height() * 1.4;
+    const double base = area.height() >= 11 * line ? 100 : area.height() >= 7 * line ? 1e3 : 1e6;
     // The grid's lines follow; a position depends on the range, not the base.
     if (axisError_->base() != base)
         axisError_->setBase(base);

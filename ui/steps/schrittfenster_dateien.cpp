@@ -171,7 +171,8 @@ void Schrittfenster::dateiAktionen(Dialogs& dialogs)
                       [this](const QString& name, CsvForm form) { tabelleSpeichern(name, form); });
     });
     const std::pair<QWidget*, Ansicht> views[] = {
-        {Tabelle, Ansicht::Tabelle}, {Bild, Ansicht::Faecher}, {Diagramm, Ansicht::Diagramm}};
+        {Tabelle, Ansicht::Tabelle}, {Bild, Ansicht::Faecher}, {Diagramm, Ansicht::Diagramm},
+        {Legende, Ansicht::Diagramm}};  // the plot's legend saves the plot it belongs to
     for (const auto& [view, ansicht] : views)
         action(view, tr("Bild speichern…"), [this, &dialogs, ansicht = ansicht] {
             askAndSaveFigure(dialogs, this, bildName(ansicht), bildGroesse(ansicht),
