@@ -414,7 +414,7 @@ void LanguageTest::fileDialogDatesAndSizesInTheLanguageShown_data()
 
 // Whatever locale the program was started in (ctest runs this under C,
 // German and English ones), the save dialog writes a file's date and size as
-// the language shown does: "1.02.26, 10:30" and "1,5 KiB" in German.
+// the language shown does: "01.02.26 10:30" in German, "2/1/26 10:30 AM" in English.
 void LanguageTest::fileDialogDatesAndSizesInTheLanguageShown()
 {
     QFETCH(Language, language);
