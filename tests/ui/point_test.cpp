@@ -55,12 +55,7 @@ private:
 
 void PointTest::init()
 {
-    fixture.clearSeen();
-    main_ = std::make_unique<Hauptfenster>(fixture.dialogs);
-    fixture.watch(form());
-    main_->show();
-    QApplication::setActiveWindow(main_.get());
-    QVERIFY(QTest::qWaitForWindowActive(main_.get()));
+    main_ = fixture.openMain();
 }
 
 void PointTest::cleanup() { main_.reset(); }

@@ -76,12 +76,7 @@ private:
 void StepsTest::init()
 {
     fixture.dialogs.notices.clear();
-    fixture.clearSeen();
-    main_ = std::make_unique<Hauptfenster>(fixture.dialogs);
-    fixture.watch(form());
-    main_->show();
-    QApplication::setActiveWindow(main_.get());
-    QVERIFY(QTest::qWaitForWindowActive(main_.get()));
+    main_ = fixture.openMain();
 }
 
 void StepsTest::cleanup() { main_.reset(); }

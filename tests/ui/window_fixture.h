@@ -7,6 +7,7 @@
 
 #include "button.h"
 #include "fonts.h"
+#include "hauptfenster.h"
 #include "paint_box.h"
 #include "scroll_bar.h"
 #include "style_manager.h"
@@ -44,6 +45,20 @@ public:
         if (!QTest::qWaitForWindowExposed(window.get()))
             qFatal("window not exposed");
         return *window;
+    }
+
+    // The whole program's main window, shown, active and watched; its
+    // dialogs are this fixture's.
+    std::unique_ptr<cordic::ui::Hauptfenster> openMain()
+    {
+        clearSeen();
+        auto main = std::make_unique<cordic::ui::Hauptfenster>(dialogs);
+        watch(*main->Form1());
+        main->show();
+        QApplication::setActiveWindow(main.get());
+        if (!QTest::qWaitForWindowActive(main.get()))
+            qFatal("main window not active");
+        return main;
     }
 
     // Counts what the form announces and how often its drawing area paints.
