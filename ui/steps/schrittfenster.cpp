@@ -268,10 +268,10 @@ Schrittfenster::Schrittfenster(const TForm1& form, QWidget* parent)
     axisK_->setTickAnchor(0);
     axisK_->setTickInterval(5);
     axisK_->setLabelFormat(QStringLiteral("%d"));
-    // A label every second decade where the plot is tall enough (drawGrid
-    // chooses): the errors span up to 20 of them. Room below the floor, so
-    // that a mark on it (an error of exactly 0) is drawn whole and the floor
-    // keeps its label.
+    // A label every second decade where the plot is tall enough
+    // (fitErrorLabels chooses): the errors span up to 20 of them. Room
+    // below the floor, so that a mark on it (an error of exactly 0) is drawn
+    // whole and the floor keeps its label.
     axisError_->setBase(100);
     axisError_->setLabelFormat(QStringLiteral("%.0e"));
     axisError_->setRange(kFloor / kErrorRoom, kCeiling * kErrorRoom);
@@ -334,7 +334,12 @@ Schrittfenster::Schrittfenster(const TForm1& form, QWidget* parent)
     // dozen items are found quicker by going through them than by keeping
     // an index of them up to date.
     chart_->scene()->setItemIndexMethod(QGraphicsScene::NoIndex);
-    connect(chart_, &QChart::plotAreaChanged, this, &Schrittfenster::drawGrid);
+    // The labels first: the grid's lines stand at their powers (a line's
+    // place depends on the range, not the base).
+    connect(chart_, &QChart::plotAreaChanged, this, [this](const QRectF& area) {
+        fitErrorLabels(area);
+        drawGrid(area);
+    });
 
 
     // The controls; their keys work wherever the focus is in the window.
@@ -708,7 +713,9 @@ QString Schrittfenster::formeln() const
         const CordicSchritt* before = k > 1 ? &v.schritte[static_cast<size_t>(k - 2)] : nullptr;
         const double px = before ? before->x : v.x0, py = before ? before->y : v.y0, pz = before ? before->z : 0;
         const double pgrad = before ? before->grad : v.grad0;
-        const QString K = sub(k), P = sub(k - 1), power = QStringLiteral("2^(%1)").arg(k == 1 ? QStringLiteral("0") : QStringLiteral("−%1").arg(k - 1));
+        // 1 − k with the minus sign of a formula.
+        const QString exponent = k == 1 ? QStringLiteral("0") : QStringLiteral("−%1").arg(k - 1);
+        const QString K = sub(k), P = sub(k - 1), power = QStringLiteral("2^(%1)").arg(exponent);
         l << tr("Schritt %1 von %2: Y%3 %4 0, also d%5 = %6, %7")
                  .arg(k)
                  .arg(n)
@@ -795,7 +802,7 @@ void Schrittfenster::fillTable(bool point)
     put(verlauf_.n + 1, ende);
 }
 
-void Schrittfenster::drawGrid(const QRectF& area)
+void Schrittfenster::fitErrorLabels(const QRectF& area)
 {
     // Labels every 2, 3 or 6 decades (each a power of the floor's base, so
     // that the floor keeps its label), as many as the plot's height holds
@@ -804,9 +811,12 @@ void Schrittfenster::drawGrid(const QRectF& area)
     // not the plot area's height, so it settles at once.
     const double line = QFontMetrics(axisError_->labelsFont()).height() * 1.4;
     const double base = area.height() >= 11 * line ? 100 : area.height() >= 7 * line ? 1e3 : 1e6;
-    // The grid's lines follow; a position depends on the range, not the base.
     if (axisError_->base() != base)
         axisError_->setBase(base);
+}
+
+void Schrittfenster::drawGrid(const QRectF& area)
+{
     // The pixels of the plot area and its edges, from a whole pixel: an
     // opaque picture there is copied, not blended.
     const QRect pixels = area.toAlignedRect().adjusted(0, 0, 1, 1);
@@ -824,6 +834,7 @@ void Schrittfenster::drawGrid(const QRectF& area)
         const qreal x = chart_->mapToPosition(QPointF(k, kFloor)).x();
         painter.drawLine(QLineF(x, area.top(), x, area.bottom()));
     }
+    const double base = axisError_->base();
     const int powers = qRound(std::log(kCeiling / kFloor) / std::log(base));
     for (int i = 0; i <= powers; ++i) {
         const qreal y = chart_->mapToPosition(QPointF(axisK_->min(), kFloor * std::pow(base, i))).y();

@@ -104,6 +104,7 @@ private:
     void Aktualisieren();
     void fillTable(bool point);
     void fillPlot(bool point);
+    void fitErrorLabels(const QRectF& plotArea);
     void drawGrid(const QRectF& plotArea);
     void showChosen();
     QString formeln() const;
