@@ -38,6 +38,8 @@ private slots:
     void explainsTheTopics_data();
     void explainsTheTopics();
     void backAndContents();
+    void closesWithEscAndCtrlW_data();
+    void closesWithEscAndCtrlW();
 
 private:
     static QString html(const QString& name = QStringLiteral("index.html"))
@@ -209,6 +211,38 @@ void GuideTest::backAndContents()
     QVERIFY(!guide.InhaltButton->toolTip().isEmpty());
     QTest::mouseClick(guide.InhaltButton, Qt::LeftButton);
     QCOMPARE(guide.Browser->source().path(), Anleitung::startseite().path());
+}
+
+// The guide closes as the tool windows do, from its browser as from its
+// buttons; F1 brings it back.
+void GuideTest::closesWithEscAndCtrlW_data()
+{
+    QTest::addColumn<QKeySequence>("key");
+    QTest::addColumn<bool>("inBrowser");  // where the focus is
+    QTest::newRow("Esc in the text") << QKeySequence(Qt::Key_Escape) << true;
+    QTest::newRow("Esc on a button") << QKeySequence(Qt::Key_Escape) << false;
+    QTest::newRow("Ctrl+W in the text") << QKeySequence(Qt::CTRL | Qt::Key_W) << true;
+}
+
+void GuideTest::closesWithEscAndCtrlW()
+{
+    QFETCH(QKeySequence, key);
+    QFETCH(bool, inBrowser);
+    const auto main = fixture.openMain();
+    main->KurzanleitungAction->trigger();
+    Anleitung* guide = main->Hilfe();
+    QVERIFY(guide);
+    QApplication::setActiveWindow(guide);
+    QVERIFY(QTest::qWaitForWindowActive(guide));
+    QWidget* focus = inBrowser ? static_cast<QWidget*>(guide->Browser) : guide->InhaltButton;
+    focus->setFocus();
+    QTest::keySequence(focus, key);
+    QTRY_VERIFY(!guide->isVisible());
+    QVERIFY(main->isVisible());
+    QApplication::setActiveWindow(main.get());
+    QTest::keyClick(main.get(), Qt::Key_F1);
+    QCOMPARE(main->Hilfe(), guide);
+    QVERIFY(guide->isVisible());
 }
 
 // A change of language while the guide is open shows the other language's

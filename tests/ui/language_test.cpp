@@ -323,10 +323,10 @@ void LanguageTest::compareAll(Language language)
 
     cordic::ui::Festkommafenster& fixed = *main_->Festkomma();
     QCOMPARE(fixed.windowTitle(), t.fixedTitle);
-    QCOMPARE(fixed.Rundung->itemText(0), t.rounding);
+    QCOMPARE(fixed.findChild<QComboBox*>(QStringLiteral("Rundung"))->itemText(0), t.rounding);
     QStringList widthLabels;  // the labels whose access key goes to W
     for (const QLabel* label : fixed.findChildren<QLabel*>())
-        if (label->buddy() == fixed.Breite)
+        if (label->buddy() == fixed.findChild<QSpinBox*>(QStringLiteral("Breite")))
             widthLabels << label->text();
     QCOMPARE(widthLabels, QStringList{t.widthLabel});
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "anleitung.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QTextBrowser>
@@ -34,6 +35,13 @@ Anleitung::Anleitung(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(knoepfe);
     layout->addWidget(Browser, 1);
+
+    // Esc and Ctrl+W close the guide, as they close every tool window.
+    auto* schliessen = new QAction(this);
+    schliessen->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
+    schliessen->setShortcutContext(Qt::WindowShortcut);
+    addAction(schliessen);
+    connect(schliessen, &QAction::triggered, this, &QWidget::close);
 
     connect(ZurueckButton, &QToolButton::clicked, Browser, &QTextBrowser::backward);
     connect(Browser, &QTextBrowser::backwardAvailable, ZurueckButton, &QToolButton::setEnabled);

@@ -447,6 +447,50 @@
         <source>beste Schrittzahl %1</source>
         <translation>best step count   %1</translation>
     </message>
+    <message>
+        <source>der Name ist leer</source>
+        <translation>the name is empty</translation>
+    </message>
+    <message>
+        <source>%1 beginnt nicht mit einem Buchstaben</source>
+        <translation>%1 does not begin with a letter</translation>
+    </message>
+    <message>
+        <source>%1 enthält anderes als Buchstaben, Ziffern und _</source>
+        <translation>%1 holds other characters than letters, digits and _</translation>
+    </message>
+    <message>
+        <source>%1: _ darf weder doppelt noch am Ende stehen</source>
+        <translation>%1: _ may be neither doubled nor last</translation>
+    </message>
+    <message>
+        <source>%1 ist in Verilog oder VHDL schon vergeben</source>
+        <translation>%1 is already taken in Verilog or VHDL</translation>
+    </message>
+    <message>
+        <source>&amp;Modulname</source>
+        <translation>&amp;Module name</translation>
+    </message>
+    <message>
+        <source>Name des Verilog-Moduls und der VHDL-Entity, zugleich der Dateiname: ein Buchstabe, dann Buchstaben, Ziffern und einzelne _, kein _ am Ende, kein reserviertes Wort</source>
+        <translation>Name of the Verilog module and the VHDL entity, and of the file: a letter, then letters, digits and single _, no _ at the end, no reserved word</translation>
+    </message>
+    <message>
+        <source>Kein Modulname: %1</source>
+        <translation>Not a module name: %1</translation>
+    </message>
+    <message>
+        <source>Fehler gegen den exakten Winkel von (x, y): keiner, (0, 0) hat keinen Winkel</source>
+        <translation>Error against the exact angle of (x, y): none, (0, 0) has no angle</translation>
+    </message>
+    <message>
+        <source>⚠ X = %1 liegt außerhalb der %2 Bit (%3): x ist auf %4 beschnitten.</source>
+        <translation>⚠ X = %1 lies outside the %2 bits (%3): x is clipped to %4.</translation>
+    </message>
+    <message>
+        <source>⚠ Y = %1 liegt außerhalb der %2 Bit (%3): y ist auf %4 beschnitten.</source>
+        <translation>⚠ Y = %1 lies outside the %2 bits (%3): y is clipped to %4.</translation>
+    </message>
 </context>
 <context>
     <name>cordic::ui::Hauptfenster</name>
