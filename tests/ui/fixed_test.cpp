@@ -9,6 +9,7 @@
 #include "festkommafenster.h"
 #include "hauptfenster.h"
 #include "hdl_entwurf.h"
+#include "punkteingabe.h"
 #include "translations.h"
 #include "window_fixture.h"
 
@@ -39,6 +40,8 @@ private slots:
     void aSaveThatFailsIsReported();
     void moduleNameFollowsTheToolsRule_data();
     void moduleNameFollowsTheToolsRule();
+    void ctrlEFromItsFields_data();
+    void ctrlEFromItsFields();
     void marksAndReasonsInEnglish();
     void marksClampedInputs_data();
     void marksClampedInputs();
@@ -249,6 +252,34 @@ void FixedTest::moduleNameFollowsTheToolsRule()
     part<QPushButton>(window, "VhdlButton").click();
     QCOMPARE(fixture.dialogs.saveRequests.back().offered, name + QStringLiteral(".vhd"));
     QCOMPARE(readFile(file), cordic::VhdlText(window.entwurf(), name.toStdString()));
+}
+
+// Ctrl+E opens the point dialog from every window, the designer's fields
+// included, though a line edit knows Ctrl+E as "to the end of the line".
+// That binding is X11's: the fault shows under xcb (xvfb-run with
+// QT_QPA_PLATFORM=xcb), not with the offscreen platform's keys.
+void FixedTest::ctrlEFromItsFields_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::newRow("spin box") << "Breite";
+    QTest::newRow("name") << "Name";
+    QTest::newRow("rounding") << "Rundung";
+}
+
+void FixedTest::ctrlEFromItsFields()
+{
+    QFETCH(QString, field);
+    Festkommafenster& window = open();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* widget = window.findChild<QWidget*>(field);
+    QVERIFY(widget);
+    widget->setFocus();
+    QVERIFY(!main_->PunktDialog() || !main_->PunktDialog()->isVisible());
+    QTest::keySequence(QApplication::focusWidget(), QKeySequence(Qt::CTRL | Qt::Key_E));
+    QVERIFY(main_->PunktDialog());
+    QTRY_VERIFY(main_->PunktDialog()->isVisible());
+    main_->PunktDialog()->reject();
 }
 
 // The generators' reasons are German; the window gives them in its language.

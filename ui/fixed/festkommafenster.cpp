@@ -17,6 +17,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -194,6 +195,8 @@ Festkommafenster::Festkommafenster(const TForm1& form, Dialogs& dialogs, QWidget
         });
     connect(Rundung, &QComboBox::currentIndexChanged, this, [this] { EntwurfGeaendert(); });
     connect(Name, &QLineEdit::textChanged, this, [this] { NameGeaendert(); });
+    for (QWidget* field : std::initializer_list<QWidget*>{Breite, Schutzbits, Winkelbits, Schritte, Name})
+        field->installEventFilter(this);
     const ErrorBox errorBox(dialogs);
     connect(VerilogButton, &QPushButton::clicked, this, [this, errorBox] {
         errorBox.runEvent(this, [this] {
@@ -259,6 +262,17 @@ void Festkommafenster::changeEvent(QEvent* event)
         NameGeaendert();
     }
     QWidget::changeEvent(event);
+}
+
+bool Festkommafenster::eventFilter(QObject* watched, QEvent* event)
+{
+    // Where the keys are X11's, a text field claims Ctrl+E (to the end of the
+    // line) before shortcuts are tried; here it is the program's key for a
+    // point typed in, as in every other window.
+    if (event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_E))
+        return true;  // not accepted: the shortcut goes ahead
+    return QWidget::eventFilter(watched, event);
 }
 
 FestkommaEntwurf Festkommafenster::entwurf() const
