@@ -288,12 +288,17 @@ void FixedTest::marksAndReasonsInEnglish()
     cordic::ui::LanguageSwitch switcher;
     switcher.use(cordic::ui::Language::English);
     Festkommafenster& window = open();
-    part<QLineEdit>(window, "Name").setText(QStringLiteral("2x"));
-    QCOMPARE(part<QLabel>(window, "NameFehler").text(),
-             QStringLiteral("Not a module name: \"2x\" does not begin with a letter"));
-    part<QLineEdit>(window, "Name").setText(QStringLiteral("signal"));
-    QCOMPARE(part<QLabel>(window, "NameFehler").text(),
-             QStringLiteral("Not a module name: \"signal\" is already taken in Verilog or VHDL"));
+    // Each of the generators' reasons.
+    const std::pair<const char*, const char*> names[] = {
+        {"", "the name is empty"},
+        {"2x", "\"2x\" does not begin with a letter"},
+        {"a-b", "\"a-b\" holds other characters than letters, digits and _"},
+        {"a_", "\"a_\": _ may be neither doubled nor last"},
+        {"signal", "\"signal\" is already taken in Verilog or VHDL"}};
+    for (const auto& [name, reason] : names) {
+        part<QLineEdit>(window, "Name").setText(QString::fromUtf8(name));
+        QCOMPARE(part<QLabel>(window, "NameFehler").text(), QStringLiteral("Not a module name: ") + reason);
+    }
     part<QSpinBox>(window, "Breite").setValue(12);
     form().PunktUndZahlSetzen(0.0, -1.5, 10);
     QCOMPARE(part<QLabel>(window, "Beschnitten").text(),
