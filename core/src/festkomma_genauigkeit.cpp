@@ -152,22 +152,35 @@ std::vector<FestkommaGenauigkeit> GenauigkeitJeSchrittzahl(const FestkommaEntwur
     return sweep(longest, 1);
 }
 
-int64_t Quantisieren(double v, int breite)
+namespace {
+
+// v * (2^(W-1) - 1) to the nearest integer, before the clamping to W bits.
+int64_t nearestInput(double v, int breite)
 {
     if (!std::isfinite(v))
         return 0;
     // Beyond +-2 every input is clamped anyway; clamping there first keeps
     // the product far inside the 64-bit integers.
     const double clamped = std::clamp(v, -2.0, 2.0);
-    const int64_t q = nearestInt64(Extended(clamped) * static_cast<int>(GroessteEingabe(breite)));
-    return std::clamp(q, KleinsteEingabe(breite), GroessteEingabe(breite));
+    return nearestInt64(Extended(clamped) * static_cast<int>(GroessteEingabe(breite)));
 }
+
+} // namespace
+
+int64_t Quantisieren(double v, int breite)
+{
+    return std::clamp(nearestInput(v, breite), KleinsteEingabe(breite), GroessteEingabe(breite));
+}
+
+bool Beschnitten(double v, int breite) { return Quantisieren(v, breite) != nearestInput(v, breite); }
 
 FestkommaMessung FestkommaMessen(const FestkommaEntwurf& entwurf, double mx, double my)
 {
     FestkommaMessung m;
     const int64_t x = Quantisieren(mx, entwurf.breite), y = Quantisieren(my, entwurf.breite);
     m.verlauf = FestkommaSchritte(entwurf, x, y);
+    m.xBeschnitten = Beschnitten(mx, entwurf.breite);
+    m.yBeschnitten = Beschnitten(my, entwurf.breite);
     const int A = entwurf.winkelbits;
     const double lsbDegrees = 360.0 / std::ldexp(1.0, A);  // exact
     // 1. The angle in degrees: an integer below 2^32 times a power of two.

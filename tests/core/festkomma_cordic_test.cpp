@@ -226,6 +226,25 @@ TEST(Quantisieren, RoundsToTheNearestInputAndClamps)
         EXPECT_EQ(Quantisieren(c.v, c.W), c.q) << c.v << " in " << c.W << " bits";
 }
 
+// Clamped only where the nearest integer leaves the range: -1.004 in 8 bits
+// is -127.508, which rounds to -128 and fits; 1.004 rounds to 128, which
+// does not.
+TEST(Quantisieren, SaysWhereItClamps)
+{
+    struct Case { double v; int W; bool clamped; };
+    for (const Case& c : {Case{1.0, 8, false}, Case{-1.0, 8, false}, Case{-1.004, 8, false},
+                          Case{1.004, 8, true}, Case{1.01, 8, true}, Case{-1.01, 8, false}, Case{-1.02, 8, true},
+                          Case{1.5, 12, true}, Case{-1.5, 12, true}, Case{1e300, 32, true},
+                          Case{0.0, 4, false}, Case{NAN, 16, false}})
+        EXPECT_EQ(Beschnitten(c.v, c.W), c.clamped) << c.v << " in " << c.W << " bits";
+    // The point (1.5, -1.5) of the window at W = 12.
+    const FestkommaMessung m = FestkommaMessen({12, 2, 14, 10, Rundung::Abschneiden}, 1.5, -1.5);
+    EXPECT_EQ(m.verlauf.x, 2047);
+    EXPECT_EQ(m.verlauf.y, -2048);
+    EXPECT_TRUE(m.xBeschnitten && m.yBeschnitten);
+    EXPECT_FALSE(FestkommaMessen({12, 2, 14, 10, Rundung::Abschneiden}, 0.6, -1.0).yBeschnitten);
+}
+
 TEST(FestkommaMessen, WeighsTheQuantisedPointAsTheSweepDoes)
 {
     const FestkommaEntwurf e{10, 2, 12, 11, Rundung::Abschneiden};

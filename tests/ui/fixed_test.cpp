@@ -1,17 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The fixed-point designer (F4): it follows the main window's point and n
-// and its own parameters live, shows the model's registers, and saves what
-// the generators write.
+// and its own parameters live, shows the model's registers, marks what it
+// had to clamp, and saves what the generators write under the module's name.
+// Its widgets are found by their objectName.
 
 #include "../export/temp_folder.h"
 #include "cordic/festkomma_cordic.h"
 #include "festkommafenster.h"
 #include "hauptfenster.h"
 #include "hdl_entwurf.h"
+#include "punkteingabe.h"
+#include "translations.h"
 #include "window_fixture.h"
 
+#include <QChart>
+#include <QChartView>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
 #include <QLineSeries>
 #include <QPushButton>
 #include <QSpinBox>
@@ -31,12 +38,34 @@ private slots:
     void savesTheGeneratorsTexts_data();
     void savesTheGeneratorsTexts();
     void aSaveThatFailsIsReported();
+    void moduleNameFollowsTheToolsRule_data();
+    void moduleNameFollowsTheToolsRule();
+    void ctrlEFromItsFields_data();
+    void ctrlEFromItsFields();
+    void marksAndReasonsInEnglish();
+    void marksClampedInputs_data();
+    void marksClampedInputs();
+    void theOriginHasNoAngleError_data();
+    void theOriginHasNoAngleError();
     void screenshot();
 
 private:
     TForm1& form() { return *main_->Form1(); }
     Festkommafenster& open();
     QString cell(int row, int column) const;
+    // The window's widget of that objectName.
+    template <typename T>
+    static T& part(const Festkommafenster& window, const char* name)
+    {
+        T* found = window.findChild<T*>(QLatin1String(name));
+        if (!found)
+            qFatal("the designer has no %s", name);
+        return *found;
+    }
+    static QString hex(int64_t value, int bits)
+    {
+        return QStringLiteral("%1'h%2").arg(bits).arg(QString::fromStdString(cordic::HexMuster(value, bits)));
+    }
 
     WindowFixture fixture;
     TempFolder folder;
@@ -64,7 +93,7 @@ Festkommafenster& FixedTest::open()
 
 QString FixedTest::cell(int row, int column) const
 {
-    const QTableWidgetItem* item = main_->Festkomma()->Tabelle->item(row, column);
+    const QTableWidgetItem* item = part<QTableWidget>(*main_->Festkomma(), "Tabelle").item(row, column);
     return item ? item->text() : QString();
 }
 
@@ -89,57 +118,60 @@ void FixedTest::followsThePointAndN()
     Festkommafenster& window = open();
     form().PunktUndZahlSetzen(0.6, -0.8, 12);
     // The design's n follows the main window's; the point is quantised to W.
-    QCOMPARE(window.Schritte->value(), 12);
+    QCOMPARE(part<QSpinBox>(window, "Schritte").value(), 12);
     const cordic::FestkommaEntwurf e = window.entwurf();
     const cordic::FestkommaVerlauf expected =
         cordic::FestkommaSchritte(e, cordic::Quantisieren(0.6, e.breite), cordic::Quantisieren(-0.8, e.breite));
     const cordic::FestkommaVerlauf& shown = window.messung().verlauf;
     QCOMPARE(shown.x, expected.x);
     QCOMPARE(shown.ergebnis.winkel, expected.ergebnis.winkel);
-    QCOMPARE(window.Tabelle->rowCount(), 13);
+    QCOMPARE(part<QTableWidget>(window, "Tabelle").rowCount(), 13);
     QCOMPARE(cell(0, 0), QStringLiteral("Q = 3"));
     // Step 5's registers in decimal and as bit patterns; its direction bit.
     const cordic::FestkommaSchritt& s = expected.schritte[4];
     QCOMPARE(cell(5, 0), QStringLiteral("5"));
     QCOMPARE(cell(5, 2), QString(s.d > 0 ? "1" : "0"));
     QCOMPARE(cell(5, 4), QString::number(s.x));
-    QCOMPARE(cell(5, 5), QString::fromStdString(cordic::HexMuster(s.x, e.registerbreite())));
+    QCOMPARE(cell(5, 5), hex(s.x, e.registerbreite()));
     QCOMPARE(cell(5, 8), QString::number(s.z));
-    QCOMPARE(cell(5, 9), QString::fromStdString(cordic::HexMuster(s.z, e.winkelbits)));
-    QVERIFY2(window.Vergleich->text().contains(QStringLiteral("x = %1, y = %2").arg(expected.x).arg(expected.y)),
-             qPrintable(window.Vergleich->text()));
+    QCOMPARE(cell(5, 9), hex(s.z, e.winkelbits));
+    QCOMPARE(e.registerbreite(), 20);  // the bit width as Verilog writes it: 20'h0b2f6
+    QVERIFY2(cell(5, 5).startsWith(QStringLiteral("20'h")) && cell(5, 5).size() == 9, qPrintable(cell(5, 5)));
+    QVERIFY2(part<QLabel>(window, "Vergleich").text().contains(QStringLiteral("x = %1, y = %2").arg(expected.x).arg(expected.y)),
+             qPrintable(part<QLabel>(window, "Vergleich").text()));
 
     // A design's own n stays while the main window's n does not change.
-    window.Schritte->setValue(20);
+    part<QSpinBox>(window, "Schritte").setValue(20);
     form().PunktUndZahlSetzen(0.3, 0.4, 12);
     QCOMPARE(window.messung().verlauf.schritte.size(), 20u);
     form().PunktUndZahlSetzen(0.3, 0.4, 9);
-    QCOMPARE(window.Schritte->value(), 9);
-    QCOMPARE(window.Tabelle->rowCount(), 10);
+    QCOMPARE(part<QSpinBox>(window, "Schritte").value(), 9);
+    QCOMPARE(part<QTableWidget>(window, "Tabelle").rowCount(), 10);
 }
 
 void FixedTest::parametersChangeEverythingLive()
 {
     Festkommafenster& window = open();
     form().PunktUndZahlSetzen(0.6, 0.8, 16);
-    window.Breite->setValue(8);
-    window.Schutzbits->setValue(1);
+    part<QSpinBox>(window, "Breite").setValue(8);
+    part<QSpinBox>(window, "Schutzbits").setValue(1);
     // n's range is 1..2(W + G) = 18: 16 stays, the plot covers 18 counts.
-    QCOMPARE(window.Schritte->maximum(), 18);
+    QCOMPARE(part<QSpinBox>(window, "Schritte").maximum(), 18);
     QCOMPARE(window.jeSchrittzahl().size(), 18u);
-    QCOMPARE(window.FehlerJeN->count(), 18);
+    const QChart& chart = *part<QChartView>(window, "Diagramm").chart();
+    QCOMPARE(qobject_cast<QLineSeries*>(chart.series().front())->count(), 18);
     QCOMPARE(window.messung().verlauf.x, cordic::Quantisieren(0.6, 8));
-    window.Schutzbits->setValue(0);
-    QCOMPARE(window.Schritte->value(), 16);
-    window.Breite->setValue(4);  // 2(W + G) = 8: n is clamped
-    QCOMPARE(window.Schritte->value(), 8);
+    part<QSpinBox>(window, "Schutzbits").setValue(0);
+    QCOMPARE(part<QSpinBox>(window, "Schritte").value(), 16);
+    part<QSpinBox>(window, "Breite").setValue(4);  // 2(W + G) = 8: n is clamped
+    QCOMPARE(part<QSpinBox>(window, "Schritte").value(), 8);
     QCOMPARE(window.messung().verlauf.schritte.size(), 8u);
-    window.Rundung->setCurrentIndex(1);
+    part<QComboBox>(window, "Rundung").setCurrentIndex(1);
     QCOMPARE(window.entwurf().rundung, cordic::Rundung::Runden);
     const cordic::FestkommaGenauigkeit g = cordic::Genauigkeit(window.entwurf());
     QCOMPARE(window.jeSchrittzahl()[7].winkelLsbMax, g.winkelLsbMax);
-    QVERIFY2(window.Kennzahlen->text().contains(QStringLiteral("Latenz            9 Takte")),
-             qPrintable(window.Kennzahlen->text()));
+    QVERIFY2(part<QLabel>(window, "Kennzahlen").text().contains(QStringLiteral("Latenz            9 Takte")),
+             qPrintable(part<QLabel>(window, "Kennzahlen").text()));
 }
 
 void FixedTest::savesTheGeneratorsTexts_data()
@@ -156,12 +188,12 @@ void FixedTest::savesTheGeneratorsTexts()
     QFETCH(int, button);
     QFETCH(QString, offered);
     Festkommafenster& window = open();
-    window.Breite->setValue(10);
-    window.Rundung->setCurrentIndex(1);
+    part<QSpinBox>(window, "Breite").setValue(10);
+    part<QComboBox>(window, "Rundung").setCurrentIndex(1);
     const std::string name = folder.file("entwurf");
     fixture.dialogs.chosenName = QString::fromStdString(name);
-    QPushButton* buttons[] = {window.VerilogButton, window.VhdlButton, window.VektorenButton};
-    buttons[button]->click();
+    const char* buttons[] = {"VerilogButton", "VhdlButton", "VektorenButton"};
+    part<QPushButton>(window, buttons[button]).click();
     const cordic::FestkommaEntwurf e = window.entwurf();
     const std::string expected = button == 0   ? cordic::VerilogText(e, "cordic_vectoring")
                                  : button == 1 ? cordic::VhdlText(e, "cordic_vectoring")
@@ -175,11 +207,165 @@ void FixedTest::aSaveThatFailsIsReported()
 {
     Festkommafenster& window = open();
     fixture.dialogs.chosenName = QStringLiteral("/nonexistent/folder/x.v");
-    window.VerilogButton->click();
+    part<QPushButton>(window, "VerilogButton").click();
     QCOMPARE(fixture.dialogs.boxes.size(), 1u);
     fixture.dialogs.chosenName.reset();  // cancelled: nothing happens
-    window.VhdlButton->click();
+    part<QPushButton>(window, "VhdlButton").click();
     QCOMPARE(fixture.dialogs.boxes.size(), 1u);
+}
+
+// The name is checked by the generators' own rule (the tool's --name); a
+// name that is one goes into the texts and the offered file names, one that
+// is not says why and leaves only the test vectors to save.
+void FixedTest::moduleNameFollowsTheToolsRule_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason");  // part of the shown reason; empty: a name
+    QTest::newRow("own name") << "mein_cordic2" << "";
+    QTest::newRow("empty") << "" << "der Name ist leer";
+    QTest::newRow("digit first") << "2cordic" << "\"2cordic\" beginnt nicht mit einem Buchstaben";
+    QTest::newRow("double underscore") << "a__b" << "doppelt";
+    QTest::newRow("reserved in Verilog") << "module" << "schon vergeben";
+    QTest::newRow("reserved in VHDL, any case") << "Entity" << "schon vergeben";
+    QTest::newRow("umlaut") << "würfel" << "enthält anderes";
+}
+
+void FixedTest::moduleNameFollowsTheToolsRule()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
+    Festkommafenster& window = open();
+    auto& field = part<QLineEdit>(window, "Name");
+    QCOMPARE(field.text(), QStringLiteral("cordic_vectoring"));
+    field.setText(name);
+    const QLabel& why = part<QLabel>(window, "NameFehler");
+    QCOMPARE(QString::fromStdString(window.modulname()), name);
+    QCOMPARE(part<QPushButton>(window, "VerilogButton").isEnabled(), reason.isEmpty());
+    QCOMPARE(part<QPushButton>(window, "VhdlButton").isEnabled(), reason.isEmpty());
+    QVERIFY(part<QPushButton>(window, "VektorenButton").isEnabled());
+    QCOMPARE(why.isVisible(), !reason.isEmpty());
+    QVERIFY2(why.text().contains(reason), qPrintable(why.text()));
+    if (!reason.isEmpty())
+        return;
+    const std::string file = folder.file("eigen");
+    fixture.dialogs.chosenName = QString::fromStdString(file);
+    part<QPushButton>(window, "VhdlButton").click();
+    QCOMPARE(fixture.dialogs.saveRequests.back().offered, name + QStringLiteral(".vhd"));
+    QCOMPARE(readFile(file), cordic::VhdlText(window.entwurf(), name.toStdString()));
+}
+
+// Ctrl+E opens the point dialog from every window, the designer's fields
+// included, though a line edit knows Ctrl+E as "to the end of the line".
+// That binding is X11's: the fault shows under xcb (xvfb-run with
+// QT_QPA_PLATFORM=xcb), not with the offscreen platform's keys.
+void FixedTest::ctrlEFromItsFields_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::newRow("spin box") << "Breite";
+    QTest::newRow("name") << "Name";
+    QTest::newRow("rounding") << "Rundung";
+}
+
+void FixedTest::ctrlEFromItsFields()
+{
+    QFETCH(QString, field);
+    Festkommafenster& window = open();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* widget = window.findChild<QWidget*>(field);
+    QVERIFY(widget);
+    widget->setFocus();
+    QVERIFY(!main_->PunktDialog() || !main_->PunktDialog()->isVisible());
+    QTest::keySequence(QApplication::focusWidget(), QKeySequence(Qt::CTRL | Qt::Key_E));
+    QVERIFY(main_->PunktDialog());
+    QTRY_VERIFY(main_->PunktDialog()->isVisible());
+    main_->PunktDialog()->reject();
+}
+
+// The generators' reasons are German; the window gives them in its language.
+void FixedTest::marksAndReasonsInEnglish()
+{
+    cordic::ui::LanguageSwitch switcher;
+    switcher.use(cordic::ui::Language::English);
+    Festkommafenster& window = open();
+    // Each of the generators' reasons.
+    const std::pair<const char*, const char*> names[] = {
+        {"", "the name is empty"},
+        {"2x", "\"2x\" does not begin with a letter"},
+        {"a-b", "\"a-b\" holds other characters than letters, digits and _"},
+        {"a_", "\"a_\": _ may be neither doubled nor last"},
+        {"signal", "\"signal\" is already taken in Verilog or VHDL"}};
+    for (const auto& [name, reason] : names) {
+        part<QLineEdit>(window, "Name").setText(QString::fromUtf8(name));
+        QCOMPARE(part<QLabel>(window, "NameFehler").text(), QStringLiteral("Not a module name: ") + reason);
+    }
+    part<QSpinBox>(window, "Breite").setValue(12);
+    form().PunktUndZahlSetzen(0.0, -1.5, 10);
+    QCOMPARE(part<QLabel>(window, "Beschnitten").text(),
+             QStringLiteral("⚠ Y = -1.500000 lies outside the 12 bits (-2048 … 2047): y is clipped to -2048."));
+    switcher.use(cordic::ui::Language::German);
+}
+
+// A point beyond the W-bit range is clamped to its end, and the window says
+// so beside the value and in a line of its own; within the range it does not.
+void FixedTest::marksClampedInputs_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<QString>("inputs");  // as the comparison shows them
+    QTest::addColumn<QStringList>("clamped");
+    QTest::newRow("both") << 1.5 << -1.5 << "x = 2047 ⚠, y = -2048 ⚠"
+                          << QStringList{"X = 1.500000", "x ist auf 2047", "Y = -1.500000", "y ist auf -2048",
+                                         "-2048 … 2047"};
+    QTest::newRow("y only") << 0.5 << 1.2 << "x = 1024, y = 2047 ⚠" << QStringList{"y ist auf 2047"};
+    // -1.0002 * 2047 = -2047.4: the nearest integer fits.
+    QTest::newRow("at the edge, not beyond") << -1.0002 << 0.0 << "x = -2047, y = 0" << QStringList{};
+    QTest::newRow("inside") << 0.6 << -0.8 << "x = 1228, y = -1638" << QStringList{};
+}
+
+void FixedTest::marksClampedInputs()
+{
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(QString, inputs);
+    QFETCH(QStringList, clamped);
+    Festkommafenster& window = open();
+    part<QSpinBox>(window, "Breite").setValue(12);
+    form().PunktUndZahlSetzen(x, y, 10);
+    const QString comparison = part<QLabel>(window, "Vergleich").text();
+    QVERIFY2(comparison.contains(inputs), qPrintable(comparison));
+    const QLabel& mark = part<QLabel>(window, "Beschnitten");
+    QCOMPARE(mark.isVisible(), !clamped.isEmpty());
+    for (const QString& words : clamped)
+        QVERIFY2(mark.text().contains(words), qPrintable(mark.text()));
+    QCOMPARE(mark.text().count(QStringLiteral("⚠")), comparison.count(QStringLiteral("⚠")));
+}
+
+// The origin, typed or reached by quantising a tiny point, has no angle:
+// no error is shown for it, while the design's register still is.
+void FixedTest::theOriginHasNoAngleError_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::newRow("origin") << 0.0 << 0.0;
+    QTest::newRow("quantised to it") << 1e-4 << -1e-4;  // 0.2 LSB at W = 12
+}
+
+void FixedTest::theOriginHasNoAngleError()
+{
+    QFETCH(double, x);
+    QFETCH(double, y);
+    Festkommafenster& window = open();
+    part<QSpinBox>(window, "Breite").setValue(12);
+    form().PunktUndZahlSetzen(x, y, 10);
+    const QStringList lines = part<QLabel>(window, "Vergleich").text().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 4);
+    QVERIFY2(lines[0].contains(QStringLiteral("x = 0, y = 0")), qPrintable(lines[0]));
+    QVERIFY2(lines[1].contains(QStringLiteral("LSB")), qPrintable(lines[1]));
+    QCOMPARE(lines[3], QStringLiteral("Fehler gegen den exakten Winkel von (x, y): keiner, (0, 0) hat keinen Winkel"));
+    // A point beside it has its error again.
+    form().PunktUndZahlSetzen(0.001, 0.0, 10);
+    QVERIFY(part<QLabel>(window, "Vergleich").text().contains(QStringLiteral("LSB = ")));
 }
 
 // The window as a person sees it, for a look and for the README
@@ -188,9 +374,9 @@ void FixedTest::screenshot()
 {
     Festkommafenster& window = open();
     form().PunktUndZahlSetzen(0.45, 0.85, 12);
-    window.Breite->setValue(12);
-    window.Schutzbits->setValue(3);
-    window.Winkelbits->setValue(14);
+    part<QSpinBox>(window, "Breite").setValue(12);
+    part<QSpinBox>(window, "Schutzbits").setValue(3);
+    part<QSpinBox>(window, "Winkelbits").setValue(14);
     window.resize(1180, 640);
     QTest::qWait(50);
     QDir().mkpath(QStringLiteral(CORDIC_SCREENSHOT_DIR));

@@ -285,7 +285,7 @@ void LanguageTest::compareAll(Language language)
         menus << action->text();
     QCOMPARE(menus, t.menus);
     QStringList view;
-    for (QAction* action : main_->AnsichtMenu->actions())
+    for (QAction* action : teil<QMenu>(main_.get(), "AnsichtMenu")->actions())
         if (!action->isSeparator())
             view << action->text();
     QCOMPARE(view, t.viewEntries);
@@ -326,10 +326,10 @@ void LanguageTest::compareAll(Language language)
 
     cordic::ui::Festkommafenster& fixed = *main_->Festkomma();
     QCOMPARE(fixed.windowTitle(), t.fixedTitle);
-    QCOMPARE(fixed.Rundung->itemText(0), t.rounding);
+    QCOMPARE(fixed.findChild<QComboBox*>(QStringLiteral("Rundung"))->itemText(0), t.rounding);
     QStringList widthLabels;  // the labels whose access key goes to W
     for (const QLabel* label : fixed.findChildren<QLabel*>())
-        if (label->buddy() == fixed.Breite)
+        if (label->buddy() == fixed.findChild<QSpinBox*>(QStringLiteral("Breite")))
             widthLabels << label->text();
     QCOMPARE(widthLabels, QStringList{t.widthLabel});
 
@@ -339,9 +339,9 @@ void LanguageTest::compareAll(Language language)
     main_->KurzanleitungAction->trigger();
     QVERIFY(main_->Hilfe());
     QCOMPARE(main_->Hilfe()->windowTitle(), t.guideTitle);
-    QCOMPARE(main_->Hilfe()->ZurueckButton->text(), t.guideBack);
-    QCOMPARE(main_->Hilfe()->Browser->source().path(), t.guidePage);
-    QVERIFY(main_->Hilfe()->Browser->toPlainText().startsWith(t.guideHeading));
+    QCOMPARE(teil<QToolButton>(main_->Hilfe(), "ZurueckButton")->text(), t.guideBack);
+    QCOMPARE(teil<QTextBrowser>(main_->Hilfe(), "Browser")->source().path(), t.guidePage);
+    QVERIFY(teil<QTextBrowser>(main_->Hilfe(), "Browser")->toPlainText().startsWith(t.guideHeading));
 }
 
 // The language the program starts in for this test's environment, as main()

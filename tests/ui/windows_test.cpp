@@ -15,6 +15,9 @@
 #include "zoom.h"
 #include "punkteingabe.h"
 #include "festkommafenster.h"
+#include "palette.h"
+#include <QPainter>
+#include <QImage>
 #include "step_probes.h"
 #include "window_fixture.h"
 
@@ -54,6 +57,8 @@ private slots:
     void stepWindowWorksSmall();
     void placesAndOpenWindowsRemembered();
     void zoomGrowsFontsLinesAndMarks();
+    void paintedViewsGrowWholeUnderZoom();
+    void oneMeaningOneColour();
 
 private:
     Hauptfenster& main() { return *main_; }
@@ -337,12 +342,99 @@ void WindowsTest::stepWindowStandsAloneAt1024()
     QVERIFY2(!table->horizontalScrollBar()->isVisible(), "the table scrolls sideways at 1024 pixels");
 }
 
+namespace {
+
+// The pixels of a view's own drawing (its saved picture) in a colour, and
+// all that are not white.
+struct Counted {
+    qsizetype coloured = 0, inked = 0;
+};
+Counted countPixels(const QImage& image, const QColor& colour)
+{
+    Counted c;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor p = image.pixelColor(x, y);
+            c.coloured += p == colour;
+            c.inked += p != QColor(Qt::white);
+        }
+    return c;
+}
+
+QImage drawn(cordic::ui::Faecherbild* fan)
+{
+    QImage image(fan->size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    fan->zeichnen(painter);
+    return image;
+}
+
+} // namespace
+
+// Zoomed twice as large, a painted view is its drawing twice as large:
+// text, lines, marks and arcs grow together (about four times the ink).
+void WindowsTest::paintedViewsGrowWholeUnderZoom()
+{
+    auto* steps = static_cast<Schrittfenster*>(open(main().SchritteAction));
+    main().Form1()->PunktUndZahlSetzen(-0.5, 0.7, 12);
+    steps->SchrittWaehlen(4);
+    cordic::ui::Faecherbild* fan = bild(steps);
+    cordic::ui::Formeltafel* formulas = formeln(steps);
+    const QSize formulasAt1 = formulas->size();
+    const QFont fanFont = fan->font();
+    fan->setFixedSize(300, 300);
+    const Counted at1 = countPixels(drawn(fan), cordic::ui::farben::kGewaehlt);
+    cordic::ui::setZoom(steps, 2);
+    QCOMPARE(fan->zoom(), 2.0);
+    QCOMPARE(formulas->zoom(), 2.0);
+    QCOMPARE(zeiger(steps)->zoom(), 2.0);
+    QVERIFY(std::abs(formulas->width() - 2 * formulasAt1.width()) <= 2);
+    QVERIFY(std::abs(formulas->height() - 2 * formulasAt1.height()) <= 2);
+    fan->setFixedSize(600, 600);
+    const Counted at2 = countPixels(drawn(fan), cordic::ui::farben::kGewaehlt);
+    const double ink = double(at2.inked) / double(at1.inked);
+    // The chosen vector's pure colour: its antialiased edge is a smaller part of a thicker line.
+    const double chosen = double(at2.coloured) / double(at1.coloured);
+    QVERIFY2(ink > 3.2 && ink < 4.8, qPrintable(QString::number(ink)));
+    QVERIFY2(chosen > 3.2 && chosen < 5.6, qPrintable(QString::number(chosen)));
+    // The view's own font is not zoomed a second time: the transform does it.
+    QCOMPARE(fan->font(), fanFont);
+    cordic::ui::setZoom(steps, 1);
+    QCOMPARE(formulas->size(), formulasAt1);
+}
+
+// The chosen step is orange and the current n teal in every view; the
+// quarter turns violet.
+void WindowsTest::oneMeaningOneColour()
+{
+    using namespace cordic::ui;
+    auto* steps = static_cast<Schrittfenster*>(open(main().SchritteAction));
+    main().Form1()->PunktUndZahlSetzen(-0.5, 0.7, 12);
+    steps->SchrittWaehlen(3);
+    Schrittdiagramm* plot = diagramm(steps);
+    QCOMPARE(plot->farbe(Kurve::Gewaehlt), farben::kGewaehlt);
+    QCOMPARE(plot->farbe(Kurve::AktuellesN), farben::kAnzahl);
+    QCOMPARE(plot->farbe(Kurve::JeAnzahl), farben::kAnzahl);
+    QCOMPARE(plot->farbe(Kurve::JeSchritt), farben::kVektor);
+    QCOMPARE(plot->farbe(Kurve::Schranke), farben::kSchranke);
+    bild(steps)->setFixedSize(300, 300);
+    const QImage fan = drawn(bild(steps));
+    QVERIFY(countPixels(fan, farben::kGewaehlt).coloured > 50);        // the chosen vector
+    QVERIFY(countPixels(fan, farben::kVierteldrehung).coloured > 10);  // the point's quarter turn
+    QCOMPARE(countPixels(fan, farben::kAnzahl).coloured, 0);
+    // The legend names each curve in its colour.
+    const QString legend = legende(steps)->text();
+    QVERIFY(legend.contains(farben::kGewaehlt.name()));
+    QVERIFY(legend.contains(farben::kAnzahl.name()));
+}
+
 void WindowsTest::f10OpensTheMenu()
 {
     QWidget* steps = open(main().SchritteAction);
     activate(steps);
     QTest::keyClick(steps, Qt::Key_F10);
-    QTRY_COMPARE(main().menuBar()->activeAction(), main().DateiMenu->menuAction());
+    QTRY_COMPARE(main().menuBar()->activeAction(), teil<QMenu>(main(), "DateiMenu")->menuAction());
 }
 
 void WindowsTest::stepWindowWorksSmall()

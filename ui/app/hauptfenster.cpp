@@ -54,6 +54,7 @@ Hauptfenster::Hauptfenster(Dialogs& dialogs, LanguageSwitch* language, QSettings
     setCentralWidget(form_);
 
     DateiMenu = menuBar()->addMenu(QString());
+    DateiMenu->setObjectName(QStringLiteral("DateiMenu"));
     TafelSpeichernAction = DateiMenu->addAction(QString());
     ZeichnungSpeichernAction = DateiMenu->addAction(QString());
     DateiMenu->addSeparator();
@@ -61,6 +62,7 @@ Hauptfenster::Hauptfenster(Dialogs& dialogs, LanguageSwitch* language, QSettings
     BeendenAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     AnsichtMenu = menuBar()->addMenu(QString());
+    AnsichtMenu->setObjectName(QStringLiteral("AnsichtMenu"));
     SchritteAction = AnsichtMenu->addAction(QString());
     SchritteAction->setShortcut(QKeySequence(Qt::Key_F2));
     SchritteAction->setCheckable(true);
@@ -77,6 +79,7 @@ Hauptfenster::Hauptfenster(Dialogs& dialogs, LanguageSwitch* language, QSettings
     // works in whichever of the program's windows is active.
     PunktAction->setShortcutContext(Qt::ApplicationShortcut);
     SpracheMenu = AnsichtMenu->addMenu(QString());
+    SpracheMenu->setObjectName(QStringLiteral("SpracheMenu"));
     // Each language by its own name, whatever the language shown.
     DeutschAction = SpracheMenu->addAction(QStringLiteral("&Deutsch"));  // same in every language
     EnglishAction = SpracheMenu->addAction(QStringLiteral("&English"));  // same in every language
@@ -88,6 +91,7 @@ Hauptfenster::Hauptfenster(Dialogs& dialogs, LanguageSwitch* language, QSettings
     (language_->language() == Language::English ? EnglishAction : DeutschAction)->setChecked(true);
 
     HilfeMenu = menuBar()->addMenu(QString());
+    HilfeMenu->setObjectName(QStringLiteral("HilfeMenu"));
     KurzanleitungAction = HilfeMenu->addAction(QString());
     KurzanleitungAction->setShortcut(QKeySequence(Qt::Key_F1));
     UeberAction = HilfeMenu->addAction(QString());

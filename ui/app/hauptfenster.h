@@ -57,17 +57,14 @@ public:
     // The guide's window once it has been opened, otherwise nullptr.
     Anleitung* Hilfe() const;
 
-    // Menus as members, so that further views join "Ansicht".
-    QMenu* DateiMenu;
-    QMenu* AnsichtMenu;
-    QMenu* HilfeMenu;
+    // The menus' entries; the menus themselves are found by their object
+    // names (DateiMenu, AnsichtMenu, SpracheMenu, HilfeMenu).
     QAction* TafelSpeichernAction;
     QAction* ZeichnungSpeichernAction;  // the drawing area as a picture
     QAction* BeendenAction;
     QAction* SchritteAction;
     QAction* FehlerbildAction;
     QAction* FestkommaAction;
-    QMenu* SpracheMenu;
     QAction* DeutschAction;
     QAction* EnglishAction;
     QAction* PunktAction;  // Ctrl+E from every window of the program
@@ -97,6 +94,10 @@ private:
     // measurement fails.
     void punktSetzen(double x, double y, int n);
 
+    QMenu* DateiMenu;
+    QMenu* AnsichtMenu;
+    QMenu* HilfeMenu;
+    QMenu* SpracheMenu;
     QSettings* settings_;
     bool reopened_ = false;
 

@@ -36,8 +36,6 @@ public:
     explicit Fehlerbild(Dialogs& dialogs, QWidget* parent = nullptr);
     ~Fehlerbild() override;
 
-    // Controls.
-
     // Takes the vectors of length r (clamped to 0.25..4): the maps and the
     // curves are computed again for them, if shown, or on the first show.
     void laengeSetzen(double r);

@@ -12,11 +12,14 @@
 #include <QChartView>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QPushButton>
@@ -33,7 +36,18 @@ namespace {
 
 QString zahl(double v, int decimals) { return QString::fromStdString(FestkommaText(v, 0, decimals)); }
 QString ganz(int64_t v) { return QString::number(static_cast<qlonglong>(v)); }
-QString hex(int64_t v, int bits) { return QString::fromStdString(HexMuster(v, bits)); }
+// A bit pattern as Verilog writes it, with its width: 14'h37ff.
+QString hex(int64_t v, int bits) { return QStringLiteral("%1'h%2").arg(bits).arg(QString::fromStdString(HexMuster(v, bits))); }
+
+// The reasons EntwurfsnameFehler gives, with the quoted name as %1, for
+// their translation.
+[[maybe_unused]] constexpr const char* kNameReasons[] = {
+    QT_TRANSLATE_NOOP("cordic::ui::Festkommafenster", "der Name ist leer"),
+    QT_TRANSLATE_NOOP("cordic::ui::Festkommafenster", "%1 beginnt nicht mit einem Buchstaben"),
+    QT_TRANSLATE_NOOP("cordic::ui::Festkommafenster", "%1 enthält anderes als Buchstaben, Ziffern und _"),
+    QT_TRANSLATE_NOOP("cordic::ui::Festkommafenster", "%1: _ darf weder doppelt noch am Ende stehen"),
+    QT_TRANSLATE_NOOP("cordic::ui::Festkommafenster", "%1 ist in Verilog oder VHDL schon vergeben"),
+};
 
 // Degrees to three significant digits of one LSB of A bits.
 int degreeDecimals(int winkelbits)
@@ -52,12 +66,17 @@ enum Saved { Verilog, Vhdl, Vektoren };
 
 Festkommafenster::Festkommafenster(const TForm1& form, Dialogs& dialogs, QWidget* parent)
     : Werkzeugfenster(parent),
+      form_(form),
+      dialogs_(dialogs),
       Breite(new QSpinBox(this)),
       Schutzbits(new QSpinBox(this)),
       Winkelbits(new QSpinBox(this)),
       Schritte(new QSpinBox(this)),
       Rundung(new QComboBox(this)),
+      Name(new QLineEdit(this)),
+      NameFehler(new QLabel(this)),
       Vergleich(new QLabel(this)),
+      Beschnitten(new QLabel(this)),
       Tabelle(new QTableWidget(0, static_cast<int>(kHeadings.size()), this)),
       Kennzahlen(new QLabel(this)),
       FehlerJeN(new QLineSeries),
@@ -65,8 +84,6 @@ Festkommafenster::Festkommafenster(const TForm1& form, Dialogs& dialogs, QWidget
       VerilogButton(new QPushButton(this)),
       VhdlButton(new QPushButton(this)),
       VektorenButton(new QPushButton(this)),
-      form_(form),
-      dialogs_(dialogs),
       chart_(new QChart),
       axisN_(new QValueAxis),
       axisError_(new QLogValueAxis)
@@ -85,16 +102,38 @@ Festkommafenster::Festkommafenster(const TForm1& form, Dialogs& dialogs, QWidget
     Schritte->setValue(start.schritte);
     formN_ = form.n();
     Rundung->addItems({QString(), QString()});  // abschneiden, runden
+    Name->setText(QString::fromLatin1(kStandardEntwurfsname));
     parameters_ = new QFormLayout;
-    for (QWidget* field : std::initializer_list<QWidget*>{Breite, Schutzbits, Winkelbits, Schritte, Rundung}) {
+    for (QWidget* field : std::initializer_list<QWidget*>{Breite, Schutzbits, Winkelbits, Schritte, Rundung, Name}) {
         auto* label = new QLabel(this);  // its text by the language, in retranslate()
         label->setBuddy(field);
         parameters_->addRow(label, field);
+    }
+    parameters_->addRow(NameFehler);
+    NameFehler->setWordWrap(true);
+    NameFehler->hide();
+
+    // What tests and the user's tools find them by.
+    const std::pair<QObject*, const char*> names[] = {
+        {Breite, "Breite"},         {Schutzbits, "Schutzbits"},   {Winkelbits, "Winkelbits"},
+        {Schritte, "Schritte"},     {Rundung, "Rundung"},         {Name, "Name"},
+        {NameFehler, "NameFehler"}, {Vergleich, "Vergleich"},     {Beschnitten, "Beschnitten"},
+        {Tabelle, "Tabelle"},       {Kennzahlen, "Kennzahlen"},   {VerilogButton, "VerilogButton"},
+        {VhdlButton, "VhdlButton"}, {VektorenButton, "VektorenButton"}};
+    for (const auto& [object, name] : names)
+        object->setObjectName(QLatin1String(name));
+    // A warning stands out from the numbers.
+    for (QLabel* warning : {NameFehler, Beschnitten}) {
+        QPalette palette = warning->palette();
+        palette.setColor(QPalette::WindowText, QColor(190, 0, 0));
+        warning->setPalette(palette);
     }
 
     Vergleich->setFont(fixedPitchFont());
     Vergleich->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Vergleich->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Beschnitten->setWordWrap(true);
+    Beschnitten->hide();
     Kennzahlen->setFont(fixedPitchFont());
     Kennzahlen->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
@@ -127,6 +166,7 @@ Festkommafenster::Festkommafenster(const TForm1& form, Dialogs& dialogs, QWidget
     chart_->legend()->setAlignment(Qt::AlignBottom);
     chart_->setMargins(QMargins(4, 4, 4, 4));
     Diagramm = new QChartView(chart_, this);
+    Diagramm->setObjectName(QStringLiteral("Diagramm"));
     Diagramm->setMinimumSize(360, 280);
 
     auto* buttons = new QHBoxLayout;
@@ -140,6 +180,7 @@ Festkommafenster::Festkommafenster(const TForm1& form, Dialogs& dialogs, QWidget
     left->addWidget(Diagramm, 1);
     auto* right = new QVBoxLayout;
     right->addWidget(Vergleich);
+    right->addWidget(Beschnitten);
     right->addWidget(Tabelle, 1);
     right->addLayout(buttons);
     auto* columns = new QHBoxLayout(this);
@@ -152,6 +193,7 @@ Festkommafenster::Festkommafenster(const TForm1& form, Dialogs& dialogs, QWidget
                 EntwurfGeaendert();
         });
     connect(Rundung, &QComboBox::currentIndexChanged, this, [this] { EntwurfGeaendert(); });
+    connect(Name, &QLineEdit::textChanged, this, [this] { NameGeaendert(); });
     const ErrorBox errorBox(dialogs);
     connect(VerilogButton, &QPushButton::clicked, this, [this, errorBox] {
         errorBox.runEvent(this, [this] {
@@ -192,6 +234,9 @@ void Festkommafenster::retranslate()
     label(Winkelbits, tr("Winkel&breite A (Bit)"));
     label(Schritte, tr("Schritte &n"));
     label(Rundung, tr("&Rundung"));
+    label(Name, tr("&Modulname"));
+    Name->setToolTip(tr("Name des Verilog-Moduls und der VHDL-Entity, zugleich der Dateiname: ein Buchstabe, "
+                        "dann Buchstaben, Ziffern und einzelne _, kein _ am Ende, kein reserviertes Wort"));
     FehlerJeN->setName(tr("größter Winkelfehler je n"));
     AktuellesN->setName(tr("dieser Entwurf"));
     axisN_->setTitleText(tr("Schritte n"));
@@ -200,17 +245,42 @@ void Festkommafenster::retranslate()
     VerilogButton->setText(tr("&Verilog speichern…"));
     VhdlButton->setText(tr("V&HDL speichern…"));
     VektorenButton->setText(tr("&Testvektoren speichern…"));
-    // The figures and the comparison are text too.
+    // The figures, the comparison and the name's reason are text too.
     if (!jeSchrittzahl_.empty()) {
         fillFigures();
         fillComparison();
     }
+    NameGeaendert();
 }
 
 FestkommaEntwurf Festkommafenster::entwurf() const
 {
     return {Breite->value(), Schutzbits->value(), Winkelbits->value(), Schritte->value(),
             Rundung->currentIndex() == 1 ? cordic::Rundung::Runden : cordic::Rundung::Abschneiden};
+}
+
+std::string Festkommafenster::modulname() const { return Name->text().toStdString(); }
+
+void Festkommafenster::NameGeaendert()
+{
+    // The tool's own rule for --name; the texts need a name that is one,
+    // the test vectors none.
+    const std::string wrong = EntwurfsnameFehler(modulname());
+    VerilogButton->setEnabled(wrong.empty());
+    VhdlButton->setEnabled(wrong.empty());
+    NameFehler->setVisible(!wrong.empty());
+    if (wrong.empty()) {
+        NameFehler->clear();
+        return;
+    }
+    // The reason in the windows' language: it names the name in quotes.
+    const QString quoted = QLatin1Char('"') + Name->text() + QLatin1Char('"');
+    QString reason = QString::fromStdString(wrong);
+    reason.replace(quoted, QStringLiteral("%1"));
+    reason = QCoreApplication::translate("cordic::ui::Festkommafenster", reason.toUtf8().constData());
+    if (reason.contains(QStringLiteral("%1")))
+        reason = reason.arg(quoted);
+    NameFehler->setText(tr("Kein Modulname: %1").arg(reason));
 }
 
 void Festkommafenster::showEvent(QShowEvent* event)
@@ -252,9 +322,14 @@ void Festkommafenster::fillComparison()
     const Messwerte& r = form_.record();
     const FestkommaVerlauf& v = messung_.verlauf;
     const int d = degreeDecimals(e.winkelbits);
+    // A coordinate clamped to W bits carries a mark, and a line below says why.
+    const auto input = [](int64_t value, bool clamped) {
+        return clamped ? ganz(value) + QStringLiteral(" ⚠") : ganz(value);
+    };
     QStringList lines;
     lines << tr("Punkt X = %1, Y = %2 → x = %3, y = %4 (%5 Bit)")
-                 .arg(zahl(r.mx, 6), zahl(r.my, 6), ganz(v.x), ganz(v.y))
+                 .arg(zahl(r.mx, 6), zahl(r.my, 6), input(v.x, messung_.xBeschnitten),
+                      input(v.y, messung_.yBeschnitten))
                  .arg(e.breite);
     lines << tr("Festkomma (n = %1): Winkel %2 = %3 LSB = %4°, Betrag %5 = %6 → Länge %7")
                  .arg(e.schritte)
@@ -265,9 +340,28 @@ void Festkommafenster::fillComparison()
     lines << tr("80 Bit (n = %1):     Winkel %2°, Länge %3")
                  .arg(form_.n())
                  .arg(zahl(r.winkelwert, 10), zahl(r.er, 10));
-    lines << tr("Fehler gegen den exakten Winkel von (x, y): %1 LSB = %2°")
-                 .arg(zahl(messung_.fehlerLsb, 3), zahl(messung_.fehlerGrad, d));
+    // The origin has no angle, so its angle has no error.
+    if (v.x == 0 && v.y == 0)
+        lines << tr("Fehler gegen den exakten Winkel von (x, y): keiner, (0, 0) hat keinen Winkel");
+    else
+        lines << tr("Fehler gegen den exakten Winkel von (x, y): %1 LSB = %2°")
+                     .arg(zahl(messung_.fehlerLsb, 3), zahl(messung_.fehlerGrad, d));
     Vergleich->setText(lines.join(QLatin1Char('\n')));
+
+    QStringList clamped;
+    const QString range = QStringLiteral("%1 … %2").arg(ganz(KleinsteEingabe(e.breite)), ganz(GroessteEingabe(e.breite)));
+    if (messung_.xBeschnitten)
+        clamped << tr("⚠ X = %1 liegt außerhalb der %2 Bit (%3): x ist auf %4 beschnitten.")
+                       .arg(zahl(r.mx, 6))
+                       .arg(e.breite)
+                       .arg(range, ganz(v.x));
+    if (messung_.yBeschnitten)
+        clamped << tr("⚠ Y = %1 liegt außerhalb der %2 Bit (%3): y ist auf %4 beschnitten.")
+                       .arg(zahl(r.my, 6))
+                       .arg(e.breite)
+                       .arg(range, ganz(v.y));
+    Beschnitten->setText(clamped.join(QLatin1Char('\n')));
+    Beschnitten->setVisible(!clamped.isEmpty());
 }
 
 void Festkommafenster::fillTable()
@@ -331,13 +425,13 @@ void Festkommafenster::speichern(const QString& caption, const QString& filters,
     request.filters = filters;
     // The module's name as the file's: verilator -Wall wants the two alike.
     const char* ending = what == Verilog ? ".v" : what == Vhdl ? ".vhd" : ".hex";
-    request.offered = QString::fromLatin1(kStandardEntwurfsname) + QLatin1String(ending);
+    request.offered = Name->text() + QLatin1String(ending);
     const auto name = dialogs_.saveFileName(this, request);
     if (!name)
         return;
     const FestkommaEntwurf e = entwurf();
-    const std::string text = what == Verilog ? VerilogText(e, kStandardEntwurfsname)
-                             : what == Vhdl  ? VhdlText(e, kStandardEntwurfsname)
+    const std::string text = what == Verilog ? VerilogText(e, modulname())
+                             : what == Vhdl  ? VhdlText(e, modulname())
                                              : TestvektorText(e, kTestvektoren, 1);
     TextSchreiben(QFile::encodeName(*name).toStdString(), text);
 }

@@ -4,6 +4,7 @@
 
 #include "werkzeugfenster.h"
 
+#include <string>
 #include <vector>
 
 class QChart;
@@ -11,6 +12,7 @@ class QChartView;
 class QComboBox;
 class QFormLayout;
 class QLabel;
+class QLineEdit;
 class QLineSeries;
 class QLogValueAxis;
 class QPushButton;
@@ -30,32 +32,19 @@ class TForm1;
 // and its largest angle error over n, and buttons that save the Verilog,
 // the VHDL and test vectors. It observes the form's measured() signal and
 // reads the form's record and n; the numbers come from the core's model.
+// Its widgets are its own; tests find them by their objectName.
 class Festkommafenster : public Werkzeugfenster {
     Q_OBJECT
 public:
     Festkommafenster(const TForm1& form, Dialogs& dialogs, QWidget* parent = nullptr);
     ~Festkommafenster() override;
 
-    // The parameters.
-    QSpinBox* Breite;       // W
-    QSpinBox* Schutzbits;   // G
-    QSpinBox* Winkelbits;   // A
-    QSpinBox* Schritte;     // n; follows the main window's n when that changes
-    QComboBox* Rundung;     // abschneiden, runden
-    // The point and its results, the steps, the design's figures.
-    QLabel* Vergleich;
-    QTableWidget* Tabelle;
-    QLabel* Kennzahlen;
-    QChartView* Diagramm;
-    QLineSeries* FehlerJeN;      // largest angle error in LSB for each n
-    QScatterSeries* AktuellesN;  // the design's n on it
-    QPushButton* VerilogButton;
-    QPushButton* VhdlButton;
-    QPushButton* VektorenButton;
-
     FestkommaEntwurf entwurf() const;
     const FestkommaMessung& messung() const { return messung_; }
     const std::vector<FestkommaGenauigkeit>& jeSchrittzahl() const { return jeSchrittzahl_; }
+    // The module's and entity's name for the generators; the files are
+    // offered under it.
+    std::string modulname() const;
 
     static constexpr int kTestvektoren = 10000;
 
@@ -66,6 +55,7 @@ protected:
 private:
     void EntwurfGeaendert();
     void PunktGeaendert();
+    void NameGeaendert();
     void fillComparison();
     void fillTable();
     void fillFigures();
@@ -77,6 +67,26 @@ private:
     std::vector<FestkommaGenauigkeit> jeSchrittzahl_;
     int formN_ = 0;          // the main window's n last seen
     bool updating_ = false;  // while the window sets its own spin boxes
+
+    // The parameters (each with the objectName of its member).
+    QSpinBox* Breite;       // W
+    QSpinBox* Schutzbits;   // G
+    QSpinBox* Winkelbits;   // A
+    QSpinBox* Schritte;     // n; follows the main window's n when that changes
+    QComboBox* Rundung;     // abschneiden, runden
+    QLineEdit* Name;        // the module's name
+    QLabel* NameFehler;     // why the name is not one, shown while it is not
+    // The point and its results, the steps, the design's figures.
+    QLabel* Vergleich;
+    QLabel* Beschnitten;    // the coordinates clamped to W bits, shown while there are
+    QTableWidget* Tabelle;
+    QLabel* Kennzahlen;
+    QChartView* Diagramm;
+    QLineSeries* FehlerJeN;      // largest angle error in LSB for each n
+    QScatterSeries* AktuellesN;  // the design's n on it
+    QPushButton* VerilogButton;
+    QPushButton* VhdlButton;
+    QPushButton* VektorenButton;
     QFormLayout* parameters_ = nullptr;
     QChart* chart_;
     QValueAxis* axisN_;

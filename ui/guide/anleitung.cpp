@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "anleitung.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QTextBrowser>
@@ -16,6 +17,9 @@ Anleitung::Anleitung(QWidget* parent)
       ZurueckButton(new QToolButton(this)),
       InhaltButton(new QToolButton(this))
 {
+    Browser->setObjectName(QStringLiteral("Browser"));
+    ZurueckButton->setObjectName(QStringLiteral("ZurueckButton"));
+    InhaltButton->setObjectName(QStringLiteral("InhaltButton"));
     setGewuenschteGroesse(QSize(760, 720));
     ZurueckButton->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
     ZurueckButton->setEnabled(false);

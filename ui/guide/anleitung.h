@@ -17,11 +17,6 @@ class Anleitung : public Werkzeugfenster {
 public:
     explicit Anleitung(QWidget* parent = nullptr);
 
-    // Controls.
-    QTextBrowser* Browser;
-    QToolButton* ZurueckButton;
-    QToolButton* InhaltButton;
-
     // The guide's first page, where the contents are, in the language of
     // the installed translation.
     static QUrl startseite();
@@ -30,6 +25,10 @@ protected:
     void retranslate() override;
 
 private:
+    // Its parts, found by their object names from outside.
+    QTextBrowser* Browser;
+    QToolButton* ZurueckButton;
+    QToolButton* InhaltButton;
     // After a change of language: the page of the new language, at the
     // same section.
     void zeigeSprache();

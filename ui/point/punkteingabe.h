@@ -21,8 +21,6 @@ class Punkteingabe : public QDialog {
 public:
     explicit Punkteingabe(QWidget* parent = nullptr);
 
-    // Controls.
-
     // Shows the dialog with the point (x, y) in the X and Y fields, all of
     // X selected and focused, no message; brought to the front if open.
     void zeigen(double x, double y);

@@ -458,6 +458,50 @@
         <source>beste Schrittzahl %1</source>
         <translation>best step count   %1</translation>
     </message>
+    <message>
+        <source>der Name ist leer</source>
+        <translation>the name is empty</translation>
+    </message>
+    <message>
+        <source>%1 beginnt nicht mit einem Buchstaben</source>
+        <translation>%1 does not begin with a letter</translation>
+    </message>
+    <message>
+        <source>%1 enthält anderes als Buchstaben, Ziffern und _</source>
+        <translation>%1 holds other characters than letters, digits and _</translation>
+    </message>
+    <message>
+        <source>%1: _ darf weder doppelt noch am Ende stehen</source>
+        <translation>%1: _ may be neither doubled nor last</translation>
+    </message>
+    <message>
+        <source>%1 ist in Verilog oder VHDL schon vergeben</source>
+        <translation>%1 is already taken in Verilog or VHDL</translation>
+    </message>
+    <message>
+        <source>&amp;Modulname</source>
+        <translation>&amp;Module name</translation>
+    </message>
+    <message>
+        <source>Name des Verilog-Moduls und der VHDL-Entity, zugleich der Dateiname: ein Buchstabe, dann Buchstaben, Ziffern und einzelne _, kein _ am Ende, kein reserviertes Wort</source>
+        <translation>Name of the Verilog module and the VHDL entity, and of the file: a letter, then letters, digits and single _, no _ at the end, no reserved word</translation>
+    </message>
+    <message>
+        <source>Kein Modulname: %1</source>
+        <translation>Not a module name: %1</translation>
+    </message>
+    <message>
+        <source>Fehler gegen den exakten Winkel von (x, y): keiner, (0, 0) hat keinen Winkel</source>
+        <translation>Error against the exact angle of (x, y): none, (0, 0) has no angle</translation>
+    </message>
+    <message>
+        <source>⚠ X = %1 liegt außerhalb der %2 Bit (%3): x ist auf %4 beschnitten.</source>
+        <translation>⚠ X = %1 lies outside the %2 bits (%3): x is clipped to %4.</translation>
+    </message>
+    <message>
+        <source>⚠ Y = %1 liegt außerhalb der %2 Bit (%3): y ist auf %4 beschnitten.</source>
+        <translation>⚠ Y = %1 lies outside the %2 bits (%3): y is clipped to %4.</translation>
+    </message>
 </context>
 <context>
     <name>cordic::ui::Formeltexte</name>
@@ -511,7 +555,7 @@
     </message>
     <message>
         <source>R = %1, die Konstante des Programms (2K/π = %2)</source>
-        <translation>R = %1, the program's constant (2K/π = %2)</translation>
+        <translation>R = %1, the program&apos;s constant (2K/π = %2)</translation>
     </message>
     <message>
         <source>Winkel = (2·Z%1/π + Q + R·Y%1)·90°</source>
@@ -760,7 +804,7 @@ Licence: GPL-3.0-or-later (GNU General Public License, version 3 or later).</tra
     </message>
     <message>
         <source>Blau: der Fehler des Winkels nach jedem Schritt k dieser Messung, vor der Korrektur durch den Rest. Türkis: der Fehler der ganzen Messung mit n Schritten, für jedes n, und der Punkt das n des Hauptfensters. Rot: die Schranke. Orange: der gewählte Schritt.</source>
-        <translation>Blue: the angle's error after each step k of this measurement, before the correction by the residual. Teal: the error of the whole measurement with n steps, for every n, and the dot the main window's n. Red: the bound. Orange: the chosen step.</translation>
+        <translation>Blue: the angle&apos;s error after each step k of this measurement, before the correction by the residual. Teal: the error of the whole measurement with n steps, for every n, and the dot the main window&apos;s n. Red: the bound. Orange: the chosen step.</translation>
     </message>
     <message>
         <source>Schritt k bzw. Anzahl n</source>
@@ -891,7 +935,7 @@ Licence: GPL-3.0-or-later (GNU General Public License, version 3 or later).</tra
     </message>
     <message>
         <source>Die Anzahl n der Schritte, wie die Bildlaufleiste des Hauptfensters (Tasten + und −).</source>
-        <translation>The number n of steps, as the main window's scroll bar (keys + and −).</translation>
+        <translation>The number n of steps, as the main window&apos;s scroll bar (keys + and −).</translation>
     </message>
     <message>
         <source>Der Punkt, die Vierteldrehungen zum Startvektor und der Zeiger nach jedem Schritt auf dem Einheitskreis. Ein Klick auf einen Zeiger wählt seinen Schritt; Drücken und Ziehen daneben setzt den Punkt.</source>

@@ -111,6 +111,10 @@ FestkommaVerlauf FestkommaSchritte(const FestkommaEntwurf& entwurf, int64_t x, i
 // range; non-finite values give 0.
 int64_t Quantisieren(double v, int breite);
 
+// Whether Quantisieren clamps v: its nearest integer lies outside the input
+// range of W bits (1.5 in 12 bits is 3070.5, clamped to 2047). Pure.
+bool Beschnitten(double v, int breite);
+
 // One point as the design measures it.
 struct FestkommaMessung {
     FestkommaVerlauf verlauf;   // the run on the quantised point
@@ -119,6 +123,8 @@ struct FestkommaMessung {
     double fehlerLsb = 0;       // o_angle less the exact angle of the quantised input, in LSB,
                                 // wrapped into [-2^(A-1), 2^(A-1)); 0 at the origin
     double fehlerGrad = 0;      // the same in degrees
+    bool xBeschnitten = false;  // mx, my lay beyond the W-bit range and were
+    bool yBeschnitten = false;  // clamped to its end (Beschnitten)
 };
 
 // Quantises the point (mx, my) to W bits and runs the design on it. Pure.
