@@ -52,6 +52,7 @@ function(cordic_add_export name core)
     add_library(${name} STATIC
         ${dir}/in_out_error.cpp
         ${dir}/text_file_writer.cpp
+        ${dir}/tafel_durchlauf.cpp
         ${dir}/tafel.cpp
         ${dir}/csv_zeile.cpp
         ${dir}/fehlerbild_csv.cpp

@@ -2,7 +2,7 @@
 #include "angle_sums.h"
 
 #include "cordic/extended.h"
-#include "fail.h"
+#include "cordic/fail.h"
 #include "step_angles.h"
 
 #include <atomic>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cordic/floating_point_error.h"
 
-#include "fail.h"
+#include "cordic/fail.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 #include "cordic/cordic_winkel.h"
 
 #include "cordic_routine.h"
-#include "fail.h"
+#include "cordic/fail.h"
 
 namespace cordic {
 

@@ -21,7 +21,6 @@ using Kind = Extended::Kind;
 
 constexpr int64_t kMaxExponent = 16383;   // the largest finite value is below 2^16384
 constexpr int64_t kLowestPlace = -16445;  // the smallest subnormal
-constexpr int64_t kMinNormalExponent = -16382;
 
 Extended zero(bool negative) { return Extended::fromParts(Kind::Zero, negative, 0, 0); }
 Extended infinity(bool negative) { return Extended::fromParts(Kind::Infinite, negative, 0, 0); }
@@ -317,11 +316,28 @@ Limbs arctangentOfInverse(uint64_t n, size_t limbs)
     }
 }
 
+// The constants computed so far, each at the most limbs asked for yet, and
+// the last truncation handed out. One set per thread, never freed: a
+// thread_local with a destructor needs a runtime WebAssembly lacks.
+struct Constants {
+    Limbs pi, piResult;
+    Limbs twoOverPi, twoOverPiResult;
+    std::vector<Limbs> steps, stepsResult;
+};
+
+Constants& constants()
+{
+    thread_local Constants* c = nullptr;
+    if (c == nullptr)
+        c = new Constants;
+    return *c;
+}
+
 // pi, by Machin's formula, with a few more limbs than asked.
 const Limbs& piFixed(size_t limbs)
 {
-    thread_local Limbs cached;
-    thread_local Limbs result;
+    Limbs& cached = constants().pi;
+    Limbs& result = constants().piResult;
     if (cached.size() < limbs + 1) {
         const size_t work = limbs + 2;
         Limbs fifth = arctangentOfInverse(5, work);
@@ -339,8 +355,8 @@ Limbs halfPi(size_t limbs) { return shiftedRight(piFixed(limbs), 1); }
 // 2/pi with 64 (limbs - 1) fraction bits.
 const Limbs& twoOverPi(size_t limbs)
 {
-    thread_local Limbs cached;
-    thread_local Limbs result;
+    Limbs& cached = constants().twoOverPi;
+    Limbs& result = constants().twoOverPiResult;
     if (cached.size() < limbs) {
         const size_t work = limbs + 1;
         Limbs two = oneFixed(work);
@@ -356,8 +372,8 @@ constexpr int kReductions = 7;
 
 const std::vector<Limbs>& stepArctangents(size_t limbs)
 {
-    thread_local std::vector<Limbs> cached;
-    thread_local std::vector<Limbs> result;
+    std::vector<Limbs>& cached = constants().steps;
+    std::vector<Limbs>& result = constants().stepsResult;
     if (cached.empty() || cached[0].size() < limbs) {
         cached.clear();
         cached.push_back(shiftedRight(piFixed(limbs), 2));

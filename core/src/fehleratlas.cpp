@@ -3,7 +3,7 @@
 
 #include "cordic/einheitsmessung.h"
 #include "cordic/extended.h"
-#include "fail.h"
+#include "cordic/fail.h"
 #include "step_angles.h"
 
 #include <cmath>
