@@ -7,7 +7,7 @@ JOBS        ?= $(shell nproc)
 CMAKE_FLAGS ?=
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build run test test-portable test-aarch64 test-hdl e2e bench sanitize fuzz package lint-package install clean
+.PHONY: all deps build run test test-portable test-aarch64 test-hdl web serve-web test-web bench-web e2e bench sanitize fuzz package lint-package install clean
 
 all: build
 
@@ -65,6 +65,36 @@ test-hdl: deps $(BUILD)/CMakeCache.txt
 	@scripts/install-deps --hdl
 	tests/hdl/run-hdl-tests $(BUILD)/cli/cordic-hdl $(BUILD)/hdl
 
+# The web page: the core as WebAssembly on the soft arithmetic (clang 19 for
+# wasm32-wasi), with the page's files, in build-web/site; any static server
+# serves it.
+WEB_PORT ?= 8027
+web:
+	@scripts/install-deps --web
+	cmake -S . -B build-web -DCMAKE_TOOLCHAIN_FILE=cmake/wasm32-wasi.cmake -DCMAKE_BUILD_TYPE=Release
+	cmake --build build-web -j $(JOBS)
+	@echo "The site is in build-web/site ($$(du -sh build-web/site | cut -f1)); make serve-web serves it"
+
+serve-web: web
+	@echo "Serving the page at http://localhost:$(WEB_PORT)/ (Ctrl+C ends)"
+	cd build-web/site && python3 -m http.server --bind 127.0.0.1 $(WEB_PORT)
+
+# The WebAssembly under node's WASI (the table file and the backend
+# comparison, byte for byte against the native build's) and the page in
+# headless Chromium; screenshots in build-web/screenshots. Not part of
+# make test.
+test-web: web
+	@scripts/install-deps --web-test
+	if [ ! -f $(BUILD)/CMakeCache.txt ]; then cmake -S . -B $(BUILD) -DCORDIC_BUILD_UI=OFF $(CMAKE_FLAGS); fi
+	cmake --build $(BUILD) -j $(JOBS) --target cordic-tafel cordic-schritte native_backend_results
+	web/tests/run-web-tests build-web $(BUILD)
+
+# CordicWinkel at n = 16: WebAssembly under node beside the native build.
+bench-web: web
+	cmake -S . -B $(BUILD) -DCORDIC_BUILD_BENCH=ON $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS) --target winkel_bench
+	web/tests/bench-wasm build-web $(BUILD)
+
 e2e: build
 	cd $(BUILD) && ctest --output-on-failure -L e2e
 
@@ -107,4 +137,4 @@ install: build
 	cmake --install $(BUILD)
 
 clean:
-	rm -rf $(BUILD) build-sanitize build-fuzz build-portable build-aarch64
+	rm -rf $(BUILD) build-sanitize build-fuzz build-portable build-aarch64 build-web

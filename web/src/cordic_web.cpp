@@ -7,6 +7,7 @@
 // what a user can cause comes back as a status.
 
 #include "cordic/cordic_schritte.h"
+#include "cordic/cordic_winkel.h"
 #include "cordic/floating_point_error.h"
 #include "cordic/kurztext.h"
 #include "cordic/messwerte.h"
@@ -116,15 +117,40 @@ CORDIC_EXPORT("vektor_ende") int vektorEnde(int width, int height, double x, dou
     return ausgabeLaenge();
 }
 
+bool imBereich(double x, double y, int n)
+{
+    return x >= -kMaxTraceCoordinate && x <= kMaxTraceCoordinate && y >= -kMaxTraceCoordinate &&
+           y <= kMaxTraceCoordinate && n >= kMinIterations && n <= kMaxIterations;
+}
+
+// The four lines alone, as the main window measures the point (CordicWinkel,
+// the caller storing the angle): {"fehler": ..., "zeilen": [...]}. What a
+// drag needs, without the step table's texts.
+CORDIC_EXPORT("zeilen") int zeilen(double x, double y, int n)
+{
+    if (!imBereich(x, y, n)) {
+        ausgabe = "{\"fehler\":\"bereich\"}";
+        return ausgabeLaenge();
+    }
+    Messwerte record;
+    record.mx = x;
+    record.my = y;
+    record.winkelwert = CordicWinkel(record, x, y, n);
+    std::string out = "{\"fehler\":\"keiner\",\"zeilen\":[";
+    const auto texte = Messzeilen(record);
+    for (size_t i = 0; i < texte.size(); ++i)
+        out += (i ? "," : "") + jsonText(texte[i]);
+    ausgabe = out + "]}";
+    return ausgabeLaenge();
+}
+
 // The measurement of (x, y) with n steps, as the window and cordic-schritte
 // trace it: the four lines, the step table's texts, and the numbers the
 // drawings need. A point beyond kMaxTraceCoordinate or n outside 3..25 gives
 // {"fehler": "bereich"}.
 CORDIC_EXPORT("messen") int messen(double x, double y, int n)
 {
-    if (!(x >= -kMaxTraceCoordinate && x <= kMaxTraceCoordinate && y >= -kMaxTraceCoordinate &&
-          y <= kMaxTraceCoordinate) ||
-        n < kMinIterations || n > kMaxIterations) {
+    if (!imBereich(x, y, n)) {
         ausgabe = "{\"fehler\":\"bereich\"}";
         return ausgabeLaenge();
     }

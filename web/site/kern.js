@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The core as WebAssembly: loads cordic.wasm and wraps its C functions.
+// Answers come as JSON with every number as the shortest decimal of the
+// core's double, so JSON.parse gives the core's exact values.
+
+const utf8 = new TextDecoder('utf-8');
+
+export async function ladeKern(adresse = 'cordic.wasm') {
+    let speicher = null;
+    // The few WASI calls the C library links; the page writes no files.
+    const wasi = {
+        fd_write: () => 8, // EBADF
+        fd_close: () => 8,
+        fd_seek: () => 8,
+    };
+    // From the bytes, not the stream: any server will do, whatever type it
+    // names for .wasm.
+    const antwort = await fetch(adresse);
+    const { instance } = await WebAssembly.instantiate(await antwort.arrayBuffer(), { wasi_snapshot_preview1: wasi });
+    const e = instance.exports;
+    speicher = e.memory;
+    e._initialize();
+
+    const bytes = (laenge) => new Uint8Array(speicher.buffer, e.ausgabe(), laenge);
+    const json = (laenge) => JSON.parse(utf8.decode(bytes(laenge)));
+
+    return {
+        // The measurement of (x, y) with n steps: the four lines, the step
+        // table's texts, the steps' numbers; {fehler: 'bereich'} outside.
+        messen: (x, y, n) => json(e.messen(x, y, n)),
+        // The four lines alone, as the main window measures: {fehler, zeilen}.
+        zeilen: (x, y, n) => json(e.zeilen(x, y, n)),
+        // The point at pixel (X, Y) of a width x height area, as the window
+        // maps it: {fehler, x, y}.
+        punktAusPixel: (b, h, X, Y) => json(e.punkt_aus_pixel(b, h, X, Y)),
+        // Where the vector to (x, y) ends: {x, y} in pixels.
+        vektorEnde: (b, h, x, y) => json(e.vektor_ende(b, h, x, y)),
+        // A typed number, as the window's point dialog reads it:
+        // {befund: 'zahl'|'keine'|'nicht_endlich'|'ausser', wert}.
+        lesen(text, tiefste, hoechste) {
+            const kodiert = new TextEncoder().encode(text);
+            const ziel = e.eingabe(kodiert.length);
+            new Uint8Array(speicher.buffer, ziel, kodiert.length).set(kodiert);
+            return json(e.lesen(tiefste, hoechste));
+        },
+        // The table file's bytes (code page 1252, CR LF), a copy.
+        tafel: () => bytes(e.tafel()).slice(),
+    };
+}
