@@ -92,7 +92,7 @@ test-web: web
 # CordicWinkel at n = 16: WebAssembly under node beside the native build.
 bench-web: web
 	cmake -S . -B $(BUILD) -DCORDIC_BUILD_BENCH=ON $(CMAKE_FLAGS)
-	cmake --build $(BUILD) -j $(JOBS) --target winkel_bench
+	cmake --build $(BUILD) -j $(JOBS) --target winkel_bench winkel_bench_soft
 	web/tests/bench-wasm build-web $(BUILD)
 
 e2e: build
