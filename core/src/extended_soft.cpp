@@ -297,14 +297,14 @@ Limbs truncatedTo(const Limbs& a, size_t limbs)
     return Limbs(a.end() - static_cast<std::ptrdiff_t>(limbs), a.end());
 }
 
-// atan(1/n) by its series.
-Limbs arctangentOfInverse(uint64_t n, size_t limbs)
+// atan(t) = t - t^3/3 + t^5/5 ... from its first term t; next turns a power
+// t^(2k-1) into t^(2k+1).
+template <typename Next>
+Limbs arctangentSeries(Limbs power, Next next)
 {
-    Limbs power = oneFixed(limbs);
-    divideSmall(power, n);
     Limbs result = power;
     for (uint64_t k = 1;; ++k) {
-        divideSmall(power, n * n);
+        next(power);
         if (isZero(power))
             return result;
         Limbs term = power;
@@ -314,6 +314,14 @@ Limbs arctangentOfInverse(uint64_t n, size_t limbs)
         else
             addTo(result, term);
     }
+}
+
+// atan(1/n): each power from the one before by an exact small division.
+Limbs arctangentOfInverse(uint64_t n, size_t limbs)
+{
+    Limbs power = oneFixed(limbs);
+    divideSmall(power, n);
+    return arctangentSeries(power, [&](Limbs& p) { divideSmall(p, n * n); });
 }
 
 // The constants computed so far, each at the most limbs asked for yet, and
@@ -402,19 +410,7 @@ Limbs arctangentFixed(Limbs t)
         }
     }
     const Limbs square = multiply(t, t);
-    Limbs power = t;
-    Limbs series = t;
-    for (uint64_t k = 1;; ++k) {
-        power = multiply(power, square);
-        if (isZero(power))
-            break;
-        Limbs term = power;
-        divideSmall(term, 2 * k + 1);
-        if (k % 2 == 1)
-            subtractFrom(series, term);
-        else
-            addTo(series, term);
-    }
+    const Limbs series = arctangentSeries(t, [&](Limbs& p) { p = multiply(p, square); });
     addTo(angle, series);
     return angle;
 }
