@@ -43,6 +43,16 @@ export async function ladeKern(adresse = 'cordic.wasm') {
             new Uint8Array(speicher.buffer, ziel, kodiert.length).set(kodiert);
             return json(e.lesen(tiefste, hoechste));
         },
+        // A row of the error atlas: 3,600 errors (degrees at t/10 degrees),
+        // then the largest, the RMS and the bound; null outside the range.
+        atlaszeile(n, r) {
+            const adresse = e.atlaszeile(n, r);
+            return adresse ? new Float64Array(speicher.buffer, adresse, 3603).slice() : null;
+        },
+        // A number as the step table writes it: LesbarText(x, D).
+        lesbar: (x, D) => utf8.decode(bytes(e.lesbar(x, D))),
+        // The vector of length r at pi t / teiler: {fehler, x, y}.
+        vektor: (r, t, teiler) => json(e.vektor(r, t, teiler)),
         // The table file's bytes (code page 1252, CR LF), a copy.
         tafel: () => bytes(e.tafel()).slice(),
     };

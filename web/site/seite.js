@@ -5,6 +5,7 @@
 import { ladeKern } from './kern.js';
 import { texte, ersteSprache } from './texte.js';
 import { kreisZeichnen, facherZeichnen } from './zeichnen.js';
+import { Atlas } from './atlas.js';
 
 const kGrenze = 1e306; // the trace's bound: beyond it the measurement leaves the doubles
 const $ = (id) => document.getElementById(id);
@@ -14,13 +15,14 @@ const zustand = {
     x: 0.6,
     y: 0.8,
     n: 16,
-    ansicht: suche.get('ansicht') === 'schritte' ? 'schritte' : 'kreis',
+    ansicht: ['schritte', 'atlas'].includes(suche.get('ansicht')) ? suche.get('ansicht') : 'kreis',
     schritt: Number.parseInt(suche.get('schritt') ?? '', 10),
     sprache: ersteSprache(suche, navigator.language),
     messung: null,
 };
 let kern = null;
 let spieler = null;
+let atlas = null;
 // Each update's time from the new point to the finished drawing, in ms
 // (read by the browser tests).
 window.cordicZeiten = [];
@@ -45,6 +47,7 @@ function sprachTexte() {
     $('sprache').lang = zustand.sprache === 'de' ? 'en' : 'de';
     $('zeichnung').setAttribute('aria-label', t('zeichnung'));
     $('facher').setAttribute('aria-label', t('facher'));
+    $('atlasbild').setAttribute('aria-label', t('atlas'));
     $('spielen').textContent = spieler ? t('anhalten') : t('abspielen');
     document.querySelector('nav').setAttribute('aria-label', zustand.sprache === 'de' ? 'Ansicht' : 'View');
 }
@@ -57,6 +60,8 @@ function adresseSchreiben() {
     if (zustand.ansicht === 'schritte') {
         p.set('ansicht', 'schritte');
         p.set('schritt', String(zustand.schritt));
+    } else if (zustand.ansicht === 'atlas') {
+        p.set('ansicht', 'atlas');
     }
     if (suche.has('sprache') || zustand.sprache !== ersteSprache(new URLSearchParams(), navigator.language))
         p.set('sprache', zustand.sprache);
@@ -178,8 +183,10 @@ function ansichtWaehlen(ansicht) {
         tab.setAttribute('aria-selected', String(an));
         tab.tabIndex = an ? 0 : -1;
     }
-    $('kreis').hidden = ansicht !== 'kreis';
-    $('schritte').hidden = ansicht !== 'schritte';
+    for (const name of ['kreis', 'schritte', 'atlas'])
+        $(name).hidden = ansicht !== name;
+    if (ansicht === 'atlas')
+        atlas.rechnen();
     if (ansicht !== 'schritte')
         anhalten();
     aktualisieren();
@@ -278,7 +285,7 @@ function bedienungVerbinden() {
         }
     });
     document.addEventListener('keydown', (e) => {
-        if (e.altKey || e.ctrlKey || e.metaKey)
+        if (e.altKey || e.ctrlKey || e.metaKey || zustand.ansicht === 'atlas')
             return;
         if (zustand.ansicht === 'kreis') {
             const mehr = e.key === 'PageUp' || e.key === '+';
@@ -321,7 +328,9 @@ function bedienungVerbinden() {
         tab.addEventListener('click', () => ansichtWaehlen(tab.dataset.ansicht));
         tab.addEventListener('keydown', (e) => {
             if (e.key === 'ArrowLeft' || e.key === 'ArrowRight') {
-                const anderer = tab.dataset.ansicht === 'kreis' ? 'schritte' : 'kreis';
+                const reihe = ['kreis', 'schritte', 'atlas'];
+                const i = reihe.indexOf(tab.dataset.ansicht) + (e.key === 'ArrowRight' ? 1 : -1);
+                const anderer = reihe[(i + reihe.length) % reihe.length];
                 ansichtWaehlen(anderer);
                 $(`tab-${anderer}`).focus();
                 e.preventDefault();
@@ -334,6 +343,11 @@ function bedienungVerbinden() {
 
 async function start() {
     kern = await ladeKern();
+    atlas = new Atlas(kern, $('atlasbild'), $('atlas-stand'), $('atlas-zelle'), () => texte[zustand.sprache],
+        (x, y, n) => {
+            Object.assign(zustand, { x, y, n });
+            ansichtWaehlen('kreis');
+        });
     sprachTexte();
     adresseLesen();
     bedienungVerbinden();

@@ -32,6 +32,10 @@ export const texte = {
         bereit: 'bereit',
         link: 'Link zu diesem Beispiel',
         offline: 'Die Seite arbeitet nach dem ersten Laden auch ohne Netz.',
+        atlas: 'Fehlerbild',
+        atlasHilfe: 'Winkelfehler der Einheitsvektoren für jedes Zehntelgrad (nach rechts) und n = 3 bis 25 (nach unten), dunkel klein, hell groß. Zeigen zeigt die Zahl; Klicken oder Eingabe misst den Punkt. Pfeiltasten wählen eine Zelle.',
+        atlasStand: 'berechnet: n = 3 bis {0}',
+        atlasFertig: 'alle 23 Zeilen berechnet',
     },
     en: {
         titel: 'CORDIC in vectoring mode',
@@ -62,6 +66,10 @@ export const texte = {
         bereit: 'ready',
         link: 'Link to this example',
         offline: 'Once loaded, the page also works offline.',
+        atlas: 'Error atlas',
+        atlasHilfe: 'Angle error of the unit vectors for every tenth of a degree (to the right) and n = 3 to 25 (down), dark small, light large. Pointing shows the number; a click or Enter measures the point. Arrow keys choose a cell.',
+        atlasStand: 'computed: n = 3 to {0}',
+        atlasFertig: 'all 23 rows computed',
     },
 };
 

@@ -8,6 +8,8 @@
 
 #include "cordic/cordic_schritte.h"
 #include "cordic/cordic_winkel.h"
+#include "cordic/einheitsvektor.h"
+#include "cordic/fehleratlas.h"
 #include "cordic/floating_point_error.h"
 #include "cordic/kurztext.h"
 #include "cordic/messwerte.h"
@@ -18,6 +20,7 @@
 #include "tafel_durchlauf.h"
 
 #include <string>
+#include <vector>
 #include <string_view>
 
 #define CORDIC_EXPORT(name) extern "C" __attribute__((export_name(name)))
@@ -198,5 +201,44 @@ CORDIC_EXPORT("tafel") int tafel()
     ausgabe.reserve(7200 * 64);
     TafelBeobachter* const beobachter[] = {&sammler};
     TafelDurchlauf(beobachter);
+    return ausgabeLaenge();
+}
+
+// One row of the error atlas, n at length r (0.25 <= r <= 4): the 3,600
+// angle errors in degrees at t/10 degrees, then the largest, the root mean
+// square and the bound over the whole degrees; the address of 3,603
+// doubles, valid until the next call. Out of range: null.
+CORDIC_EXPORT("atlaszeile") const double* atlaszeile(int n, double r)
+{
+    static std::vector<double> zeile;
+    if (n < kMinIterations || n > kMaxIterations || !(r >= kAtlasKleinsteLaenge && r <= kAtlasGroessteLaenge))
+        return nullptr;
+    const Atlaszeile a = AtlaszeileRechnen(n, r);
+    zeile.clear();
+    for (const Fehlerzelle& z : a.zellen)
+        zeile.push_back(z.diff);
+    zeile.push_back(a.gradfehler.groesster);
+    zeile.push_back(a.gradfehler.rms);
+    zeile.push_back(a.gradfehler.schranke);
+    return zeile.data();
+}
+
+// A number as the step table writes it: LesbarText(x, D), D decimals, a
+// small value other than 0 never shown as 0.
+CORDIC_EXPORT("lesbar") int lesbar(double x, int D)
+{
+    ausgabe = LesbarText(x, D);
+    return ausgabeLaenge();
+}
+
+// The vector of length r at pi t / teiler, as the atlas measures it: {"x", "y"}.
+CORDIC_EXPORT("vektor") int vektor(double r, int t, int teiler)
+{
+    if (teiler <= 0) {
+        ausgabe = "{\"fehler\":\"bereich\"}";
+        return ausgabeLaenge();
+    }
+    const Punkt p = VektorDerLaenge(r, t, teiler);
+    ausgabe = "{\"fehler\":\"keiner\",\"x\":" + jsonZahl(p.x) + ",\"y\":" + jsonZahl(p.y) + "}";
     return ausgabeLaenge();
 }

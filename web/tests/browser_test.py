@@ -217,6 +217,23 @@ class Page(unittest.TestCase):
                 self.assertIn(words, message.text)
                 self.assertTrue(self.lines()[0].startswith("X = "))
 
+    def test_atlas_fills_and_a_click_measures_its_point(self):
+        self.open("?ansicht=atlas")
+        WebDriverWait(self.driver, 120).until(
+            lambda d: d.find_element(By.ID, "atlas-stand").text in ("all 23 rows computed", "alle 23 Zeilen berechnet"))
+        canvas = self.driver.find_element(By.ID, "atlasbild")
+        # Row n = 10, column of 90.0 degrees: the cell's number shown, then measured.
+        width, height = canvas.size["width"], canvas.size["height"]
+        dx, dy = int(width * (900 / 5 + 0.5) / 720) - width // 2, int(height * (7.5 / 23)) - height // 2
+        ActionChains(self.driver).move_to_element_with_offset(canvas, dx, dy).perform()
+        self.assertIn("n = 10, 90.0°: Diff = ", self.driver.find_element(By.ID, "atlas-zelle").text)
+        self.shot("atlas")
+        ActionChains(self.driver).move_to_element_with_offset(canvas, dx, dy).click().perform()
+        s = self.state()
+        self.assertEqual(s["n"], "10")
+        self.assertFalse(self.driver.find_element(By.ID, "kreis").get_attribute("hidden"))
+        self.assert_lines_match_tool()
+
     def test_ready_within_a_second(self):
         self.driver.get(self.base + "leer.html")
         empty = self.driver.execute_script(
