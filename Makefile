@@ -7,7 +7,7 @@ JOBS        ?= $(shell nproc)
 CMAKE_FLAGS ?=
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build run test test-portable test-aarch64 test-hdl web serve-web test-web bench-web e2e bench sanitize fuzz package lint-package install clean
+.PHONY: all deps build run test test-portable test-soft test-aarch64 test-hdl web serve-web test-web bench-web e2e bench sanitize fuzz package lint-package install clean
 
 all: build
 
@@ -34,6 +34,14 @@ test-portable:
 	cmake -S . -B build-portable -DCORDIC_EXTENDED=mpfr -DCORDIC_BUILD_UI=OFF $(CMAKE_FLAGS)
 	cmake --build build-portable -j $(JOBS)
 	cd build-portable && ctest --output-on-failure -j $(JOBS)
+
+# The core and export tests on the soft arithmetic (integers only, the one
+# the web page runs), beside the native one, which its results must equal.
+test-soft:
+	@scripts/install-deps --core
+	cmake -S . -B build-soft -DCORDIC_EXTENDED=soft -DCORDIC_BUILD_UI=OFF $(CMAKE_FLAGS)
+	cmake --build build-soft -j $(JOBS)
+	cd build-soft && ctest --output-on-failure -j $(JOBS)
 
 # Cross-built for aarch64 (mpfr arithmetic), tested under qemu-user, and the
 # aarch64 cordic-tafel's file compared byte for byte with an x86-64 one.
@@ -137,4 +145,4 @@ install: build
 	cmake --install $(BUILD)
 
 clean:
-	rm -rf $(BUILD) build-sanitize build-fuzz build-portable build-aarch64 build-web
+	rm -rf $(BUILD) build-sanitize build-fuzz build-portable build-soft build-aarch64 build-web

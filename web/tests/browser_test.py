@@ -139,6 +139,38 @@ class Page(unittest.TestCase):
         self.assertLess(sorted(times)[len(times) // 2], 16.0)
         self.shot("ziehen")
 
+    def test_touch_drag_moves_the_point(self):
+        self.open("?x=0.6&y=0.8&n=12")
+        canvas = self.driver.find_element(By.ID, "zeichnung")
+        box = self.driver.execute_script(
+            "const r = arguments[0].getBoundingClientRect(); return [r.left, r.top]", canvas)
+        touch = lambda kind, points: self.driver.execute_cdp_cmd(
+            "Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
+        x, y = box[0] + 120, box[1] + 300
+        touch("touchStart", [{"x": x, "y": y}])
+        for i in range(1, 6):
+            touch("touchMove", [{"x": x - 10 * i, "y": y + 8 * i}])
+        touch("touchEnd", [])
+        s = self.state()
+        self.assertNotEqual((s["x"], s["y"]), ("0.6", "0.8"))
+        self.assertTrue(float(s["x"]) < 0 and float(s["y"]) < 0)  # lower left of the centre
+        self.assert_lines_match_tool()
+
+    def test_works_offline_once_loaded(self):
+        self.open("?x=0.25&y=-0.5&n=9")
+        self.driver.execute_async_script(
+            "const done = arguments[0]; navigator.serviceWorker.ready.then(() => setTimeout(done, 300))")
+        self.open("?x=0.25&y=-0.5&n=9")  # now under the service worker's control
+        self.driver.execute_cdp_cmd("Network.enable", {})
+        self.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+            "offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+        try:
+            self.open("?x=0.25&y=-0.5&n=9")
+            self.assertEqual(self.lines(), schritte_lines("0.25", "-0.5", 9))
+        finally:
+            self.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+                "offline": False, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+
     def test_keys_move_the_point_and_change_n(self):
         self.open("?x=0.6&y=0.8&n=16")
         canvas = self.driver.find_element(By.ID, "zeichnung")
