@@ -77,13 +77,15 @@ function zeichnungsGroesse() {
 
 function kreisAktualisieren() {
     const m = zustand.messung;
+    // Drawn before the texts change: reading the canvas's size after them
+    // would make the browser lay out the page twice.
+    const [b, h] = zeichnungsGroesse();
+    const ende = m && m.fehler === 'keiner' ? kern.vektorEnde(b, h, zustand.x, zustand.y) : null;
+    kreisZeichnen($('zeichnung'), ende);
     const zeilen = m && m.fehler === 'keiner' ? m.zeilen : ['', '', '', ''];
     ['x', 'y', 'laenge', 'winkel'].forEach((name, i) => {
         document.querySelector(`[data-zeile="${name}"]`).textContent = zeilen[i];
     });
-    const [b, h] = zeichnungsGroesse();
-    const ende = m && m.fehler === 'keiner' ? kern.vektorEnde(b, h, zustand.x, zustand.y) : null;
-    kreisZeichnen($('zeichnung'), ende);
 }
 
 function zeile(felder, klasse) {
@@ -154,9 +156,9 @@ function aktualisieren() {
         : kern.zeilen(zustand.x, zustand.y, zustand.n);
     if (zustand.messung.fehler === 'bereich')
         melden(t('fehlerBereich'));
+    kreisAktualisieren();
     $('n').value = String(zustand.n);
     $('n-wert').textContent = String(zustand.n);
-    kreisAktualisieren();
     if (zustand.ansicht === 'schritte')
         schritteAktualisieren();
     adresseSchreiben();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's own words in German and English; the numbers and the step
-// table's texts come from the core, as in the program.
+// table's texts come from the core, as in the program. Where a text is the
+// window program's, its English is the program's translation.
+import { programm } from './uebersetzung.js';
 
 export const texte = {
     de: {
@@ -18,7 +20,7 @@ export const texte = {
         messung: 'Die Messung',
         schrittHilfe: 'Pos1, ←, →, Ende: schrittweise; Leertaste: abspielen oder anhalten.',
         abspielen: 'Abspielen',
-        anhalten: 'Anhalten',
+        anhalten: 'Pause',
         schritt: 'Schritt',
         facher: 'Fächer der Zwischenvektoren',
         formel: 'Formel dieses Schritts',
@@ -72,6 +74,13 @@ export const texte = {
         atlasFertig: 'all 23 rows computed',
     },
 };
+
+// The texts the page shares with the window program.
+for (const schluessel of ['schritte', 'n', 'macheTafel', 'abspielen', 'anhalten', 'atlas']) {
+    const englisch = programm[texte.de[schluessel]];
+    if (englisch)
+        texte.en[schluessel] = englisch.replace('&', '');
+}
 
 export function ersteSprache(suche, browser) {
     const gewaehlt = suche.get('sprache');
