@@ -22,6 +22,12 @@ export async function ladeKern(adresse = 'cordic.wasm') {
     e._initialize();
 
     const bytes = (laenge) => new Uint8Array(speicher.buffer, e.ausgabe(), laenge);
+    const eingeben = (text) => {
+        const kodiert = new TextEncoder().encode(text);
+        const ziel = e.eingabe(kodiert.length);
+        new Uint8Array(speicher.buffer, ziel, kodiert.length).set(kodiert);
+    };
+    const teile = (d) => [d.breite, d.schutzbits, d.winkelbits, d.schritte, d.runden ? 1 : 0];
     const json = (laenge) => JSON.parse(utf8.decode(bytes(laenge)));
 
     return {
@@ -38,10 +44,24 @@ export async function ladeKern(adresse = 'cordic.wasm') {
         // A typed number, as the window's point dialog reads it:
         // {befund: 'zahl'|'keine'|'nicht_endlich'|'ausser', wert}.
         lesen(text, tiefste, hoechste) {
-            const kodiert = new TextEncoder().encode(text);
-            const ziel = e.eingabe(kodiert.length);
-            new Uint8Array(speicher.buffer, ziel, kodiert.length).set(kodiert);
+            eingeben(text);
             return json(e.lesen(tiefste, hoechste));
+        },
+        // The fixed-point design d ({breite, schutzbits, winkelbits,
+        // schritte, runden}) and its module's name checked:
+        // {fehler, name, groessteSchritte, registerbreite, latenz, verstaerkung}.
+        entwurf(d, name) {
+            eingeben(name);
+            return json(e.entwurf(...teile(d)));
+        },
+        // Its accuracy over the sweep: {genauigkeit, beste, jeSchrittzahl}.
+        genauigkeit: (d) => json(e.entwurf_genauigkeit(...teile(d))),
+        // Its files as cordic-hdl writes them (art 0 Verilog, 1 VHDL, 2 test
+        // vectors; seed a BigInt), as bytes.
+        entwurfText(art, d, name, anzahl, seed) {
+            eingeben(name);
+            const laenge = e.entwurf_text(art, ...teile(d), anzahl, Number(seed >> 32n), Number(seed & 0xffffffffn));
+            return bytes(laenge).slice();
         },
         // A row of the error atlas: 3,600 errors (degrees at t/10 degrees),
         // then the largest, the RMS and the bound; null outside the range.

@@ -6,16 +6,18 @@ import { ladeKern } from './kern.js';
 import { texte, ersteSprache } from './texte.js';
 import { kreisZeichnen, facherZeichnen } from './zeichnen.js';
 import { Atlas } from './atlas.js';
+import { Entwurf } from './entwurf.js';
 
 const kGrenze = 1e306; // the trace's bound: beyond it the measurement leaves the doubles
 const $ = (id) => document.getElementById(id);
+const kAnsichten = ['kreis', 'schritte', 'atlas', 'entwurf'];
 
 const suche = new URLSearchParams(location.search);
 const zustand = {
     x: 0.6,
     y: 0.8,
     n: 16,
-    ansicht: ['schritte', 'atlas'].includes(suche.get('ansicht')) ? suche.get('ansicht') : 'kreis',
+    ansicht: kAnsichten.includes(suche.get('ansicht')) ? suche.get('ansicht') : 'kreis',
     schritt: Number.parseInt(suche.get('schritt') ?? '', 10),
     sprache: ersteSprache(suche, navigator.language),
     messung: null,
@@ -23,6 +25,7 @@ const zustand = {
 let kern = null;
 let spieler = null;
 let atlas = null;
+let entwurf = null;
 // Each update's time from the new point to the finished drawing, in ms
 // (read by the browser tests).
 window.cordicZeiten = [];
@@ -60,8 +63,8 @@ function adresseSchreiben() {
     if (zustand.ansicht === 'schritte') {
         p.set('ansicht', 'schritte');
         p.set('schritt', String(zustand.schritt));
-    } else if (zustand.ansicht === 'atlas') {
-        p.set('ansicht', 'atlas');
+    } else if (zustand.ansicht !== 'kreis') {
+        p.set('ansicht', zustand.ansicht);
     }
     if (suche.has('sprache') || zustand.sprache !== ersteSprache(new URLSearchParams(), navigator.language))
         p.set('sprache', zustand.sprache);
@@ -185,10 +188,12 @@ function ansichtWaehlen(ansicht) {
         tab.setAttribute('aria-selected', String(an));
         tab.tabIndex = an ? 0 : -1;
     }
-    for (const name of ['kreis', 'schritte', 'atlas'])
+    for (const name of kAnsichten)
         $(name).hidden = ansicht !== name;
     if (ansicht === 'atlas')
         atlas.rechnen();
+    if (ansicht === 'entwurf')
+        entwurf.pruefen();
     if (ansicht !== 'schritte')
         anhalten();
     aktualisieren();
@@ -246,11 +251,11 @@ function adresseLesen() {
         zustand.n = n;
 }
 
-function tafelLaden() {
-    const bytes = kern.tafel();
+// Offers bytes as a download of the given name.
+function herunterladen(bytes, name, typ) {
     const a = document.createElement('a');
-    a.href = URL.createObjectURL(new Blob([bytes], { type: 'text/plain;charset=windows-1252' }));
-    a.download = 'tafel.txt';
+    a.href = URL.createObjectURL(new Blob([bytes], { type: typ }));
+    a.download = name;
     document.body.append(a);
     a.click();
     a.remove();
@@ -287,7 +292,7 @@ function bedienungVerbinden() {
         }
     });
     document.addEventListener('keydown', (e) => {
-        if (e.altKey || e.ctrlKey || e.metaKey || zustand.ansicht === 'atlas')
+        if (e.altKey || e.ctrlKey || e.metaKey || zustand.ansicht === 'atlas' || zustand.ansicht === 'entwurf')
             return;
         if (zustand.ansicht === 'kreis') {
             const mehr = e.key === 'PageUp' || e.key === '+';
@@ -319,18 +324,20 @@ function bedienungVerbinden() {
         schrittSetzen(Number($('schritt').value));
     });
     $('spielen').addEventListener('click', spielen);
-    $('tafel').addEventListener('click', tafelLaden);
+    $('tafel').addEventListener('click', () => herunterladen(kern.tafel(), 'tafel.txt', 'text/plain;charset=windows-1252'));
     $('sprache').addEventListener('click', () => {
         zustand.sprache = zustand.sprache === 'de' ? 'en' : 'de';
         suche.set('sprache', zustand.sprache);
         sprachTexte();
         aktualisieren();
+        if (zustand.ansicht === 'entwurf')
+            entwurf.pruefen();
     });
     for (const tab of document.querySelectorAll('[role=tab]')) {
         tab.addEventListener('click', () => ansichtWaehlen(tab.dataset.ansicht));
         tab.addEventListener('keydown', (e) => {
             if (e.key === 'ArrowLeft' || e.key === 'ArrowRight') {
-                const reihe = ['kreis', 'schritte', 'atlas'];
+                const reihe = kAnsichten;
                 const i = reihe.indexOf(tab.dataset.ansicht) + (e.key === 'ArrowRight' ? 1 : -1);
                 const anderer = reihe[(i + reihe.length) % reihe.length];
                 ansichtWaehlen(anderer);
@@ -350,6 +357,7 @@ async function start() {
             Object.assign(zustand, { x, y, n });
             ansichtWaehlen('kreis');
         });
+    entwurf = new Entwurf(kern, () => texte[zustand.sprache], herunterladen);
     sprachTexte();
     adresseLesen();
     bedienungVerbinden();

@@ -2,7 +2,7 @@
 // Offline once loaded: every file of the site kept in the browser's cache,
 // served from there, refreshed from the server when it answers.
 const ablage = 'cordic-v1';
-const dateien = ['./', 'index.html', 'style.css', 'kern.js', 'texte.js', 'uebersetzung.js', 'seite.js', 'zeichnen.js', 'atlas.js', 'cordic.wasm'];
+const dateien = ['./', 'index.html', 'style.css', 'kern.js', 'texte.js', 'uebersetzung.js', 'seite.js', 'zeichnen.js', 'atlas.js', 'entwurf.js', 'cordic.wasm'];
 
 self.addEventListener('install', (e) => e.waitUntil(caches.open(ablage).then((c) => c.addAll(dateien))));
 self.addEventListener('activate', (e) => e.waitUntil(self.clients.claim()));

@@ -10,6 +10,7 @@
 #include "cordic/cordic_winkel.h"
 #include "cordic/einheitsvektor.h"
 #include "cordic/fehleratlas.h"
+#include "cordic/festkomma_cordic.h"
 #include "cordic/floating_point_error.h"
 #include "cordic/kurztext.h"
 #include "cordic/messwerte.h"
@@ -17,6 +18,7 @@
 #include "cordic/zahl_lesen.h"
 #include "cordic/zahlentext.h"
 #include "cordic/zeichenflaeche.h"
+#include "hdl_entwurf.h"
 #include "tafel_durchlauf.h"
 
 #include <string>
@@ -240,5 +242,83 @@ CORDIC_EXPORT("vektor") int vektor(double r, int t, int teiler)
     }
     const Punkt p = VektorDerLaenge(r, t, teiler);
     ausgabe = "{\"fehler\":\"keiner\",\"x\":" + jsonZahl(p.x) + ",\"y\":" + jsonZahl(p.y) + "}";
+    return ausgabeLaenge();
+}
+
+namespace {
+
+FestkommaEntwurf entwurfAus(int W, int G, int A, int n, int runden)
+{
+    FestkommaEntwurf e;
+    e.breite = W;
+    e.schutzbits = G;
+    e.winkelbits = A;
+    e.schritte = n;
+    e.rundung = runden != 0 ? Rundung::Runden : Rundung::Abschneiden;
+    return e;
+}
+
+std::string lsbFigures(const FestkommaGenauigkeit& g)
+{
+    return "{\"schritte\":" + GanzzahlText(g.schritte, 0) + ",\"winkelLsbMax\":" + jsonZahl(g.winkelLsbMax) +
+           ",\"winkelLsbRms\":" + jsonZahl(g.winkelLsbRms) + ",\"winkelGradMax\":" + jsonZahl(g.winkelGradMax) +
+           ",\"winkelGradRms\":" + jsonZahl(g.winkelGradRms) + ",\"betragLsbMax\":" + jsonZahl(g.betragLsbMax) +
+           ",\"betragLsbRms\":" + jsonZahl(g.betragLsbRms) + ",\"effektiveBits\":" + jsonZahl(g.effektiveBits) +
+           "}";
+}
+
+} // namespace
+
+// The fixed-point design's check and its plain figures: {"fehler": the
+// German message or "", "groessteSchritte", "registerbreite", "latenz",
+// "verstaerkung"}; the handed-in text is the module's name, checked too
+// ("name": its message or "").
+CORDIC_EXPORT("entwurf") int entwurf(int W, int G, int A, int n, int runden)
+{
+    const FestkommaEntwurf e = entwurfAus(W, G, A, n, runden);
+    const std::string fehler = EntwurfFehler(e);
+    ausgabe = "{\"fehler\":" + jsonText(fehler) + ",\"name\":" + jsonText(EntwurfsnameFehler(eingabe)) +
+              ",\"groessteSchritte\":" + GanzzahlText(GroessteSchrittzahl(W, G), 0) +
+              ",\"registerbreite\":" + GanzzahlText(e.registerbreite(), 0) +
+              ",\"latenz\":" + GanzzahlText(Latenz(e), 0) +
+              (fehler.empty() ? ",\"verstaerkung\":" + jsonText(FestkommaText(Verstaerkung(n), 0, 10)) : "") + "}";
+    return ausgabeLaenge();
+}
+
+// The design's accuracy over the sweep, for its n and for every n:
+// {"genauigkeit": {...}, "beste": n, "jeSchrittzahl": [{...}, ...]}; the
+// design must be valid (entwurf's "fehler" empty).
+CORDIC_EXPORT("entwurf_genauigkeit") int entwurfGenauigkeit(int W, int G, int A, int n, int runden)
+{
+    const FestkommaEntwurf e = entwurfAus(W, G, A, n, runden);
+    if (!EntwurfFehler(e).empty()) {
+        ausgabe = "{}";
+        return ausgabeLaenge();
+    }
+    const std::vector<FestkommaGenauigkeit> alle = GenauigkeitJeSchrittzahl(e);
+    std::string out = "{\"genauigkeit\":" + lsbFigures(Genauigkeit(e)) +
+                      ",\"beste\":" + GanzzahlText(BesteSchrittzahl(alle), 0) + ",\"jeSchrittzahl\":[";
+    for (size_t i = 0; i < alle.size(); ++i)
+        out += (i ? "," : "") + lsbFigures(alle[i]);
+    ausgabe = out + "]}";
+    return ausgabeLaenge();
+}
+
+// The design's files as cordic-hdl writes them, the handed-in text the
+// module's name: art 0 Verilog, 1 VHDL, 2 test vectors (count of them, the
+// seed from its two 32-bit halves). The design and the name must be valid.
+CORDIC_EXPORT("entwurf_text") int entwurfText(int art, int W, int G, int A, int n, int runden, int count,
+                                              uint32_t seedHigh, uint32_t seedLow)
+{
+    const FestkommaEntwurf e = entwurfAus(W, G, A, n, runden);
+    if (!EntwurfFehler(e).empty() || !EntwurfsnameFehler(eingabe).empty() || count < 1) {
+        ausgabe.clear();
+        return 0;
+    }
+    switch (art) {
+    case 0: ausgabe = VerilogText(e, eingabe); break;
+    case 1: ausgabe = VhdlText(e, eingabe); break;
+    default: ausgabe = TestvektorText(e, count, (uint64_t{seedHigh} << 32) | seedLow); break;
+    }
     return ausgabeLaenge();
 }

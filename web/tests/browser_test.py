@@ -266,6 +266,49 @@ class Page(unittest.TestCase):
         self.assertFalse(self.driver.find_element(By.ID, "kreis").get_attribute("hidden"))
         self.assert_lines_match_tool()
 
+    def download(self, button, name):
+        """Clicks the button; the bytes of the file it downloads."""
+        path = os.path.join(self.downloads, name)
+        if os.path.exists(path):
+            os.remove(path)
+        self.driver.execute_cdp_cmd("Page.setDownloadBehavior",
+                                    {"behavior": "allow", "downloadPath": self.downloads})
+        self.driver.find_element(By.ID, button).click()
+        WebDriverWait(self.driver, 30).until(lambda d: os.path.exists(path) and os.path.getsize(path) > 0)
+        time.sleep(0.5)
+        with open(path, "rb") as f:
+            return f.read()
+
+    def test_designer_downloads_have_the_tools_bytes(self):
+        self.open("?ansicht=entwurf")
+        fields = {"e-breite": "12", "e-schutz": "3", "e-winkel": "14", "e-schritte": "13",
+                  "e-name": "mein_cordic", "e-anzahl": "300", "e-seed": "18446744073709551615"}
+        for field, value in fields.items():
+            element = self.driver.find_element(By.ID, field)
+            element.clear()
+            element.send_keys(value)
+        self.driver.find_element(By.CSS_SELECTOR, "#e-rundung option[value=round]").click()
+        design = ["--width", "12", "--guard", "3", "--angle-bits", "14", "--steps", "13", "--rounding", "round",
+                  "--name", "mein_cordic"]
+        hdl = os.path.join(ARGS.tools, "cordic-hdl")
+        for button, name, words in (("e-verilog", "mein_cordic.v", ["--verilog", "-"]),
+                                    ("e-vhdl", "mein_cordic.vhd", ["--vhdl", "-"]),
+                                    ("e-vektoren", "mein_cordic_vectors.hex",
+                                     ["--vectors", "-", "--count", "300", "--seed", "18446744073709551615"])):
+            with self.subTest(button=button):
+                tool = subprocess.run([hdl] + design + words, check=True, capture_output=True).stdout
+                self.assertEqual(self.download(button, name), tool)
+        self.driver.find_element(By.ID, "e-genauigkeit").click()
+        WebDriverWait(self.driver, 60).until(
+            lambda d: "LSB" in d.find_element(By.ID, "entwurf-genauigkeit").text)
+        self.shot("entwurf")
+        # A design out of range is named and offers no files.
+        element = self.driver.find_element(By.ID, "e-breite")
+        element.clear()
+        element.send_keys("40")
+        self.assertNotEqual(self.driver.find_element(By.ID, "entwurf-fehler").text, "")
+        self.assertFalse(self.driver.find_element(By.ID, "e-verilog").is_enabled())
+
     def test_ready_within_a_second(self):
         self.driver.get(self.base + "leer.html")
         empty = self.driver.execute_script(
