@@ -7,7 +7,7 @@ JOBS        ?= $(shell nproc)
 CMAKE_FLAGS ?=
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build run test test-portable test-aarch64 test-hdl e2e bench sanitize fuzz package lint-package install clean
+.PHONY: all deps build run test test-portable test-soft test-aarch64 test-hdl web serve-web test-web bench-web e2e bench sanitize fuzz package lint-package install clean
 
 all: build
 
@@ -34,6 +34,14 @@ test-portable:
 	cmake -S . -B build-portable -DCORDIC_EXTENDED=mpfr -DCORDIC_BUILD_UI=OFF $(CMAKE_FLAGS)
 	cmake --build build-portable -j $(JOBS)
 	cd build-portable && ctest --output-on-failure -j $(JOBS)
+
+# The core and export tests on the soft arithmetic (integers only, the one
+# the web page runs), beside the native one, which its results must equal.
+test-soft:
+	@scripts/install-deps --core
+	cmake -S . -B build-soft -DCORDIC_EXTENDED=soft -DCORDIC_BUILD_UI=OFF $(CMAKE_FLAGS)
+	cmake --build build-soft -j $(JOBS)
+	cd build-soft && ctest --output-on-failure -j $(JOBS)
 
 # Cross-built for aarch64 (mpfr arithmetic), tested under qemu-user, and the
 # aarch64 cordic-tafel's file compared byte for byte with an x86-64 one.
@@ -64,6 +72,36 @@ test-hdl: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS) --target cordic-hdl
 	@scripts/install-deps --hdl
 	tests/hdl/run-hdl-tests $(BUILD)/cli/cordic-hdl $(BUILD)/hdl
+
+# The web page: the core as WebAssembly on the soft arithmetic (clang 19 for
+# wasm32-wasi), with the page's files, in build-web/site; any static server
+# serves it.
+WEB_PORT ?= 8027
+web:
+	@scripts/install-deps --web
+	cmake -S . -B build-web -DCMAKE_TOOLCHAIN_FILE=cmake/wasm32-wasi.cmake -DCMAKE_BUILD_TYPE=Release
+	cmake --build build-web -j $(JOBS)
+	@echo "The site is in build-web/site ($$(du -sh build-web/site | cut -f1)); make serve-web serves it"
+
+serve-web: web
+	@echo "Serving the page at http://localhost:$(WEB_PORT)/ (Ctrl+C ends)"
+	cd build-web/site && python3 -m http.server --bind 127.0.0.1 $(WEB_PORT)
+
+# The WebAssembly under node's WASI (the table file and the backend
+# comparison, byte for byte against the native build's) and the page in
+# headless Chromium; screenshots in build-web/screenshots. Not part of
+# make test.
+test-web: web
+	@scripts/install-deps --web-test
+	if [ ! -f $(BUILD)/CMakeCache.txt ]; then cmake -S . -B $(BUILD) -DCORDIC_BUILD_UI=OFF $(CMAKE_FLAGS); fi
+	cmake --build $(BUILD) -j $(JOBS) --target cordic-tafel cordic-schritte native_backend_results
+	web/tests/run-web-tests build-web $(BUILD)
+
+# CordicWinkel at n = 16: WebAssembly under node beside the native build.
+bench-web: web
+	cmake -S . -B $(BUILD) -DCORDIC_BUILD_BENCH=ON $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS) --target winkel_bench winkel_bench_soft
+	web/tests/bench-wasm build-web $(BUILD)
 
 e2e: build
 	cd $(BUILD) && ctest --output-on-failure -L e2e
@@ -107,4 +145,4 @@ install: build
 	cmake --install $(BUILD)
 
 clean:
-	rm -rf $(BUILD) build-sanitize build-fuzz build-portable build-aarch64
+	rm -rf $(BUILD) build-sanitize build-fuzz build-portable build-soft build-aarch64 build-web

@@ -6,7 +6,7 @@
 set(CORDIC_CORE_DIR ${PROJECT_SOURCE_DIR}/core)
 set(CORDIC_EXPORT_DIR ${PROJECT_SOURCE_DIR}/export)
 
-# cordic_add_core(name native|mpfr): the measurement and the number texts.
+# cordic_add_core(name native|mpfr|soft): the measurement and the number texts.
 # Callers see core/include only; core/src holds the internals.
 function(cordic_add_core name backend)
     set(src ${CORDIC_CORE_DIR}/src)
@@ -34,6 +34,9 @@ function(cordic_add_core name backend)
         target_sources(${name} PRIVATE ${src}/extended_mpfr.cpp)
         target_compile_definitions(${name} PUBLIC CORDIC_EXTENDED_MPFR=1)
         target_link_libraries(${name} PUBLIC cordic::mpfr)
+    elseif(backend STREQUAL "soft")
+        target_sources(${name} PRIVATE ${src}/extended_soft.cpp)
+        target_compile_definitions(${name} PUBLIC CORDIC_EXTENDED_SOFT=1)
     else()
         target_compile_definitions(${name} PUBLIC CORDIC_EXTENDED_NATIVE=1)
     endif()
@@ -49,6 +52,7 @@ function(cordic_add_export name core)
     add_library(${name} STATIC
         ${dir}/in_out_error.cpp
         ${dir}/text_file_writer.cpp
+        ${dir}/tafel_durchlauf.cpp
         ${dir}/tafel.cpp
         ${dir}/csv_zeile.cpp
         ${dir}/schritt_csv.cpp

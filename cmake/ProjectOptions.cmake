@@ -47,7 +47,7 @@ target_link_libraries(cordic_options INTERFACE cordic_warnings cordic_fp cordic_
 # its own control-flow flag; the check keeps the other out. Not under the
 # sanitizers or the fuzzer, which bring their own checks.
 add_library(cordic_hardening INTERFACE)
-if(NOT CORDIC_SANITIZE AND NOT CORDIC_BUILD_FUZZ)
+if(NOT CORDIC_SANITIZE AND NOT CORDIC_BUILD_FUZZ AND NOT CORDIC_WEB)
     target_compile_definitions(cordic_hardening INTERFACE $<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
     target_compile_options(cordic_hardening INTERFACE -fstack-protector-strong)
     check_cxx_compiler_flag(-fcf-protection CORDIC_HAS_CF_PROTECTION)

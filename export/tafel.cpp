@@ -11,11 +11,6 @@ namespace {
 
 // The file is 8-bit text in code page 1252: all of it ASCII but the "ä" of
 // "Länge", which is the single byte 0xE4 there.
-constexpr std::string_view kHeader = "gerechnete CORDIC Zyklen = ";
-constexpr std::string_view kGrad = "Grad: ";
-constexpr std::string_view kDiff = "; Diff: ";
-constexpr std::string_view kLaenge = "; ; L\xE4nge: ";
-
 class TafelDatei : public TafelBeobachter {
 public:
     // `where`: a file name or TextFileWriter::StandardOutput.
@@ -24,19 +19,13 @@ public:
 
     void block(int n) override
     {
-        file_.write(kHeader);
-        file_.write(GanzzahlText(n, 0));
+        file_.write(TafelKopfText(n));
         file_.endLine();
         file_.checkLine();
     }
     void zeile(const Tafelzeile& z) override
     {
-        file_.write(kGrad);
-        file_.write(GanzzahlText(z.j, 3));
-        file_.write(kDiff);
-        file_.write(FestkommaText(z.diff, 19, 16));
-        file_.write(kLaenge);
-        file_.write(FestkommaText(z.messung.er, 19, 16));
+        file_.write(TafelZeilenText(z));
         file_.endLine();
         file_.checkLine();
     }
@@ -71,24 +60,6 @@ private:
 };
 
 } // namespace
-
-void TafelDurchlauf(std::span<TafelBeobachter* const> beobachter)
-{
-    Tafelzeile zeile{};
-    for (int n = kTafelFirstCount; n <= kTafelLastCount; ++n) {
-        for (TafelBeobachter* b : beobachter)
-            b->block(n);
-        for (int j = 0; j < 360; ++j) {
-            // The unit vector at j degrees measured with n steps, and its
-            // angle error in degrees.
-            zeile.n = n;
-            zeile.j = j;
-            zeile.diff = EinheitsvektorMessen(zeile.messung, j, kGanzeGrad, n);
-            for (TafelBeobachter* b : beobachter)
-                b->zeile(zeile);
-        }
-    }
-}
 
 namespace {
 

@@ -1,40 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "csv_zeile.h"
-#include "cordic/messwerte.h"
+#include "tafel_durchlauf.h"
 #include "text_file_writer.h"
 
-#include <span>
 #include <string>
 
 namespace cordic {
-
-constexpr int kTafelFirstCount = 5;
-constexpr int kTafelLastCount = 24;
-
-// One angle line of the table: the unit vector at j degrees measured with n
-// steps.
-struct Tafelzeile {
-    int n;
-    int j;
-    double diff;        // measured angle minus j, degrees
-    Messwerte messung;  // the unit vector (mx, my) and its measurement: er the length
-};
-
-// What follows the sweep: the writer of a file format, or a window that
-// shows how far it has come.
-class TafelBeobachter {
-public:
-    virtual ~TafelBeobachter() = default;
-    virtual void block(int n) = 0;                    // before the 360 lines of n
-    virtual void zeile(const Tafelzeile& zeile) = 0;  // after each measurement
-};
-
-// The sweep of the table: for n = 5..24 each observer's block(n), then for
-// every whole degree j = 0..359 the measurement of the unit vector at j
-// degrees to each observer's zeile, the observers told in the order given.
-// An exception from one ends the sweep there.
-void TafelDurchlauf(std::span<TafelBeobachter* const> beobachter);
 
 // Writes the table file: for n = 5..24 a header line and, for every whole
 // degree, the angle error and the length in the program's number text; 8-bit

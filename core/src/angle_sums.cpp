@@ -2,6 +2,7 @@
 #include "angle_sums.h"
 
 #include "cordic/extended.h"
+#include "cordic/fail.h"
 #include "step_angles.h"
 
 #include <atomic>
@@ -56,7 +57,7 @@ uint64_t* angleSumWords()
     static const std::unique_ptr<uint64_t[], decltype(&std::free)> words = [] {
         auto* memory = static_cast<uint64_t*>(std::calloc(kEntries * 2, sizeof(uint64_t)));
         if (memory == nullptr)
-            throw std::bad_alloc();
+            detail::fail<std::bad_alloc>();
         return std::unique_ptr<uint64_t[], decltype(&std::free)>(memory, &std::free);
     }();
     return words.get();

@@ -2,6 +2,7 @@
 #include "cordic/cordic_winkel.h"
 
 #include "cordic_routine.h"
+#include "cordic/fail.h"
 
 namespace cordic {
 
@@ -20,7 +21,7 @@ namespace detail {
 
 void iterationsOutOfRange(int n)
 {
-    throw std::out_of_range("CORDIC step count " + std::to_string(n) + " outside " +
+    fail<std::out_of_range>("CORDIC step count " + std::to_string(n) + " outside " +
                             std::to_string(kMinIterations) + ".." + std::to_string(kMaxIterations));
 }
 

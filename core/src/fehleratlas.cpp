@@ -3,6 +3,7 @@
 
 #include "cordic/einheitsmessung.h"
 #include "cordic/extended.h"
+#include "cordic/fail.h"
 #include "step_angles.h"
 
 #include <cmath>
@@ -15,7 +16,7 @@ double FehlerSchranke(int n)
 {
     // arctan(2^(1-n)): the step angle of step n, from the table.
     if (n < 1 || n > kMaxIterations)
-        throw std::out_of_range("no step " + std::to_string(n) + " to bound");
+        detail::fail<std::out_of_range>("no step " + std::to_string(n) + " to bound");
     return dbl(detail::stepAngles()[static_cast<size_t>(n - 1)] * 180 / kPi);
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cordic/zahl_lesen.h"
 
+#include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -8,6 +10,74 @@
 
 namespace cordic {
 namespace {
+
+#if defined(__cpp_lib_to_chars)
+using std::from_chars;
+#else
+// A standard library without from_chars for doubles (libc++ 19, the
+// WebAssembly build's): its grammar (general format: an optional "-",
+// digits with an optional point, an optional exponent; inf, infinity, nan,
+// nan(chars)) matched here, the matched text converted by strtod, which
+// rounds correctly as from_chars does, in the C locale the build runs in.
+std::from_chars_result from_chars(const char* first, const char* last, double& value, std::chars_format)
+{
+    const char* p = first;
+    if (p != last && *p == '-')
+        ++p;
+    const auto matches = [&](const char* word) {
+        const char* q = p;
+        for (; *word != 0; ++word, ++q)
+            if (q == last || std::tolower(static_cast<unsigned char>(*q)) != *word)
+                return false;
+        return true;
+    };
+    const char* stop = nullptr;
+    if (matches("infinity")) {
+        stop = p + 8;
+    } else if (matches("inf")) {
+        stop = p + 3;
+    } else if (matches("nan")) {
+        stop = p + 3;
+        if (stop != last && *stop == '(') {
+            const char* q = stop + 1;
+            while (q != last && (std::isalnum(static_cast<unsigned char>(*q)) || *q == '_'))
+                ++q;
+            if (q != last && *q == ')')
+                stop = q + 1;
+        }
+    } else {
+        const auto digits = [&](const char* q) {
+            while (q != last && *q >= '0' && *q <= '9')
+                ++q;
+            return q;
+        };
+        const char* q = digits(p);
+        bool any = q != p;
+        if (q != last && *q == '.') {
+            const char* after = digits(q + 1);
+            any = any || after != q + 1;
+            q = after;
+        }
+        if (!any)
+            return {first, std::errc::invalid_argument};
+        if (q != last && (*q == 'e' || *q == 'E')) {
+            const char* e = q + 1;
+            if (e != last && (*e == '+' || *e == '-'))
+                ++e;
+            const char* exponentEnd = digits(e);
+            if (exponentEnd != e)
+                q = exponentEnd;
+        }
+        stop = q;
+    }
+    errno = 0;
+    const double read = std::strtod(std::string(first, stop).c_str(), nullptr);
+    if (errno == ERANGE)
+        return {stop, std::errc::result_out_of_range};
+    value = read;
+    return {stop, std::errc()};
+}
+#endif
 
 // The word without the "+" that the number readers take and from_chars does
 // not; "+-5" and "++5" keep theirs and are no numbers.
@@ -27,7 +97,7 @@ Befund ZahlLesen(std::string_view word, double& value, double lowest, double hig
     const std::string_view digits = withoutPlus(word);
     const char* end = digits.data() + digits.size();
     double read = 0;
-    const auto [stop, ec] = std::from_chars(digits.data(), end, read, std::chars_format::general);
+    const auto [stop, ec] = from_chars(digits.data(), end, read, std::chars_format::general);
     if (digits.empty() || stop != end || (ec != std::errc() && ec != std::errc::result_out_of_range))
         return Befund::KeineZahl;
     if (ec == std::errc::result_out_of_range) {

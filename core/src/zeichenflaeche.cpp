@@ -6,17 +6,33 @@
 
 namespace cordic {
 
-double XAusSpalte(const Zeichenflaeche& flaeche, int X)
+Rechenfehler XAusSpalte(const Zeichenflaeche& flaeche, int X, double& x)
 {
     // 1. X - W2: two ints, exact in the 64-bit significand.
     // 2. Divided by Ux in 80 bits, rounded to a double.
-    return checkedDivide(Extended(X) - flaeche.W2, flaeche.Ux);
+    return checkedDivide(Extended(X) - flaeche.W2, flaeche.Ux, x);
+}
+
+Rechenfehler YAusZeile(const Zeichenflaeche& flaeche, int Y, double& y)
+{
+    // The same upwards: H2 - Y exact, the quotient rounded to a double.
+    return checkedDivide(Extended(flaeche.H2) - Y, flaeche.Uy, y);
+}
+
+double XAusSpalte(const Zeichenflaeche& flaeche, int X)
+{
+    double x = 0;
+    if (const Rechenfehler fehler = XAusSpalte(flaeche, X, x); fehler != Rechenfehler::Keiner)
+        throwRechenfehler(fehler);
+    return x;
 }
 
 double YAusZeile(const Zeichenflaeche& flaeche, int Y)
 {
-    // The same upwards: H2 - Y exact, the quotient rounded to a double.
-    return checkedDivide(Extended(flaeche.H2) - Y, flaeche.Uy);
+    double y = 0;
+    if (const Rechenfehler fehler = YAusZeile(flaeche, Y, y); fehler != Rechenfehler::Keiner)
+        throwRechenfehler(fehler);
+    return y;
 }
 
 namespace {

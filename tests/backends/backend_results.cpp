@@ -115,7 +115,14 @@ std::vector<std::string> backendResults()
         switch (i % 4) {
         case 0: lines.push_back(text(x, 19, 16)); break;
         case 1: lines.push_back(text(x, 2, 6)); break;
-        default: lines.push_back(text(x, inputs.below(40) - 5, inputs.below(260) - 20)); break;
+        default: {
+            // Drawn one after the other: the order of a call's arguments is
+            // the compiler's choice (GCC and Clang differ).
+            const int W = inputs.below(40) - 5;
+            const int D = inputs.below(260) - 20;
+            lines.push_back(text(x, W, D));
+            break;
+        }
         }
     }
     return lines;

@@ -2,7 +2,8 @@
 #pragma once
 // Floating-point faults as typed exceptions. The program never switches on
 // hardware traps; a division that would fault throws one of these instead,
-// before anything is stored.
+// before anything is stored. Where a build has no exceptions (WebAssembly),
+// callers use the forms that name the fault (Rechenfehler) instead.
 
 #include "cordic/extended.h"
 
@@ -30,9 +31,24 @@ public:
     EOverflow() : EMathError("Gleitkommaüberlauf") {}
 };
 
+// The fault of a division, if any: what each exception above stands for.
+enum class Rechenfehler {
+    Keiner,
+    UngueltigeOperation,  // EInvalidOp
+    DivisionDurchNull,    // EZeroDivide
+    Ueberlauf,            // EOverflow
+};
+
 // numerator / denominator in extended precision, rounded to a double. 0/0 throws
 // EInvalidOp, any other division by zero EZeroDivide, a quotient too large
 // for a double EOverflow.
 double checkedDivide(const Extended& numerator, const Extended& denominator);
+
+// The same without exceptions: the fault, and quotient set only without one.
+Rechenfehler checkedDivide(const Extended& numerator, const Extended& denominator, double& quotient);
+
+// The exception that stands for a fault (not Keiner); without exceptions in
+// the build, the end of the program.
+[[noreturn]] void throwRechenfehler(Rechenfehler fehler);
 
 } // namespace cordic

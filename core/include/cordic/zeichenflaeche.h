@@ -8,6 +8,8 @@
 
 namespace cordic {
 
+enum class Rechenfehler;  // cordic/floating_point_error.h
+
 // The frame of a drawing area of a given client size: the centre and the
 // unit circle's radii in pixels, each an integer half of the one before,
 // toward zero. The circle is drawn inscribed in (Ux, Uy, 3 Ux, 3 Uy).
@@ -40,6 +42,10 @@ struct Pixel {
 // (0/0), EZeroDivide elsewhere.
 double XAusSpalte(const Zeichenflaeche& flaeche, int X);
 double YAusZeile(const Zeichenflaeche& flaeche, int Y);
+// The same without exceptions: the fault, and the coordinate set only
+// without one.
+Rechenfehler XAusSpalte(const Zeichenflaeche& flaeche, int X, double& x);
+Rechenfehler YAusZeile(const Zeichenflaeche& flaeche, int Y, double& y);
 
 // Point to pixel: where the vector from the centre to the point (x, y) ends,
 // (W2 + dx, H2 - dy). dx is the product W2 * x in 80 bits, rounded to the

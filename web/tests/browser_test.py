@@ -1,0 +1,333 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The page in headless Chromium, driven by selenium, against the native tools.
+
+browser_test.py --site SITE --tools CLI-FOLDER --screenshots FOLDER
+
+The four lines after a link, a drag and keys must be the ones cordic-schritte
+prints for the point the address then holds; the table download must have
+the SHA-256 of `cordic-tafel -`; the step view steps and plays; the language
+switches. Screenshots of each view are kept for a person to look at.
+"""
+
+import argparse
+import functools
+import hashlib
+import http.server
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import unittest
+import urllib.parse
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import WebDriverWait
+
+ARGS = None
+
+
+class Quiet(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+def schritte_lines(x, y, n):
+    """The four lines cordic-schritte prints last for the point."""
+    out = subprocess.run([os.path.join(ARGS.tools, "cordic-schritte"), "--", x, y, str(n)],
+                         check=True, capture_output=True, env={"LANG": "C"}).stdout.decode("utf-8")
+    return out.rstrip("\n").split("\n")[-4:]
+
+
+class Page(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        # The site and an empty page beside it, served on a free port.
+        cls.root = tempfile.mkdtemp(prefix="cordic-browser-")
+        site = os.path.join(cls.root, "site")
+        shutil.copytree(ARGS.site, site)
+        with open(os.path.join(site, "leer.html"), "w") as f:
+            f.write("<!DOCTYPE html><html><head><title>leer</title></head><body></body></html>")
+        cls.downloads = os.path.join(cls.root, "downloads")
+        os.mkdir(cls.downloads)
+        handler = functools.partial(Quiet, directory=site)
+        cls.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        threading.Thread(target=cls.server.serve_forever, daemon=True).start()
+        cls.base = f"http://127.0.0.1:{cls.server.server_address[1]}/"
+
+        options = webdriver.ChromeOptions()
+        options.binary_location = "/usr/bin/chromium"
+        for a in ("--headless=new", "--no-sandbox", "--disable-gpu", "--window-size=1280,1100",
+                  "--lang=en-US", "--disable-dev-shm-usage"):
+            options.add_argument(a)
+        options.add_experimental_option("prefs", {
+            "download.default_directory": cls.downloads,
+            "download.prompt_for_download": False,
+            "intl.accept_languages": "en-US,en",
+        })
+        cls.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+        os.makedirs(ARGS.screenshots, exist_ok=True)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+        cls.server.shutdown()
+        shutil.rmtree(cls.root, ignore_errors=True)
+
+    # -- helpers --
+    def open(self, query=""):
+        self.driver.get(self.base + "index.html" + query)
+        WebDriverWait(self.driver, 20).until(
+            lambda d: d.execute_script("return document.body.dataset.bereit === '1'"))
+
+    def lines(self):
+        return [self.driver.find_element(By.CSS_SELECTOR, f'[data-zeile="{z}"]').get_attribute("textContent")
+                for z in ("x", "y", "laenge", "winkel")]
+
+    def state(self):
+        query = urllib.parse.parse_qs(urllib.parse.urlparse(self.driver.current_url).query)
+        return {k: v[0] for k, v in query.items()}
+
+    def assert_lines_match_tool(self):
+        s = self.state()
+        self.assertEqual(self.lines(), schritte_lines(s["x"], s["y"], s["n"]), s)
+
+    def key(self, *keys, target=None):
+        element = target or self.driver.find_element(By.TAG_NAME, "body")
+        ActionChains(self.driver).send_keys_to_element(element, *keys).perform()
+
+    def shot(self, name):
+        self.driver.save_screenshot(os.path.join(ARGS.screenshots, name + ".png"))
+
+    # -- tests --
+    def test_link_gives_the_tools_four_lines(self):
+        points = [
+            ("0.6", "0.8", 16), ("-0.6", "0.8", 5), ("-0.3", "-0.4", 25), ("0.5", "-0.866", 3),
+            ("1", "0", 16), ("0", "-2", 12), ("1e-7", "2e-7", 16), ("-1e300", "5e299", 20),
+        ]
+        for x, y, n in points:
+            with self.subTest(x=x, y=y, n=n):
+                self.open(f"?x={x}&y={y}&n={n}")
+                self.assertEqual(self.lines(), schritte_lines(x, y, n))
+                self.assertEqual(self.state()["n"], str(n))
+        self.open("?x=0.6&y=0.8&n=16")
+        self.shot("kreis")
+
+    def test_drag_moves_the_point_and_the_address(self):
+        self.open("?x=0.6&y=0.8&n=25")
+        before = self.lines()
+        canvas = self.driver.find_element(By.ID, "zeichnung")
+        chain = ActionChains(self.driver).move_to_element_with_offset(canvas, 60, -90).click_and_hold()
+        for _ in range(20):
+            chain.move_by_offset(-6, 4)
+        chain.release().perform()
+        self.assertNotEqual(self.lines(), before)
+        self.assert_lines_match_tool()
+        # Drawn within a frame at n = 25, each new point of the drag.
+        times = self.driver.execute_script("return window.cordicZeiten")
+        print(f"\n  drag at n = 25: {len(times)} updates, slowest {max(times):.2f} ms, "
+              f"median {sorted(times)[len(times) // 2]:.2f} ms ({', '.join(f'{t:.1f}' for t in times)})",
+              file=sys.stderr)
+        # The median: a shared machine's other work lands on single updates.
+        self.assertLess(sorted(times)[len(times) // 2], 16.0)
+        self.shot("ziehen")
+
+    def test_touch_drag_moves_the_point(self):
+        self.open("?x=0.6&y=0.8&n=12")
+        canvas = self.driver.find_element(By.ID, "zeichnung")
+        box = self.driver.execute_script(
+            "const r = arguments[0].getBoundingClientRect(); return [r.left, r.top]", canvas)
+        touch = lambda kind, points: self.driver.execute_cdp_cmd(
+            "Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
+        x, y = box[0] + 120, box[1] + 300
+        touch("touchStart", [{"x": x, "y": y}])
+        for i in range(1, 6):
+            touch("touchMove", [{"x": x - 10 * i, "y": y + 8 * i}])
+        touch("touchEnd", [])
+        s = self.state()
+        self.assertNotEqual((s["x"], s["y"]), ("0.6", "0.8"))
+        self.assertTrue(float(s["x"]) < 0 and float(s["y"]) < 0)  # lower left of the centre
+        self.assert_lines_match_tool()
+
+    def test_works_offline_once_loaded(self):
+        self.open("?x=0.25&y=-0.5&n=9")
+        self.driver.execute_async_script(
+            "const done = arguments[0]; navigator.serviceWorker.ready.then(() => setTimeout(done, 300))")
+        self.open("?x=0.25&y=-0.5&n=9")  # now under the service worker's control
+        self.driver.execute_cdp_cmd("Network.enable", {})
+        self.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+            "offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+        try:
+            self.open("?x=0.25&y=-0.5&n=9")
+            self.assertEqual(self.lines(), schritte_lines("0.25", "-0.5", 9))
+        finally:
+            self.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+                "offline": False, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+
+    def test_keys_move_the_point_and_change_n(self):
+        self.open("?x=0.6&y=0.8&n=16")
+        canvas = self.driver.find_element(By.ID, "zeichnung")
+        self.driver.execute_script("arguments[0].focus()", canvas)
+        self.key(Keys.ARROW_RIGHT, Keys.ARROW_RIGHT, Keys.ARROW_UP, target=canvas)
+        s = self.state()
+        self.assertNotEqual((s["x"], s["y"]), ("0.6", "0.8"))
+        self.key(Keys.PAGE_UP, Keys.PAGE_UP, "-", target=canvas)
+        self.assertEqual(self.state()["n"], "17")
+        self.assert_lines_match_tool()
+        for _ in range(30):
+            self.key(Keys.PAGE_DOWN, target=canvas)
+        self.assertEqual(self.state()["n"], "3")
+
+    def test_table_download_has_the_tools_bytes(self):
+        self.open()
+        for old in os.listdir(self.downloads):
+            os.remove(os.path.join(self.downloads, old))
+        self.driver.execute_cdp_cmd("Page.setDownloadBehavior",
+                                    {"behavior": "allow", "downloadPath": self.downloads})
+        self.driver.find_element(By.ID, "tafel").click()
+        path = os.path.join(self.downloads, "tafel.txt")
+        WebDriverWait(self.driver, 30).until(lambda d: os.path.exists(path) and os.path.getsize(path) > 0)
+        time.sleep(0.5)  # the file complete, not only begun
+        tool = subprocess.run([os.path.join(ARGS.tools, "cordic-tafel"), "-"], check=True,
+                              capture_output=True).stdout
+        with open(path, "rb") as f:
+            page = f.read()
+        print(f"\n  table: {len(page)} bytes, SHA-256 {hashlib.sha256(page).hexdigest()}", file=sys.stderr)
+        self.assertEqual(hashlib.sha256(page).hexdigest(), hashlib.sha256(tool).hexdigest())
+
+    def test_step_view_steps_and_plays(self):
+        self.open("?x=-0.3&y=0.7&n=8&ansicht=schritte&schritt=0")
+        self.assertFalse(self.driver.find_element(By.ID, "schritte").get_attribute("hidden"))
+        self.key(Keys.END)
+        self.assertEqual(self.state()["schritt"], "9")
+        self.key(Keys.HOME, Keys.ARROW_RIGHT, Keys.ARROW_RIGHT)
+        self.assertEqual(self.state()["schritt"], "2")
+        current = self.driver.find_elements(By.CSS_SELECTOR, "#tabelle tr.aktuell td")
+        self.assertEqual(current[0].text, "2")
+        self.assertIn("X2 = X1", self.driver.find_element(By.ID, "formel").text)
+        self.shot("schritte")
+        self.key(Keys.ARROW_LEFT)
+        self.assertEqual(self.state()["schritt"], "1")
+        self.key(Keys.SPACE)
+        WebDriverWait(self.driver, 10).until(lambda d: int(self.state()["schritt"]) >= 4)
+        self.key(Keys.SPACE)
+        stopped = self.state()["schritt"]
+        time.sleep(1.2)
+        self.assertEqual(self.state()["schritt"], stopped)
+        # The step view's link opens the same step.
+        self.open("?x=-0.3&y=0.7&n=8&ansicht=schritte&schritt=5")
+        self.assertEqual(self.driver.find_elements(By.CSS_SELECTOR, "#tabelle tr.aktuell td")[0].text, "5")
+
+    def test_language_follows_the_browser_and_the_switch(self):
+        self.open("?x=0.6&y=0.8&n=16")
+        html = self.driver.find_element(By.TAG_NAME, "html")
+        self.assertEqual(html.get_attribute("lang"), "en")  # the browser's language
+        self.assertEqual(self.driver.find_element(By.ID, "tafel").text, "make table")
+        self.driver.find_element(By.ID, "sprache").click()
+        self.assertEqual(html.get_attribute("lang"), "de")
+        self.assertEqual(self.driver.find_element(By.ID, "tafel").text, "mache Tafel")
+        self.assertEqual(self.driver.find_element(By.ID, "tab-schritte").text, "Schritte")
+        self.assertEqual(self.state()["sprache"], "de")
+        self.shot("deutsch")
+        self.open("?sprache=de")
+        self.assertEqual(self.driver.find_element(By.TAG_NAME, "html").get_attribute("lang"), "de")
+
+    def test_a_bad_link_is_named_and_the_page_still_works(self):
+        for query, words in (("?x=1e999&y=0.5", "beyond the doubles"), ("?x=abc", "no valid number"),
+                             ("?x=2e306&y=0", "beyond ±1e306")):
+            with self.subTest(query=query):
+                self.open(query)
+                message = self.driver.find_element(By.ID, "meldung")
+                self.assertTrue(message.is_displayed())
+                self.assertIn(words, message.text)
+                self.assertTrue(self.lines()[0].startswith("X = "))
+
+    def test_atlas_fills_and_a_click_measures_its_point(self):
+        self.open("?ansicht=atlas")
+        WebDriverWait(self.driver, 120).until(
+            lambda d: d.find_element(By.ID, "atlas-stand").text in ("all 23 rows computed", "alle 23 Zeilen berechnet"))
+        canvas = self.driver.find_element(By.ID, "atlasbild")
+        # Row n = 10, column of 90.0 degrees: the cell's number shown, then measured.
+        width, height = canvas.size["width"], canvas.size["height"]
+        dx, dy = int(width * (900 / 5 + 0.5) / 720) - width // 2, int(height * (7.5 / 23)) - height // 2
+        ActionChains(self.driver).move_to_element_with_offset(canvas, dx, dy).perform()
+        self.assertIn("n = 10, 90.0°: Diff = ", self.driver.find_element(By.ID, "atlas-zelle").text)
+        self.shot("atlas")
+        ActionChains(self.driver).move_to_element_with_offset(canvas, dx, dy).click().perform()
+        s = self.state()
+        self.assertEqual(s["n"], "10")
+        self.assertFalse(self.driver.find_element(By.ID, "kreis").get_attribute("hidden"))
+        self.assert_lines_match_tool()
+
+    def download(self, button, name):
+        """Clicks the button; the bytes of the file it downloads."""
+        path = os.path.join(self.downloads, name)
+        if os.path.exists(path):
+            os.remove(path)
+        self.driver.execute_cdp_cmd("Page.setDownloadBehavior",
+                                    {"behavior": "allow", "downloadPath": self.downloads})
+        self.driver.find_element(By.ID, button).click()
+        WebDriverWait(self.driver, 30).until(lambda d: os.path.exists(path) and os.path.getsize(path) > 0)
+        time.sleep(0.5)
+        with open(path, "rb") as f:
+            return f.read()
+
+    def test_designer_downloads_have_the_tools_bytes(self):
+        self.open("?ansicht=entwurf")
+        fields = {"e-breite": "12", "e-schutz": "3", "e-winkel": "14", "e-schritte": "13",
+                  "e-name": "mein_cordic", "e-anzahl": "300", "e-seed": "18446744073709551615"}
+        for field, value in fields.items():
+            element = self.driver.find_element(By.ID, field)
+            element.clear()
+            element.send_keys(value)
+        self.driver.find_element(By.CSS_SELECTOR, "#e-rundung option[value=round]").click()
+        design = ["--width", "12", "--guard", "3", "--angle-bits", "14", "--steps", "13", "--rounding", "round",
+                  "--name", "mein_cordic"]
+        hdl = os.path.join(ARGS.tools, "cordic-hdl")
+        for button, name, words in (("e-verilog", "mein_cordic.v", ["--verilog", "-"]),
+                                    ("e-vhdl", "mein_cordic.vhd", ["--vhdl", "-"]),
+                                    ("e-vektoren", "mein_cordic_vectors.hex",
+                                     ["--vectors", "-", "--count", "300", "--seed", "18446744073709551615"])):
+            with self.subTest(button=button):
+                tool = subprocess.run([hdl] + design + words, check=True, capture_output=True).stdout
+                self.assertEqual(self.download(button, name), tool)
+        self.driver.find_element(By.ID, "e-genauigkeit").click()
+        WebDriverWait(self.driver, 60).until(
+            lambda d: "LSB" in d.find_element(By.ID, "entwurf-genauigkeit").text)
+        self.shot("entwurf")
+        # A design out of range is named and offers no files.
+        element = self.driver.find_element(By.ID, "e-breite")
+        element.clear()
+        element.send_keys("40")
+        self.assertNotEqual(self.driver.find_element(By.ID, "entwurf-fehler").text, "")
+        self.assertFalse(self.driver.find_element(By.ID, "e-verilog").is_enabled())
+
+    def test_ready_within_a_second(self):
+        self.driver.get(self.base + "leer.html")
+        empty = self.driver.execute_script(
+            "const t = performance.getEntriesByType('navigation')[0]; return t.loadEventEnd")
+        self.open()
+        ready = self.driver.execute_script("return performance.getEntriesByName('cordic-bereit')[0].startTime")
+        print(f"\n  an empty page loaded in {empty:.0f} ms, the page ready in {ready:.0f} ms", file=sys.stderr)
+        self.assertLess(ready, 1000)
+
+
+def main():
+    global ARGS
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--site", required=True)
+    parser.add_argument("--tools", required=True)
+    parser.add_argument("--screenshots", required=True)
+    ARGS, rest = parser.parse_known_args()
+    unittest.main(argv=[sys.argv[0], "-v"] + rest)
+
+
+if __name__ == "__main__":
+    main()
