@@ -34,18 +34,27 @@ struct Turns {
     std::array<double, kMaxSteps> x, y;  // not cleared: most measurements do not record
 };
 
+// The direction rule of the measurement (vectoring): drive Y to zero. Y = 0
+// of either sign turns clockwise. The turns ask a rule plus(Y) before each
+// step and tell it turned(k, plus) after; rotation mode's rule drives the
+// angle still to turn to zero instead (cordic_routine.h).
+struct DriveYToZero {
+    bool plus(double Y) const { return Y < 0; }
+    void turned(int, bool) {}
+};
+
 // The steps in the extended arithmetic, numbered as the measurement's steps
 // (3.3, the angle sum, is in angle_sums.h); X, Y are the start vector.
-template <bool kRecord>
-void turnExtended(double X, double Y, int n, Turns& turns)
+template <bool kRecord, class Rule = DriveYToZero>
+void turnExtended(double X, double Y, int n, Turns& turns, Rule&& rule = Rule{})
 {
     uint32_t plus = 0;
     double P = 1.0;
     for (int k = 1; k <= n; ++k) {
-        // 3.1 Direction: Y = 0 of either sign turns clockwise.
-        const bool below = Y < 0;
-        const double D = below ? +1.0 : -1.0;
-        plus |= static_cast<uint32_t>(below) << (k - 1);
+        // 3.1 Direction, by the rule.
+        const bool up = rule.plus(Y);
+        const double D = up ? +1.0 : -1.0;
+        plus |= static_cast<uint32_t>(up) << (k - 1);
         // 3.2 Turn, from the old X and Y. D*P is a signed power of two, so the
         // products are exact; the sum is rounded to 80 bits, then to double.
         const Extended DP = D * P;
@@ -53,6 +62,7 @@ void turnExtended(double X, double Y, int n, Turns& turns)
         const double newY = dbl(DP * X + Extended(Y));
         X = newX;
         Y = newY;
+        rule.turned(k, up);
         if constexpr (kRecord) {
             turns.x[static_cast<size_t>(k - 1)] = X;
             turns.y[static_cast<size_t>(k - 1)] = Y;
