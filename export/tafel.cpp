@@ -2,6 +2,7 @@
 #include "tafel.h"
 
 #include "csv_zeile.h"
+#include "cordic/cordic_drehung.h"
 #include "cordic/einheitsmessung.h"
 #include "text_file_writer.h"
 #include "cordic/zahlentext.h"
@@ -46,20 +47,36 @@ private:
     TextFileWriter file_;
 };
 
-class TafelCsv : public TafelBeobachter {
+// Rotation mode's table: ASCII only, so the same bytes in code page 1252.
+constexpr std::string_view kDrehHeader = "gedreht mit CORDIC Zyklen = ";
+constexpr std::string_view kCosDiff = "; cos-Diff: ";
+constexpr std::string_view kSinDiff = "; sin-Diff: ";
+constexpr std::string_view kKorrigiert = "; ; korrigiert cos-Diff: ";
+
+class DrehtafelDatei : public TafelBeobachter {
 public:
     template <typename Where>
-    TafelCsv(const Where& where, CsvForm form) : file_(where, TextFileWriter::LineEnd::Lf), form_(form)
+    explicit DrehtafelDatei(const Where& where) : file_(where, TextFileWriter::LineEnd::CrLf) {}
+
+    void block(int n) override
     {
-        file_.write(CsvKopf(form));
+        file_.write(kDrehHeader);
+        file_.write(GanzzahlText(n, 0));
         file_.endLine();
         file_.checkLine();
     }
-
-    void block(int) override {}
     void zeile(const Tafelzeile& z) override
     {
-        file_.write(CsvZeile(z.n, GanzzahlText(z.j, 0), z.diff, z.messung.er, form_));
+        file_.write(kGrad);
+        file_.write(GanzzahlText(z.j, 3));
+        file_.write(kCosDiff);
+        file_.write(FestkommaText(z.drehung.cos, 19, 16));
+        file_.write(kSinDiff);
+        file_.write(FestkommaText(z.drehung.sin, 19, 16));
+        file_.write(kKorrigiert);
+        file_.write(FestkommaText(z.drehung.cosKorrigiert, 19, 16));
+        file_.write(kSinDiff);
+        file_.write(FestkommaText(z.drehung.sinKorrigiert, 19, 16));
         file_.endLine();
         file_.checkLine();
     }
@@ -67,12 +84,39 @@ public:
 
 private:
     TextFileWriter file_;
+};
+
+class TafelCsv : public TafelBeobachter {
+public:
+    template <typename Where>
+    TafelCsv(const Where& where, Tafelart art, CsvForm form)
+        : file_(where, TextFileWriter::LineEnd::Lf), art_(art), form_(form)
+    {
+        file_.write(art == Tafelart::Drehung ? DrehCsvKopf(form) : CsvKopf(form));
+        file_.endLine();
+        file_.checkLine();
+    }
+
+    void block(int) override {}
+    void zeile(const Tafelzeile& z) override
+    {
+        const std::string grad = GanzzahlText(z.j, 0);
+        file_.write(art_ == Tafelart::Drehung ? DrehCsvZeile(z.n, grad, z.drehung, form_)
+                                              : CsvZeile(z.n, grad, z.diff, z.messung.er, form_));
+        file_.endLine();
+        file_.checkLine();
+    }
+    void close() { file_.close(); }
+
+private:
+    TextFileWriter file_;
+    Tafelart art_;
     CsvForm form_;
 };
 
 } // namespace
 
-void TafelDurchlauf(std::span<TafelBeobachter* const> beobachter)
+void TafelDurchlauf(std::span<TafelBeobachter* const> beobachter, Tafelart art)
 {
     Tafelzeile zeile{};
     for (int n = kTafelFirstCount; n <= kTafelLastCount; ++n) {
@@ -83,7 +127,10 @@ void TafelDurchlauf(std::span<TafelBeobachter* const> beobachter)
             // angle error in degrees.
             zeile.n = n;
             zeile.j = j;
-            zeile.diff = EinheitsvektorMessen(zeile.messung, j, kGanzeGrad, n);
+            if (art == Tafelart::Drehung)
+                zeile.drehung = DrehfehlerRechnen(CordicDrehung(j, n));
+            else
+                zeile.diff = EinheitsvektorMessen(zeile.messung, j, kGanzeGrad, n);
             for (TafelBeobachter* b : beobachter)
                 b->zeile(zeile);
         }
@@ -92,14 +139,15 @@ void TafelDurchlauf(std::span<TafelBeobachter* const> beobachter)
 
 namespace {
 
-// One sweep into one file of the writer's format, the zuschauer told first.
+// One sweep of the kind into one file of the writer's format, the zuschauer
+// told first.
 template <typename Schreiber, typename Where, typename... Form>
-void schreiben(const Where& where, TafelBeobachter* zuschauer, Form... form)
+void schreiben(const Where& where, TafelBeobachter* zuschauer, Tafelart art, Form... form)
 {
     Schreiber file(where, form...);
     TafelBeobachter* const beobachter[] = {zuschauer, &file};
     const std::span<TafelBeobachter* const> alle(beobachter);
-    TafelDurchlauf(zuschauer ? alle : alle.last(1));
+    TafelDurchlauf(zuschauer ? alle : alle.last(1), art);
     file.close();
 }
 
@@ -107,22 +155,42 @@ void schreiben(const Where& where, TafelBeobachter* zuschauer, Form... form)
 
 void TafelSchreiben(const std::string& fileName, TafelBeobachter* zuschauer)
 {
-    schreiben<TafelDatei>(fileName, zuschauer);
+    schreiben<TafelDatei>(fileName, zuschauer, Tafelart::Messung);
 }
 
 void TafelSchreiben(TextFileWriter::StandardOutput where, TafelBeobachter* zuschauer)
 {
-    schreiben<TafelDatei>(where, zuschauer);
+    schreiben<TafelDatei>(where, zuschauer, Tafelart::Messung);
 }
 
 void TafelCsvSchreiben(const std::string& fileName, TafelBeobachter* zuschauer, CsvForm form)
 {
-    schreiben<TafelCsv>(fileName, zuschauer, form);
+    schreiben<TafelCsv>(fileName, zuschauer, Tafelart::Messung, Tafelart::Messung, form);
 }
 
 void TafelCsvSchreiben(TextFileWriter::StandardOutput where, TafelBeobachter* zuschauer, CsvForm form)
 {
-    schreiben<TafelCsv>(where, zuschauer, form);
+    schreiben<TafelCsv>(where, zuschauer, Tafelart::Messung, Tafelart::Messung, form);
+}
+
+void DrehtafelSchreiben(const std::string& fileName, TafelBeobachter* zuschauer)
+{
+    schreiben<DrehtafelDatei>(fileName, zuschauer, Tafelart::Drehung);
+}
+
+void DrehtafelSchreiben(TextFileWriter::StandardOutput where, TafelBeobachter* zuschauer)
+{
+    schreiben<DrehtafelDatei>(where, zuschauer, Tafelart::Drehung);
+}
+
+void DrehtafelCsvSchreiben(const std::string& fileName, TafelBeobachter* zuschauer, CsvForm form)
+{
+    schreiben<TafelCsv>(fileName, zuschauer, Tafelart::Drehung, Tafelart::Drehung, form);
+}
+
+void DrehtafelCsvSchreiben(TextFileWriter::StandardOutput where, TafelBeobachter* zuschauer, CsvForm form)
+{
+    schreiben<TafelCsv>(where, zuschauer, Tafelart::Drehung, Tafelart::Drehung, form);
 }
 
 } // namespace cordic

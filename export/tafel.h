@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "csv_zeile.h"
+#include "cordic/cordic_drehung.h"
 #include "cordic/messwerte.h"
 #include "text_file_writer.h"
 
@@ -12,13 +13,18 @@ namespace cordic {
 constexpr int kTafelFirstCount = 5;
 constexpr int kTafelLastCount = 24;
 
+// What a table holds: the measurement of the unit vectors (the table file),
+// or the rotations by each angle (rotation mode's table).
+enum class Tafelart { Messung, Drehung };
+
 // One angle line of the table: the unit vector at j degrees measured with n
-// steps.
+// steps, or the rotation by j degrees with n steps.
 struct Tafelzeile {
     int n;
     int j;
-    double diff;        // measured angle minus j, degrees
-    Messwerte messung;  // the unit vector (mx, my) and its measurement: er the length
+    double diff;        // measured angle minus j, degrees (Messung)
+    Messwerte messung;  // the unit vector (mx, my) and its measurement: er the length (Messung)
+    Drehfehler drehung; // the errors of cos, sin and the corrected pair (Drehung)
 };
 
 // What follows the sweep: the writer of a file format, or a window that
@@ -32,9 +38,10 @@ public:
 
 // The sweep of the table: for n = 5..24 each observer's block(n), then for
 // every whole degree j = 0..359 the measurement of the unit vector at j
-// degrees to each observer's zeile, the observers told in the order given.
-// An exception from one ends the sweep there.
-void TafelDurchlauf(std::span<TafelBeobachter* const> beobachter);
+// degrees (or the rotation by j degrees) to each observer's zeile, the
+// observers told in the order given. An exception from one ends the sweep
+// there.
+void TafelDurchlauf(std::span<TafelBeobachter* const> beobachter, Tafelart art = Tafelart::Messung);
 
 // Writes the table file: for n = 5..24 a header line and, for every whole
 // degree, the angle error and the length in the program's number text; 8-bit
@@ -56,5 +63,19 @@ void TafelCsvSchreiben(const std::string& fileName, TafelBeobachter* zuschauer =
 // The same to standard output.
 void TafelCsvSchreiben(TextFileWriter::StandardOutput, TafelBeobachter* zuschauer = nullptr,
                        CsvForm form = CsvForm::Standard);
+
+// Writes rotation mode's table in the table file's manner (code page 1252,
+// CR LF, the lock, the failures): for n = 5..24 a header line and, for every
+// whole degree j, the errors of cos and sin of the rotation by j degrees and
+// those of the corrected pair, in the program's number text.
+void DrehtafelSchreiben(const std::string& fileName, TafelBeobachter* zuschauer = nullptr);
+void DrehtafelSchreiben(TextFileWriter::StandardOutput, TafelBeobachter* zuschauer = nullptr);
+
+// The same sweep as CSV: UTF-8, LF, the header of kDrehCsvKopf and one row
+// for each of the 7,200 lines, each real as its shortest round-trip decimal.
+void DrehtafelCsvSchreiben(const std::string& fileName, TafelBeobachter* zuschauer = nullptr,
+                           CsvForm form = CsvForm::Standard);
+void DrehtafelCsvSchreiben(TextFileWriter::StandardOutput, TafelBeobachter* zuschauer = nullptr,
+                           CsvForm form = CsvForm::Standard);
 
 } // namespace cordic
