@@ -14,7 +14,9 @@
 #include "turns.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -135,22 +137,37 @@ inline constexpr std::array<double, kMaxIterations> kInverseGains = {
 
 // The direction rule of rotation mode: drive the angle still to turn, Z in
 // radians, to zero. Z = 0 of either sign turns counter-clockwise (D = +1).
-// After each step Z loses the step's angle: dbl(Z - D*a_k), one 80-bit
-// subtraction (D*a_k is exact), stored.
-struct DriveZToZero {
-    explicit DriveZToZero(double Z0) : Z(Z0) {}
-    bool plus(double) const { return Z >= 0; }
-    void turned(int k, bool plus)
-    {
-        const Extended& a = angles[static_cast<size_t>(k - 1)];
-        Z = dbl(plus ? Extended(Z) - a : Extended(Z) + a);
-        z[static_cast<size_t>(k - 1)] = Z;
-    }
-
-    double Z;
-    const std::array<Extended, kMaxIterations>& angles = stepAngles();
-    std::array<double, kMaxSteps> z;  // Z after each step
+// Each step takes its angle off: Z := dbl(Z - D*a_k), one 80-bit
+// subtraction (D*a_k is exact), stored. Z does not depend on X and Y, so
+// the directions are all known before the turns.
+struct AngleToTurn {
+    uint32_t plus = 0;                // bit k-1: step k turns with D = +1
+    double rest = 0;                  // Z after the last step
+    std::array<double, kMaxSteps> z;  // Z after each step, when recorded
 };
+
+template <bool kRecord>
+void driveAngle(double Z, int n, AngleToTurn& angle)
+{
+    const std::array<Extended, kMaxIterations>& angles = stepAngles();
+    uint32_t plus = 0;
+    for (int k = 1; k <= n; ++k) {
+        const bool up = Z >= 0;
+        plus |= static_cast<uint32_t>(up) << (k - 1);
+        // Both ways, then the one of the direction chosen by its bits: the
+        // chain of steps waits for neither a jump nor a load that depends on
+        // the sign.
+        const Extended& a = angles[static_cast<size_t>(k - 1)];
+        const uint64_t turnedUp = std::bit_cast<uint64_t>(dbl(Extended(Z) - a));
+        const uint64_t turnedDown = std::bit_cast<uint64_t>(dbl(Extended(Z) + a));
+        const uint64_t upMask = uint64_t{0} - static_cast<uint64_t>(up);
+        Z = std::bit_cast<double>((turnedUp & upMask) | (turnedDown & ~upMask));
+        if constexpr (kRecord)
+            angle.z[static_cast<size_t>(k - 1)] = Z;
+    }
+    angle.plus = plus;
+    angle.rest = Z;
+}
 
 // The angle to turn, brought into the first quadrant.
 struct ReducedAngle {
@@ -209,17 +226,18 @@ RotationResult rotationRoutine(double theta, int n, Observer& observer)
     const double X0 = kInverseGains[static_cast<size_t>(n - 1)];
     observer.start(r.reduced.Q, X0, 0.0);
 
-    // 5. The steps: the turns of the measurement, directions from Z.
-    DriveZToZero rule(r.reduced.Z);
+    // 5. The steps: the directions from Z, then the measurement's turns.
+    AngleToTurn angle;
+    driveAngle<Observer::kRecords>(r.reduced.Z, n, angle);
     Turns turns;
-    turnExtended<Observer::kRecords>(X0, 0.0, n, turns, rule);
-    reportSteps(turns, n, observer, [&](int k) { return rule.z[static_cast<size_t>(k - 1)]; });
+    turnGiven<Observer::kRecords>(X0, 0.0, n, angle.plus, turns);
+    reportSteps(turns, n, observer, [&](int k) { return angle.z[static_cast<size_t>(k - 1)]; });
 
     // 6. Back by the quarter turns; the rest is Z.
     const TurnedPair result = quarterTurned(turns.X, turns.Y, r.reduced.Q);
     r.cos = result.c;
     r.sin = result.s;
-    r.rest = rule.Z;
+    r.rest = angle.rest;
     // 7. The turn by the rest to first order, each product and sum rounded
     // to 80 bits, stored.
     r.cosCorrected = dbl(Extended(r.cos) - Extended(r.sin) * r.rest);
