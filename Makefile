@@ -71,7 +71,7 @@ e2e: build
 bench: build
 	$(BUILD)/bench/cordic_bench
 	if [ -x $(BUILD)/bench/cordic_bench_mpfr ]; then \
-	    $(BUILD)/bench/cordic_bench_mpfr --benchmark_filter='CordicWinkel|Atan2Hypot|FestkommaText|Snprintf|TafelSchreiben|WriteSameBytes'; fi
+	    $(BUILD)/bench/cordic_bench_mpfr --benchmark_filter='CordicWinkel|Atan2Hypot|CordicDrehung|SinCos|FestkommaText|Snprintf|TafelSchreiben|WriteSameBytes'; fi
 	$(BUILD)/bench/cordic_window_bench
 
 sanitize: deps

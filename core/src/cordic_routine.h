@@ -154,14 +154,19 @@ void driveAngle(double Z, int n, AngleToTurn& angle)
     for (int k = 1; k <= n; ++k) {
         const bool up = Z >= 0;
         plus |= static_cast<uint32_t>(up) << (k - 1);
-        // Both ways, then the one of the direction chosen by its bits: the
-        // chain of steps waits for neither a jump nor a load that depends on
-        // the sign.
         const Extended& a = angles[static_cast<size_t>(k - 1)];
+#if defined(CORDIC_EXTENDED_NATIVE)
+        // Both ways, then the one of the direction chosen by its bits: the
+        // chain of steps waits for neither a mispredicted jump nor a load
+        // that depends on the sign. (Each x87 operation is cheap.)
         const uint64_t turnedUp = std::bit_cast<uint64_t>(dbl(Extended(Z) - a));
         const uint64_t turnedDown = std::bit_cast<uint64_t>(dbl(Extended(Z) + a));
         const uint64_t upMask = uint64_t{0} - static_cast<uint64_t>(up);
         Z = std::bit_cast<double>((turnedUp & upMask) | (turnedDown & ~upMask));
+#else
+        // One way: an MPFR operation costs far more than a jump.
+        Z = up ? dbl(Extended(Z) - a) : dbl(Extended(Z) + a);
+#endif
         if constexpr (kRecord)
             angle.z[static_cast<size_t>(k - 1)] = Z;
     }
