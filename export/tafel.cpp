@@ -17,19 +17,42 @@ constexpr std::string_view kGrad = "Grad: ";
 constexpr std::string_view kDiff = "; Diff: ";
 constexpr std::string_view kLaenge = "; ; L\xE4nge: ";
 
-class TafelDatei : public TafelBeobachter {
+// A table file: code page 1252, CR LF, a header line before each block of n.
+class Tafeldatei : public TafelBeobachter {
 public:
     // `where`: a file name or TextFileWriter::StandardOutput.
     template <typename Where>
-    explicit TafelDatei(const Where& where) : file_(where, TextFileWriter::LineEnd::CrLf) {}
+    Tafeldatei(const Where& where, std::string_view header)
+        : file_(where, TextFileWriter::LineEnd::CrLf), header_(header)
+    {
+    }
 
     void block(int n) override
     {
-        file_.write(kHeader);
+        file_.write(header_);
         file_.write(GanzzahlText(n, 0));
+        lineDone();
+    }
+    void close() { file_.close(); }
+
+protected:
+    void lineDone()
+    {
         file_.endLine();
         file_.checkLine();
     }
+    TextFileWriter file_;
+
+private:
+    std::string_view header_;
+};
+
+// The measurement's table file.
+class TafelDatei : public Tafeldatei {
+public:
+    template <typename Where>
+    explicit TafelDatei(const Where& where) : Tafeldatei(where, kHeader) {}
+
     void zeile(const Tafelzeile& z) override
     {
         file_.write(kGrad);
@@ -38,13 +61,8 @@ public:
         file_.write(FestkommaText(z.diff, 19, 16));
         file_.write(kLaenge);
         file_.write(FestkommaText(z.messung.er, 19, 16));
-        file_.endLine();
-        file_.checkLine();
+        lineDone();
     }
-    void close() { file_.close(); }
-
-private:
-    TextFileWriter file_;
 };
 
 // Rotation mode's table: ASCII only, so the same bytes in code page 1252.
@@ -53,18 +71,11 @@ constexpr std::string_view kCosDiff = "; cos-Diff: ";
 constexpr std::string_view kSinDiff = "; sin-Diff: ";
 constexpr std::string_view kKorrigiert = "; ; korrigiert cos-Diff: ";
 
-class DrehtafelDatei : public TafelBeobachter {
+class DrehtafelDatei : public Tafeldatei {
 public:
     template <typename Where>
-    explicit DrehtafelDatei(const Where& where) : file_(where, TextFileWriter::LineEnd::CrLf) {}
+    explicit DrehtafelDatei(const Where& where) : Tafeldatei(where, kDrehHeader) {}
 
-    void block(int n) override
-    {
-        file_.write(kDrehHeader);
-        file_.write(GanzzahlText(n, 0));
-        file_.endLine();
-        file_.checkLine();
-    }
     void zeile(const Tafelzeile& z) override
     {
         file_.write(kGrad);
@@ -77,13 +88,8 @@ public:
         file_.write(FestkommaText(z.drehung.cosKorrigiert, 19, 16));
         file_.write(kSinDiff);
         file_.write(FestkommaText(z.drehung.sinKorrigiert, 19, 16));
-        file_.endLine();
-        file_.checkLine();
+        lineDone();
     }
-    void close() { file_.close(); }
-
-private:
-    TextFileWriter file_;
 };
 
 class TafelCsv : public TafelBeobachter {

@@ -50,15 +50,7 @@ public:
 
     void step(int k, double D, double P, const Extended& a, double X, double Y, double Z)
     {
-        DrehSchritt s;
-        s.k = k;
-        s.d = D > 0 ? 1 : -1;
-        s.p = P;
-        s.a = dbl(a);
-        s.agrad = dbl(a * 180 / kPi);
-        s.x = X;
-        s.y = Y;
-        s.z = Z;
+        DrehSchritt s = detail::recordedStep<DrehSchritt>(k, D, P, a, X, Y, Z);
         const detail::TurnedPair turned = detail::quarterTurned(X, Y, quadrant_);
         s.cos = turned.c;
         s.sin = turned.s;

@@ -67,6 +67,23 @@ void reportSteps(const Turns& turns, int n, Observer& observer, AngleAfter z)
     }
 }
 
+// What both modes' traces keep of a step as the routine reports it: its
+// number, direction, size, angle (radians and degrees), X, Y and Z.
+template <class Schritt>
+Schritt recordedStep(int k, double D, double P, const Extended& a, double X, double Y, double Z)
+{
+    Schritt s;
+    s.k = k;
+    s.d = D > 0 ? 1 : -1;
+    s.p = P;
+    s.a = dbl(a);
+    s.agrad = dbl(a * 180 / kPi);
+    s.x = X;
+    s.y = Y;
+    s.z = Z;
+    return s;
+}
+
 // The public entry points check the count: the tables of step angles and of
 // recorded steps end at kMaxIterations. Out of line, so that the check costs
 // the measurement one comparison.

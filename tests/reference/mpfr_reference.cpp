@@ -45,6 +45,21 @@ void setGain(Real& r) { mpfr_set_str(r.v, "0.607252935", 10, MPFR_RNDN); }
 void setResidual(Real& r) { mpfr_set_str(r.v, "0.386589225", 10, MPFR_RNDN); }
 void setPi(Real& r) { mpfr_const_pi(r.v, MPFR_RNDN); }
 
+// One turn of both modes: X - D*P*Y and D*P*X + Y from the old X and Y,
+// each one rounding to 64 bits, then stored.
+void turnStep(double& X, double& Y, int D, double P)
+{
+    Real a, b;
+    mpfr_set_d(a.v, Y, MPFR_RNDN);
+    mpfr_mul_d(a.v, a.v, D * P, MPFR_RNDN);  // exact
+    mpfr_d_sub(a.v, X, a.v, MPFR_RNDN);
+    mpfr_set_d(b.v, X, MPFR_RNDN);
+    mpfr_mul_d(b.v, b.v, D * P, MPFR_RNDN);  // exact
+    mpfr_add_d(b.v, b.v, Y, MPFR_RNDN);
+    X = toDouble(a);
+    Y = toDouble(b);
+}
+
 } // namespace
 
 Measurement cordicWinkel(double mx, double my, int n)
@@ -59,18 +74,10 @@ Measurement cordicWinkel(double mx, double my, int n)
     Measurement m{};
     m.quadrant = Q;
     double Z = 0, P = 1;
-    Real a, b, t;
+    Real t;
     for (int k = 1; k <= n; ++k) {
         const int D = Y < 0 ? 1 : -1;
-        // X - D*P*Y and D*P*X + Y, each one rounding to 64 bits.
-        mpfr_set_d(a.v, Y, MPFR_RNDN);
-        mpfr_mul_d(a.v, a.v, D * P, MPFR_RNDN);       // exact
-        mpfr_d_sub(a.v, X, a.v, MPFR_RNDN);
-        mpfr_set_d(b.v, X, MPFR_RNDN);
-        mpfr_mul_d(b.v, b.v, D * P, MPFR_RNDN);       // exact
-        mpfr_add_d(b.v, b.v, Y, MPFR_RNDN);
-        X = toDouble(a);
-        Y = toDouble(b);
+        turnStep(X, Y, D, P);
         mpfr_set_d(t.v, P, MPFR_RNDN);
         mpfr_atan(t.v, t.v, MPFR_RNDN);
         if (D > 0)
@@ -361,14 +368,7 @@ Rotation cordicDrehung(double theta, int n)
     double P = 1;
     for (int k = 1; k <= n; ++k) {
         const int D = Z >= 0 ? 1 : -1;
-        mpfr_set_d(a.v, Y, MPFR_RNDN);
-        mpfr_mul_d(a.v, a.v, D * P, MPFR_RNDN);  // exact
-        mpfr_d_sub(a.v, X, a.v, MPFR_RNDN);
-        mpfr_set_d(b.v, X, MPFR_RNDN);
-        mpfr_mul_d(b.v, b.v, D * P, MPFR_RNDN);  // exact
-        mpfr_add_d(b.v, b.v, Y, MPFR_RNDN);
-        X = stored(a);
-        Y = stored(b);
+        turnStep(X, Y, D, P);
         // Z - D*a_k: the signed angle is exact, the difference one rounding.
         if (D > 0)
             mpfr_d_sub(angle.v, Z, stepAngle(k), MPFR_RNDN);
