@@ -88,14 +88,22 @@ TEST(CordicDrehungAgainstMpfr, EdgeAnglesWithEveryCount)
             expectSameRotation(theta, n, true);
 }
 
+// Natively 4,400 angles x 23 counts = 101,200 rotations; under an emulator,
+// where each takes twenty times as long, a quarter of them.
+#if defined(CORDIC_TESTS_UNDER_EMULATOR)
+constexpr int kRandomAngles = 1100;
+#else
+constexpr int kRandomAngles = 4400;
+#endif
+
 TEST(CordicDrehungAgainstMpfr, OverOneHundredThousandRandomAnglesAndCounts)
 {
-    // Angles of every kind, each with every count: 4,400 x 23 = 101,200
-    // rotations, every seventh angle traced step by step.
+    // Angles of every kind, each with every count, every seventh angle
+    // traced step by step.
     std::mt19937_64 random(20261217);
     std::uniform_real_distribution<double> turns(-720.0, 720.0), range(-1e15, 1e15), exponent(-1074.0, 50.0);
     std::uniform_int_distribution<int> tenths(-7200, 7200);
-    for (int i = 0; i < 4400; ++i) {
+    for (int i = 0; i < kRandomAngles; ++i) {
         double theta = 0;
         switch (i % 5) {
         case 0: theta = turns(random); break;
