@@ -50,10 +50,11 @@ test-aarch64:
 	cmake -S . -B build-aarch64 -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
 	    -DCORDIC_BUILD_UI=OFF -DCORDIC_BUILD_BENCH=OFF
 	cmake --build build-aarch64 -j $(JOBS)
-	# The error atlas's tests measure thousands of unit vectors each and take
-	# minutes apiece under the emulator; their arithmetic is the routine and the
-	# unit vector that the other tests check, so they are left to the native runs.
-	cd build-aarch64 && ctest --output-on-failure -j $(JOBS) -E '^(Fehleratlas\.|Accuracy/WholeDegreeLargestError|FehlerbildCsv\.)'
+	# The error atlases' tests measure thousands of unit vectors or rotations
+	# each and take minutes apiece under the emulator; their arithmetic is the
+	# routines and the unit vector that the other tests check, so they are left
+	# to the native runs.
+	cd build-aarch64 && ctest --output-on-failure -j $(JOBS) -E '^(Fehleratlas\.|Drehatlas\.|Accuracy/WholeDegreeLargestError|FehlerbildCsv\.)'
 	# The x86-64 table from the main build where there is one (as in CI,
 	# after make test), else from a build of the tool alone.
 	if [ -f $(BUILD)/CMakeCache.txt ]; then host=$(BUILD); else host=build-aarch64/host; \
@@ -109,7 +110,7 @@ e2e: build
 bench: build
 	$(BUILD)/bench/cordic_bench
 	if [ -x $(BUILD)/bench/cordic_bench_mpfr ]; then \
-	    $(BUILD)/bench/cordic_bench_mpfr --benchmark_filter='CordicWinkel|Atan2Hypot|FestkommaText|Snprintf|TafelSchreiben|WriteSameBytes'; fi
+	    $(BUILD)/bench/cordic_bench_mpfr --benchmark_filter='CordicWinkel|Atan2Hypot|CordicDrehung|SinCos|FestkommaText|Snprintf|TafelSchreiben|WriteSameBytes'; fi
 	$(BUILD)/bench/cordic_window_bench
 
 sanitize: deps

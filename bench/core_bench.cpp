@@ -2,6 +2,7 @@
 // The measurement and the number text, each beside the library's own way to
 // the same numbers.
 
+#include "cordic/cordic_drehung.h"
 #include "cordic/cordic_winkel.h"
 #include "cordic/zahlentext.h"
 
@@ -70,6 +71,55 @@ void BM_Atan2Hypot(benchmark::State& state)
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
 }
 BENCHMARK(BM_Atan2Hypot);
+
+// Angles in degrees over two turns either way, for rotation mode.
+const std::vector<double>& angles()
+{
+    static const std::vector<double> all = [] {
+        std::mt19937_64 random(2);
+        std::uniform_real_distribution<double> degrees(-720, 720);
+        std::vector<double> a(1024);
+        for (double& d : a)
+            d = degrees(random);
+        return a;
+    }();
+    return all;
+}
+
+void BM_CordicDrehung(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const auto& a = angles();
+    size_t i = 0;
+    for (auto _ : state) {
+        const cordic::Drehung d = cordic::CordicDrehung(a[i], n);
+        benchmark::DoNotOptimize(d.cos);
+        benchmark::DoNotOptimize(d.sin);
+        i = (i + 1) % a.size();
+    }
+    // The result is a rotation, not noise: cos 30° at 16 steps.
+    if (n == 16 && cordic::CordicDrehung(30, 16).cos != 0.8660181182154754)
+        state.SkipWithError("wrong cosine");
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
+}
+BENCHMARK(BM_CordicDrehung)->Arg(3)->Arg(16)->Arg(25);
+
+// Baseline: the C library's cosine and sine of the same angles.
+void BM_SinCos(benchmark::State& state)
+{
+    const auto& a = angles();
+    size_t i = 0;
+    for (auto _ : state) {
+        const double radians = a[i] * 0.017453292519943295;
+        double c = std::cos(radians);
+        double s = std::sin(radians);
+        benchmark::DoNotOptimize(c);
+        benchmark::DoNotOptimize(s);
+        i = (i + 1) % a.size();
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
+}
+BENCHMARK(BM_SinCos);
 
 // Table-file values: angle errors and lengths.
 const std::vector<double>& textValues()

@@ -16,10 +16,12 @@ function(cordic_add_core name backend)
         ${src}/angle_sums.cpp
         ${src}/cordic_winkel.cpp
         ${src}/cordic_schritte.cpp
+        ${src}/cordic_drehung.cpp
         ${src}/schrittbild.cpp
         ${src}/einheitsvektor.cpp
         ${src}/einheitsmessung.cpp
         ${src}/fehleratlas.cpp
+        ${src}/drehatlas.cpp
         ${src}/kurztext.cpp
         ${src}/festkomma_text.cpp
         ${src}/ganzzahl_text.cpp

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "csv_zeile.h"
 
+#include "cordic/cordic_drehung.h"
 #include "cordic/kurztext.h"
 #include "cordic/zahlentext.h"
 #include "text_file_writer.h"
@@ -26,6 +27,18 @@ std::string CsvZeile(int n, std::string_view grad, double diff, double er, CsvFo
 std::string CsvKopf(CsvForm form)
 {
     return form == CsvForm::Deutsch ? CsvVerbinden({"n", "grad", "diff", "laenge"}, form) : std::string(kCsvKopf);
+}
+
+std::string DrehCsvZeile(int n, std::string_view grad, const Drehfehler& f, CsvForm form)
+{
+    return CsvVerbinden({GanzzahlText(n, 0), std::string(grad), KurzText(f.cos), KurzText(f.sin),
+                         KurzText(f.cosKorrigiert), KurzText(f.sinKorrigiert)},
+                        form);
+}
+
+std::string DrehCsvKopf(CsvForm form)
+{
+    return CsvVerbinden({"n", "grad", "cos_diff", "sin_diff", "cos_korrigiert_diff", "sin_korrigiert_diff"}, form);
 }
 
 std::string CsvVerbinden(const std::vector<std::string>& cells, CsvForm form)

@@ -10,6 +10,10 @@ namespace cordic {
 // the error atlas's alike.
 inline constexpr std::string_view kCsvKopf = "n,grad,diff,laenge";
 
+// Rotation mode's data files: the errors of cos and sin and of the
+// corrected pair, for n and an angle in degrees.
+inline constexpr std::string_view kDrehCsvKopf = "n,grad,cos_diff,sin_diff,cos_korrigiert_diff,sin_korrigiert_diff";
+
 // The two forms of the program's CSV files: commas and decimal points (the
 // default), or, for spreadsheets in a German locale, semicolons and decimal
 // commas.
@@ -17,6 +21,10 @@ enum class CsvForm { Standard, Deutsch };
 
 // "n,grad,diff,laenge" with diff and er as their shortest round-trip decimal.
 std::string CsvZeile(int n, std::string_view grad, double diff, double er, CsvForm form = CsvForm::Standard);
+// One row of rotation mode's data: n, the angle, the four errors.
+struct Drehfehler;
+std::string DrehCsvZeile(int n, std::string_view grad, const Drehfehler& fehler, CsvForm form = CsvForm::Standard);
+std::string DrehCsvKopf(CsvForm form);
 // The header in the form.
 std::string CsvKopf(CsvForm form);
 // Cells joined into one row of the form: in the German form with semicolons

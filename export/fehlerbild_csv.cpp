@@ -7,29 +7,46 @@
 #include "cordic/zahlentext.h"
 
 namespace cordic {
+namespace {
+
+// An atlas's map as CSV: an optional first line, the header, then one row
+// for every n and every tenth of a degree, row(n, grad, t) its text.
+template <class Row>
+void atlasCsvSchreiben(const std::string& fileName, const std::string& firstLine, const std::string& header,
+                       Row row)
+{
+    TextFileWriter file(fileName, TextFileWriter::LineEnd::Lf);
+    const auto line = [&file](const std::string& text) {
+        file.write(text);
+        file.endLine();
+        file.checkLine();
+    };
+    if (!firstLine.empty())
+        line(firstLine);
+    line(header);
+    for (int n = kMinIterations; n <= kMaxIterations; ++n)
+        for (int t = 0; t < kAtlasTenths; ++t)
+            line(row(n, ZehntelText(t), t));  // tenths as text from the integer: no rounding on the way
+    file.close();
+}
+
+} // namespace
 
 void FehlerbildCsvSchreiben(const std::string& fileName, const Fehleratlas& atlas, CsvForm form)
 {
-    TextFileWriter file(fileName, TextFileWriter::LineEnd::Lf);
-    if (atlas.r() != 1.0) {
-        file.write("# r = " + KurzText(atlas.r()));
-        file.endLine();
-        file.checkLine();
-    }
-    file.write(CsvKopf(form));
-    file.endLine();
-    file.checkLine();
-    for (int n = kMinIterations; n <= kMaxIterations; ++n) {
-        for (int t = 0; t < kAtlasTenths; ++t) {
-            // Tenths as text from the integer: no rounding on the way.
-            const std::string grad = ZehntelText(t);
-            const Fehlerzelle& cell = atlas.zelle(n, t);
-            file.write(CsvZeile(n, grad, cell.diff, cell.er, form));
-            file.endLine();
-            file.checkLine();
-        }
-    }
-    file.close();
+    atlasCsvSchreiben(fileName, atlas.r() != 1.0 ? "# r = " + KurzText(atlas.r()) : std::string(), CsvKopf(form),
+                      [&](int n, const std::string& grad, int t) {
+                          const Fehlerzelle& cell = atlas.zelle(n, t);
+                          return CsvZeile(n, grad, cell.diff, cell.er, form);
+                      });
+}
+
+void DrehbildCsvSchreiben(const std::string& fileName, const Drehatlas& atlas, CsvForm form)
+{
+    atlasCsvSchreiben(fileName, std::string(kDrehbildKennung), DrehCsvKopf(form),
+                      [&](int n, const std::string& grad, int t) {
+                          return DrehCsvZeile(n, grad, atlas.zelle(n, t), form);
+                      });
 }
 
 } // namespace cordic

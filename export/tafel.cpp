@@ -2,30 +2,34 @@
 #include "tafel.h"
 
 #include "csv_zeile.h"
-#include "cordic/einheitsmessung.h"
+#include "cordic/cordic_drehung.h"
 #include "text_file_writer.h"
 #include "cordic/zahlentext.h"
 
 namespace cordic {
 namespace {
 
-// The file is 8-bit text in code page 1252: all of it ASCII but the "ä" of
-// "Länge", which is the single byte 0xE4 there.
-class TafelDatei : public TafelBeobachter {
+// A table file: 8-bit text in code page 1252 (all of it ASCII but the "ä"
+// of "Länge", the single byte 0xE4 there), CR LF, a header line before each
+// block of n; the lines' texts those of the sweep's kind.
+template <std::string (*Kopf)(int), std::string (*Zeile)(const Tafelzeile&)>
+class Tafeldatei : public TafelBeobachter {
 public:
     // `where`: a file name or TextFileWriter::StandardOutput.
     template <typename Where>
-    explicit TafelDatei(const Where& where) : file_(where, TextFileWriter::LineEnd::CrLf) {}
+    explicit Tafeldatei(const Where& where) : file_(where, TextFileWriter::LineEnd::CrLf)
+    {
+    }
 
     void block(int n) override
     {
-        file_.write(TafelKopfText(n));
+        file_.write(Kopf(n));
         file_.endLine();
         file_.checkLine();
     }
     void zeile(const Tafelzeile& z) override
     {
-        file_.write(TafelZeilenText(z));
+        file_.write(Zeile(z));
         file_.endLine();
         file_.checkLine();
     }
@@ -35,12 +39,16 @@ private:
     TextFileWriter file_;
 };
 
+using TafelDatei = Tafeldatei<TafelKopfText, TafelZeilenText>;
+using DrehtafelDatei = Tafeldatei<DrehtafelKopfText, DrehtafelZeilenText>;
+
 class TafelCsv : public TafelBeobachter {
 public:
     template <typename Where>
-    TafelCsv(const Where& where, CsvForm form) : file_(where, TextFileWriter::LineEnd::Lf), form_(form)
+    TafelCsv(const Where& where, Tafelart art, CsvForm form)
+        : file_(where, TextFileWriter::LineEnd::Lf), art_(art), form_(form)
     {
-        file_.write(CsvKopf(form));
+        file_.write(art == Tafelart::Drehung ? DrehCsvKopf(form) : CsvKopf(form));
         file_.endLine();
         file_.checkLine();
     }
@@ -48,7 +56,9 @@ public:
     void block(int) override {}
     void zeile(const Tafelzeile& z) override
     {
-        file_.write(CsvZeile(z.n, GanzzahlText(z.j, 0), z.diff, z.messung.er, form_));
+        const std::string grad = GanzzahlText(z.j, 0);
+        file_.write(art_ == Tafelart::Drehung ? DrehCsvZeile(z.n, grad, z.drehung, form_)
+                                              : CsvZeile(z.n, grad, z.diff, z.messung.er, form_));
         file_.endLine();
         file_.checkLine();
     }
@@ -56,6 +66,7 @@ public:
 
 private:
     TextFileWriter file_;
+    Tafelart art_;
     CsvForm form_;
 };
 
@@ -63,14 +74,15 @@ private:
 
 namespace {
 
-// One sweep into one file of the writer's format, the zuschauer told first.
+// One sweep of the kind into one file of the writer's format, the zuschauer
+// told first.
 template <typename Schreiber, typename Where, typename... Form>
-void schreiben(const Where& where, TafelBeobachter* zuschauer, Form... form)
+void schreiben(const Where& where, TafelBeobachter* zuschauer, Tafelart art, Form... form)
 {
     Schreiber file(where, form...);
     TafelBeobachter* const beobachter[] = {zuschauer, &file};
     const std::span<TafelBeobachter* const> alle(beobachter);
-    TafelDurchlauf(zuschauer ? alle : alle.last(1));
+    TafelDurchlauf(zuschauer ? alle : alle.last(1), art);
     file.close();
 }
 
@@ -78,22 +90,42 @@ void schreiben(const Where& where, TafelBeobachter* zuschauer, Form... form)
 
 void TafelSchreiben(const std::string& fileName, TafelBeobachter* zuschauer)
 {
-    schreiben<TafelDatei>(fileName, zuschauer);
+    schreiben<TafelDatei>(fileName, zuschauer, Tafelart::Messung);
 }
 
 void TafelSchreiben(TextFileWriter::StandardOutput where, TafelBeobachter* zuschauer)
 {
-    schreiben<TafelDatei>(where, zuschauer);
+    schreiben<TafelDatei>(where, zuschauer, Tafelart::Messung);
 }
 
 void TafelCsvSchreiben(const std::string& fileName, TafelBeobachter* zuschauer, CsvForm form)
 {
-    schreiben<TafelCsv>(fileName, zuschauer, form);
+    schreiben<TafelCsv>(fileName, zuschauer, Tafelart::Messung, Tafelart::Messung, form);
 }
 
 void TafelCsvSchreiben(TextFileWriter::StandardOutput where, TafelBeobachter* zuschauer, CsvForm form)
 {
-    schreiben<TafelCsv>(where, zuschauer, form);
+    schreiben<TafelCsv>(where, zuschauer, Tafelart::Messung, Tafelart::Messung, form);
+}
+
+void DrehtafelSchreiben(const std::string& fileName, TafelBeobachter* zuschauer)
+{
+    schreiben<DrehtafelDatei>(fileName, zuschauer, Tafelart::Drehung);
+}
+
+void DrehtafelSchreiben(TextFileWriter::StandardOutput where, TafelBeobachter* zuschauer)
+{
+    schreiben<DrehtafelDatei>(where, zuschauer, Tafelart::Drehung);
+}
+
+void DrehtafelCsvSchreiben(const std::string& fileName, TafelBeobachter* zuschauer, CsvForm form)
+{
+    schreiben<TafelCsv>(fileName, zuschauer, Tafelart::Drehung, Tafelart::Drehung, form);
+}
+
+void DrehtafelCsvSchreiben(TextFileWriter::StandardOutput where, TafelBeobachter* zuschauer, CsvForm form)
+{
+    schreiben<TafelCsv>(where, zuschauer, Tafelart::Drehung, Tafelart::Drehung, form);
 }
 
 } // namespace cordic

@@ -4,6 +4,7 @@
 #include "tafel_durchlauf.h"
 #include "text_file_writer.h"
 
+#include <span>
 #include <string>
 
 namespace cordic {
@@ -28,5 +29,19 @@ void TafelCsvSchreiben(const std::string& fileName, TafelBeobachter* zuschauer =
 // The same to standard output.
 void TafelCsvSchreiben(TextFileWriter::StandardOutput, TafelBeobachter* zuschauer = nullptr,
                        CsvForm form = CsvForm::Standard);
+
+// Writes rotation mode's table in the table file's manner (code page 1252,
+// CR LF, the lock, the failures): for n = 5..24 a header line and, for every
+// whole degree j, the errors of cos and sin of the rotation by j degrees and
+// those of the corrected pair, in the program's number text.
+void DrehtafelSchreiben(const std::string& fileName, TafelBeobachter* zuschauer = nullptr);
+void DrehtafelSchreiben(TextFileWriter::StandardOutput, TafelBeobachter* zuschauer = nullptr);
+
+// The same sweep as CSV: UTF-8, LF, the header of kDrehCsvKopf and one row
+// for each of the 7,200 lines, each real as its shortest round-trip decimal.
+void DrehtafelCsvSchreiben(const std::string& fileName, TafelBeobachter* zuschauer = nullptr,
+                           CsvForm form = CsvForm::Standard);
+void DrehtafelCsvSchreiben(TextFileWriter::StandardOutput, TafelBeobachter* zuschauer = nullptr,
+                           CsvForm form = CsvForm::Standard);
 
 } // namespace cordic

@@ -13,6 +13,10 @@ constexpr std::string_view kHeader = "gerechnete CORDIC Zyklen = ";
 constexpr std::string_view kGrad = "Grad: ";
 constexpr std::string_view kDiff = "; Diff: ";
 constexpr std::string_view kLaenge = "; ; L\xE4nge: ";
+constexpr std::string_view kDrehHeader = "gedreht mit CORDIC Zyklen = ";
+constexpr std::string_view kCosDiff = "; cos-Diff: ";
+constexpr std::string_view kSinDiff = "; sin-Diff: ";
+constexpr std::string_view kKorrigiert = "; ; korrigiert cos-Diff: ";
 
 } // namespace
 
@@ -34,7 +38,29 @@ std::string TafelZeilenText(const Tafelzeile& z)
     return text;
 }
 
-void TafelDurchlauf(std::span<TafelBeobachter* const> beobachter)
+std::string DrehtafelKopfText(int n)
+{
+    std::string text(kDrehHeader);
+    text += GanzzahlText(n, 0);
+    return text;
+}
+
+std::string DrehtafelZeilenText(const Tafelzeile& z)
+{
+    std::string text(kGrad);
+    text += GanzzahlText(z.j, 3);
+    text += kCosDiff;
+    text += FestkommaText(z.drehung.cos, 19, 16);
+    text += kSinDiff;
+    text += FestkommaText(z.drehung.sin, 19, 16);
+    text += kKorrigiert;
+    text += FestkommaText(z.drehung.cosKorrigiert, 19, 16);
+    text += kSinDiff;
+    text += FestkommaText(z.drehung.sinKorrigiert, 19, 16);
+    return text;
+}
+
+void TafelDurchlauf(std::span<TafelBeobachter* const> beobachter, Tafelart art)
 {
     Tafelzeile zeile{};
     for (int n = kTafelFirstCount; n <= kTafelLastCount; ++n) {
@@ -42,10 +68,13 @@ void TafelDurchlauf(std::span<TafelBeobachter* const> beobachter)
             b->block(n);
         for (int j = 0; j < 360; ++j) {
             // The unit vector at j degrees measured with n steps, and its
-            // angle error in degrees.
+            // angle error in degrees; or the rotation by j degrees.
             zeile.n = n;
             zeile.j = j;
-            zeile.diff = EinheitsvektorMessen(zeile.messung, j, kGanzeGrad, n);
+            if (art == Tafelart::Drehung)
+                zeile.drehung = DrehfehlerRechnen(CordicDrehung(j, n));
+            else
+                zeile.diff = EinheitsvektorMessen(zeile.messung, j, kGanzeGrad, n);
             for (TafelBeobachter* b : beobachter)
                 b->zeile(zeile);
         }

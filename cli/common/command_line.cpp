@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace cordic::cli {
 namespace {
@@ -76,6 +77,12 @@ void CommandLine::exclusive(std::initializer_list<const char*> longNames)
 
 void CommandLine::operand(const char* name) { required_.push_back(name); }
 void CommandLine::optionalOperand(const char* name) { optional_.push_back(name); }
+void CommandLine::operandsWith(const char* longName, std::vector<const char*> required,
+                               std::vector<const char*> optional)
+{
+    modeOperands_.push_back({longName, std::move(required), std::move(optional)});
+}
+
 void CommandLine::numbersAreOperands() { numbersAreOperands_ = true; }
 void CommandLine::optionsAnywhere() { optionsAnywhere_ = true; }
 
@@ -163,15 +170,22 @@ std::vector<std::string> CommandLine::parse() const
         if (both.size() > 1)
             throw UsageError(filled(tr("%s und %s schließen einander aus"), {both[0], both[1]}));
     }
-    if (operands.size() < required_.size()) {
+    const std::vector<const char*>* required = &required_;
+    const std::vector<const char*>* optional = &optional_;
+    for (const ModeOperands& mode : modeOperands_)
+        if (std::find(given.begin(), given.end(), mode.flag) != given.end()) {
+            required = &mode.required;
+            optional = &mode.optional;
+        }
+    if (operands.size() < required->size()) {
         std::vector<std::string> missing;
-        for (size_t i = operands.size(); i < required_.size(); ++i)
-            missing.push_back(tr(required_[i]));
+        for (size_t i = operands.size(); i < required->size(); ++i)
+            missing.push_back(tr((*required)[i]));
         throw UsageError(filled(missing.size() == 1 ? tr("%s fehlt") : tr("%s fehlen"), {enumeration(missing)}));
     }
-    if (operands.size() > required_.size() + optional_.size())
+    if (operands.size() > required->size() + optional->size())
         throw UsageError(filled(tr("zu viele Argumente: %s ist eines zu viel"),
-                                {shellQuoted(operands[required_.size() + optional_.size()])}));
+                                {shellQuoted(operands[required->size() + optional->size()])}));
     return operands;
 }
 

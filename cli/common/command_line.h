@@ -57,6 +57,10 @@ public:
     // message says is missing ("Dateiname fehlt", "X und Y fehlen").
     void operand(const char* name);
     void optionalOperand(const char* name);
+    // With the flag `longName` given, the tool takes these operands instead
+    // (a mode with operands of its own): the required ones, then the
+    // optional ones.
+    void operandsWith(const char* longName, std::vector<const char*> required, std::vector<const char*> optional);
     // A word that reads as a negative number ("-0.5", "-inf") is an operand.
     void numbersAreOperands();
     // Options may follow operands. Otherwise the first operand ends the
@@ -85,6 +89,11 @@ private:
     std::vector<std::vector<std::string>> exclusive_;
     std::vector<const char*> required_;
     std::vector<const char*> optional_;
+    struct ModeOperands {
+        std::string flag;
+        std::vector<const char*> required, optional;
+    };
+    std::vector<ModeOperands> modeOperands_;
     bool numbersAreOperands_ = false;
     bool optionsAnywhere_ = false;
 };

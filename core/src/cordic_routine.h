@@ -1,15 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The one CORDIC vectoring routine. CordicWinkel runs it with an observer that
-// does nothing (it compiles away); the step trace runs the very same code with
-// an observer that records every step, so the two can never drift apart.
-// Private to core/.
+// The one CORDIC routine, in its two modes. Vectoring (the measurement)
+// drives Y to zero and sums the angle turned; rotation drives the angle still
+// to turn to zero and so turns (K_n, 0) by a given angle. Both are the same
+// steps of X and Y (turns.h) with another direction rule. CordicWinkel and
+// CordicDrehung run them with an observer that does nothing (it compiles
+// away); the step traces run the very same code with an observer that
+// records every step, so the two can never drift apart. Private to core/.
 
 #include "cordic/extended.h"
 #include "angle_sums.h"
 #include "step_angles.h"
 #include "turns.h"
 
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -41,6 +48,41 @@ struct NoSteps {
     void end(double) {}
     void corrected(const Extended&) {}
 };
+
+// Tells a recording observer every step of the turns: its direction, size,
+// angle, X and Y, and z(k), the angle value the mode keeps after step k (the
+// angle turned so far, or the angle still to turn). Both modes' traces are
+// this code.
+template <class Observer, class AngleAfter>
+void reportSteps(const Turns& turns, int n, Observer& observer, AngleAfter z)
+{
+    if constexpr (Observer::kRecords) {
+        double P = 1.0;
+        for (int k = 1; k <= n; ++k) {
+            const bool plus = (turns.plus >> (k - 1)) & 1;
+            observer.step(k, plus ? +1.0 : -1.0, P, stepAngles()[static_cast<size_t>(k - 1)],
+                          turns.x[static_cast<size_t>(k - 1)], turns.y[static_cast<size_t>(k - 1)], z(k));
+            P = P / 2;
+        }
+    }
+}
+
+// What both modes' traces keep of a step as the routine reports it: its
+// number, direction, size, angle (radians and degrees), X, Y and Z.
+template <class Schritt>
+Schritt recordedStep(int k, double D, double P, const Extended& a, double X, double Y, double Z)
+{
+    Schritt s;
+    s.k = k;
+    s.d = D > 0 ? 1 : -1;
+    s.p = P;
+    s.a = dbl(a);
+    s.agrad = dbl(a * 180 / kPi);
+    s.x = X;
+    s.y = Y;
+    s.z = Z;
+    return s;
+}
 
 // The public entry points check the count: the tables of step angles and of
 // recorded steps end at kMaxIterations. Out of line, so that the check costs
@@ -78,16 +120,7 @@ double cordicRoutine(double mx, double my, double x, double y, int n, RoutineRes
     Turns turns;
     turn<Observer::kRecords>(X, Y, n, turns);
     const AngleSum sum = angleSum(turns.plus, n);
-    if constexpr (Observer::kRecords) {
-        double P = 1.0;
-        for (int k = 1; k <= n; ++k) {
-            const bool plus = (turns.plus >> (k - 1)) & 1;
-            observer.step(k, plus ? +1.0 : -1.0, P, stepAngles()[static_cast<size_t>(k - 1)],
-                          turns.x[static_cast<size_t>(k - 1)], turns.y[static_cast<size_t>(k - 1)],
-                          accumulatedAngle(turns.plus, k));
-            P = P / 2;
-        }
-    }
+    reportSteps(turns, n, observer, [&](int k) { return accumulatedAngle(turns.plus, k); });
 
     // 4. Radians to quarter turns: dbl(2*Z / pi); 2*Z is exact.
     observer.end(sum.quarterTurns);
@@ -102,6 +135,136 @@ double cordicRoutine(double mx, double my, double x, double y, int n, RoutineRes
     const Extended correction = R * turns.Y;
     observer.corrected(correction);
     return dbl((quarterTurns + correction) * 90);
+}
+
+// Rotation mode.
+
+// K_n = 1 / prod_{j=0}^{n-1} sqrt(1 + 4^-j) for n = 1..25 at index n - 1: the
+// inverse gain of the n steps actually run, each the double nearest the
+// exact value (derived with MPFR; a test derives them afresh).
+inline constexpr std::array<double, kMaxIterations> kInverseGains = {
+    0x1.6a09e667f3bcdp-1, 0x1.43d136248490fp-1, 0x1.3a261ba6d7a37p-1, 0x1.37b9141deb3fep-1,
+    0x1.371dac182eef6p-1, 0x1.36f6cfabd961fp-1, 0x1.36ed1869f27e9p-1, 0x1.36eaaa970b20fp-1,
+    0x1.36ea0f222a6d1p-1, 0x1.36e9e844efd24p-1, 0x1.36e9de8da104bp-1, 0x1.36e9dc1fcd4eep-1,
+    0x1.36e9db8458614p-1, 0x1.36e9db5d7b25ep-1, 0x1.36e9db53c3d7p-1,  0x1.36e9db5156034p-1,
+    0x1.36e9db50ba8e6p-1, 0x1.36e9db5093b12p-1, 0x1.36e9db5089f9dp-1, 0x1.36e9db50878cp-1,
+    0x1.36e9db5086f08p-1, 0x1.36e9db5086c9bp-1, 0x1.36e9db5086bffp-1, 0x1.36e9db5086bd8p-1,
+    0x1.36e9db5086bcfp-1,
+};
+
+// The direction rule of rotation mode: drive the angle still to turn, Z in
+// radians, to zero. Z = 0 of either sign turns counter-clockwise (D = +1).
+// Each step takes its angle off: Z := dbl(Z - D*a_k), one 80-bit
+// subtraction (D*a_k is exact), stored. Z does not depend on X and Y, so
+// the directions are all known before the turns.
+struct AngleToTurn {
+    uint32_t plus = 0;                // bit k-1: step k turns with D = +1
+    double rest = 0;                  // Z after the last step
+    std::array<double, kMaxSteps> z;  // Z after each step, when recorded
+};
+
+template <bool kRecord>
+void driveAngle(double Z, int n, AngleToTurn& angle)
+{
+    const std::array<Extended, kMaxIterations>& angles = stepAngles();
+    uint32_t plus = 0;
+    for (int k = 1; k <= n; ++k) {
+        const bool up = Z >= 0;
+        plus |= static_cast<uint32_t>(up) << (k - 1);
+        const Extended& a = angles[static_cast<size_t>(k - 1)];
+#if defined(CORDIC_EXTENDED_NATIVE)
+        // Both ways, then the one of the direction chosen by its bits: the
+        // chain of steps waits for neither a mispredicted jump nor a load
+        // that depends on the sign. (Each x87 operation is cheap.)
+        const uint64_t turnedUp = std::bit_cast<uint64_t>(dbl(Extended(Z) - a));
+        const uint64_t turnedDown = std::bit_cast<uint64_t>(dbl(Extended(Z) + a));
+        const uint64_t upMask = uint64_t{0} - static_cast<uint64_t>(up);
+        Z = std::bit_cast<double>((turnedUp & upMask) | (turnedDown & ~upMask));
+#else
+        // One way: an MPFR operation costs far more than a jump.
+        Z = up ? dbl(Extended(Z) - a) : dbl(Extended(Z) + a);
+#endif
+        if constexpr (kRecord)
+            angle.z[static_cast<size_t>(k - 1)] = Z;
+    }
+    angle.plus = plus;
+    angle.rest = Z;
+}
+
+// The angle to turn, brought into the first quadrant.
+struct ReducedAngle {
+    int Q;     // quarter turns, 0..3
+    double t;  // degrees, 0 <= t < 90
+    double Z;  // t in radians
+};
+
+// 1.-3. theta (finite, checked by the entry points) to quarter turns and the
+// rest in radians.
+inline ReducedAngle reduceAngle(double theta)
+{
+    // fmod is exact. Below zero one turn is added, one double rounding; an
+    // angle a hair below zero gives 360, which is 0.
+    double reduced = std::fmod(theta, 360.0);
+    if (reduced < 0) {
+        reduced = reduced + 360.0;
+        if (reduced == 360.0)
+            reduced = 0.0;
+    }
+    const int Q = reduced < 90 ? 0 : reduced < 180 ? 1 : reduced < 270 ? 2 : 3;
+    // Exact: 90*Q <= reduced < 90*(Q + 1) <= 2*90*Q for Q >= 1 (Sterbenz).
+    const double t = reduced - 90.0 * Q;
+    return {Q, t, dbl(Extended(t) * kPi / 180)};
+}
+
+// (X, Y) turned counter-clockwise by Q quarter turns: exact.
+struct TurnedPair {
+    double c, s;
+};
+inline TurnedPair quarterTurned(double X, double Y, int Q)
+{
+    switch (Q) {
+    case 0: return {X, Y};
+    case 1: return {-Y, X};
+    case 2: return {-X, -Y};
+    default: return {Y, -X};
+    }
+}
+
+struct RotationResult {
+    ReducedAngle reduced;
+    double cos, sin;  // (X, Y) turned back by the quarter turns
+    double rest;      // Z after the last step, radians
+    double cosCorrected, sinCorrected;
+};
+
+// Turns (K_n, 0) by theta degrees with n steps. The observer hears start(Q,
+// X0, Y0) and every step(k, D, P, a, X, Y, Z) with the angle still to turn.
+template <class Observer>
+RotationResult rotationRoutine(double theta, int n, Observer& observer)
+{
+    RotationResult r;
+    r.reduced = reduceAngle(theta);
+    // 4. Start from the inverse gain of the n steps on the x axis.
+    const double X0 = kInverseGains[static_cast<size_t>(n - 1)];
+    observer.start(r.reduced.Q, X0, 0.0);
+
+    // 5. The steps: the directions from Z, then the measurement's turns.
+    AngleToTurn angle;
+    driveAngle<Observer::kRecords>(r.reduced.Z, n, angle);
+    Turns turns;
+    turnGiven<Observer::kRecords>(X0, 0.0, n, angle.plus, turns);
+    reportSteps(turns, n, observer, [&](int k) { return angle.z[static_cast<size_t>(k - 1)]; });
+
+    // 6. Back by the quarter turns; the rest is Z.
+    const TurnedPair result = quarterTurned(turns.X, turns.Y, r.reduced.Q);
+    r.cos = result.c;
+    r.sin = result.s;
+    r.rest = angle.rest;
+    // 7. The turn by the rest to first order, each product and sum rounded
+    // to 80 bits, stored.
+    r.cosCorrected = dbl(Extended(r.cos) - Extended(r.sin) * r.rest);
+    r.sinCorrected = dbl(Extended(r.sin) + Extended(r.cos) * r.rest);
+    return r;
 }
 
 } // namespace cordic::detail

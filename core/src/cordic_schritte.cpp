@@ -44,15 +44,7 @@ public:
 
     void step(int k, double D, double P, const Extended& a, double X, double Y, double Z)
     {
-        CordicSchritt s;
-        s.k = k;
-        s.d = D > 0 ? 1 : -1;
-        s.p = P;
-        s.a = dbl(a);
-        s.agrad = dbl(a * 180 / kPi);
-        s.x = X;
-        s.y = Y;
-        s.z = Z;
+        CordicSchritt s = detail::recordedStep<CordicSchritt>(k, D, P, a, X, Y, Z);
         s.grad = degreesSoFar(Z);
         s.fehler = dbl(Extended(s.grad) - trace_.referenz);
         s.laenge = dbl(detail::K * X);

@@ -34,18 +34,33 @@ struct Turns {
     std::array<double, kMaxSteps> x, y;  // not cleared: most measurements do not record
 };
 
+// The direction rule of the measurement (vectoring): drive Y to zero. Y = 0
+// of either sign turns clockwise. The turns ask the rule plus(k, Y) before
+// step k: whether it turns with D = +1.
+struct DriveYToZero {
+    bool plus(int, double Y) const { return Y < 0; }
+};
+
+// Directions known before the turns: bit k-1 of `plus` for step k. Rotation
+// mode's rule drives the angle still to turn to zero, which does not depend
+// on X and Y, so its directions are found first (cordic_routine.h).
+struct GivenDirections {
+    uint32_t bits;
+    bool plus(int k, double) const { return (bits >> (k - 1)) & 1; }
+};
+
 // The steps in the extended arithmetic, numbered as the measurement's steps
 // (3.3, the angle sum, is in angle_sums.h); X, Y are the start vector.
-template <bool kRecord>
-void turnExtended(double X, double Y, int n, Turns& turns)
+template <bool kRecord, class Rule = DriveYToZero>
+void turnExtended(double X, double Y, int n, Turns& turns, Rule rule = Rule{})
 {
     uint32_t plus = 0;
     double P = 1.0;
     for (int k = 1; k <= n; ++k) {
-        // 3.1 Direction: Y = 0 of either sign turns clockwise.
-        const bool below = Y < 0;
-        const double D = below ? +1.0 : -1.0;
-        plus |= static_cast<uint32_t>(below) << (k - 1);
+        // 3.1 Direction, by the rule.
+        const bool up = rule.plus(k, Y);
+        const double D = up ? +1.0 : -1.0;
+        plus |= static_cast<uint32_t>(up) << (k - 1);
         // 3.2 Turn, from the old X and Y. D*P is a signed power of two, so the
         // products are exact; the sum is rounded to 80 bits, then to double.
         const Extended DP = D * P;
@@ -86,6 +101,18 @@ inline constexpr std::array<Pair, kMaxSteps> kSteps = [] {
     double P = 1.0;
     for (Pair& p : t) {
         p = Pair{P, -P};
+        P = P / 2;
+    }
+    return t;
+}();
+// The same step sizes by direction: index 0 (P, -P) for D = -1, index 1
+// (-P, P) for D = +1, as they multiply (Y, X) in the turn of known
+// directions: (X - D*P*Y, Y + D*P*X).
+inline constexpr std::array<std::array<Pair, 2>, kMaxSteps> kStepsByDirection = [] {
+    std::array<std::array<Pair, 2>, kMaxSteps> t{};
+    double P = 1.0;
+    for (auto& p : t) {
+        p = {Pair{P, -P}, Pair{-P, P}};
         P = P / 2;
     }
     return t;
@@ -149,8 +176,12 @@ static_assert(std::bit_cast<uint64_t>(0x1p0 - 0x1p-53) >> 42 == kBandBits);  // 
 static_assert(std::bit_cast<uint64_t>(0x1p0 - 0x1p-11 - 0x1p-53) >> 42 != kBandBits);  // just below
 static_assert(std::bit_cast<uint64_t>(0x1p0) >> 42 != kBandBits);  // just above
 
-template <bool kRecord>
-bool turnInDoubles(double X, double Y, int n, Turns& turns)
+// With kGiven the directions are given (bit k-1 of `given` for step k, as
+// GivenDirections) and the turn is the plain (X - D*P*Y, Y + D*P*X), one
+// double addition for each, with the same check; X and Y may take any sign.
+// The inputs' range and the finest unit are as above.
+template <bool kRecord, bool kGiven = false>
+bool turnInDoubles(double X, double Y, int n, Turns& turns, uint32_t given = 0)
 {
     using namespace turns_detail;
     const double A = std::fabs(Y);
@@ -174,7 +205,7 @@ bool turnInDoubles(double X, double Y, int n, Turns& turns)
     constexpr Quads kBand = {kBand32, kBand32, kBand32, kBand32};
     constexpr Pair kZero = {0.0, 0.0};
 
-    Pair v = {X, A};  // (X, A)
+    Pair v = kGiven ? Pair{X, Y} : Pair{X, A};  // (X, Y) or (X, A)
     Pair s = v;
     Quads doubtful = {0, 0, 0, 0};
     // 3.1 The directions: Y < 0 after step k exactly when Y was below the
@@ -182,11 +213,17 @@ bool turnInDoubles(double X, double Y, int n, Turns& turns)
     uint32_t below = Y < 0;
     uint32_t plus = 0;  // bit k-1: Y < 0 before step k
     for (int k = 1; k <= n; ++k) {
-        plus |= below << (k - 1);
-        // 3.2 Turn: (X + P*A, A - P*X). The products are exact (powers of
-        // two, no underflow); each sum is one rounding, to double.
+        // 3.2 Turn: (X + P*A, A - P*X), or with given directions
+        // (X - D*P*Y, Y + D*P*X). The products are exact (powers of two, no
+        // underflow); each sum is one rounding, to double.
         const Pair swapped = {v[1], v[0]};
-        const Pair b = swapped * kSteps[static_cast<size_t>(k - 1)];
+        Pair b;
+        if constexpr (kGiven) {
+            b = swapped * kStepsByDirection[static_cast<size_t>(k - 1)][(given >> (k - 1)) & 1];
+        } else {
+            plus |= below << (k - 1);
+            b = swapped * kSteps[static_cast<size_t>(k - 1)];
+        }
         s = v + b;
         // The check of that rounding: TwoSum's error, scaled by 2^(53-E).
         const Pair bv = s - v;
@@ -195,18 +232,29 @@ bool turnInDoubles(double X, double Y, int n, Turns& turns)
         const Pair scale = Pair(kScaleBase - (PairBits(s) & kExponent));
         const Pair r = Pair(PairBits(e) & kMagnitude) * scale;
         const Quads top = Quads(r) >> 10;
-        // A W of zero ends a run of signs; rare enough to leave to extended.
+        // A sum of zero (for the measurement: a W that ends a run of signs)
+        // is rare enough to leave to extended.
         doubtful |= (top == kBand) | Quads(s == kZero);
-        below ^= static_cast<uint32_t>(std::bit_cast<uint64_t>(s[1]) >> 63);
         if constexpr (kRecord) {
             turns.x[static_cast<size_t>(k - 1)] = s[0];
-            turns.y[static_cast<size_t>(k - 1)] = s[1];  // W; signed below
+            turns.y[static_cast<size_t>(k - 1)] = s[1];  // the measurement's W; signed below
         }
-        v = Pair(PairBits(s) & kMagnitude);
+        if constexpr (kGiven) {
+            v = s;
+        } else {
+            below ^= static_cast<uint32_t>(std::bit_cast<uint64_t>(s[1]) >> 63);
+            v = Pair(PairBits(s) & kMagnitude);
+        }
     }
     // Only the upper halves of the two lanes hold the check.
     if (doubtful[1] | doubtful[3])
         return false;
+    if constexpr (kGiven) {
+        turns.X = s[0];
+        turns.Y = s[1];
+        turns.plus = given;
+        return true;
+    }
 
     if constexpr (kRecord) {
         for (int k = 1; k <= n; ++k) {
@@ -231,6 +279,18 @@ void turn(double X, double Y, int n, Turns& turns)
         return;
 #endif
     turnExtended<kRecord>(X, Y, n, turns);
+}
+
+// The turns with the directions given, in doubles where they can be vouched
+// for, else in extended.
+template <bool kRecord>
+void turnGiven(double X, double Y, int n, uint32_t plus, Turns& turns)
+{
+#if defined(CORDIC_TURNS_IN_DOUBLES)
+    if (turnInDoubles<kRecord, true>(X, Y, n, turns, plus))
+        return;
+#endif
+    turnExtended<kRecord>(X, Y, n, turns, GivenDirections{plus});
 }
 
 } // namespace cordic::detail

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "backend_results.h"
 
+#include "cordic/cordic_drehung.h"
 #include "cordic/cordic_schritte.h"
 #include "cordic/cordic_winkel.h"
 #include "cordic/zahlentext.h"
@@ -70,6 +71,28 @@ std::string trace(double x, double y, int n)
     return line;
 }
 
+// A rotation with its errors against the true cosine and sine; traced, with
+// every step.
+std::string rotation(double theta, int n, bool traced)
+{
+    const cordic::Drehung d = cordic::CordicDrehung(theta, n);
+    const cordic::Drehfehler f = cordic::DrehfehlerRechnen(d);
+    std::string line = "CordicDrehung " + bits(theta) + " " + std::to_string(n) + " -> " +
+                       std::to_string(d.quadrant) + " " + bits(d.t) + " " + bits(d.z0) + " " + bits(d.cos) + " " +
+                       bits(d.sin) + " " + bits(d.rest) + " " + bits(d.cosKorrigiert) + " " +
+                       bits(d.sinKorrigiert) + " " + bits(f.cos) + " " + bits(f.sin) + " " +
+                       bits(f.cosKorrigiert) + " " + bits(f.sinKorrigiert);
+    if (traced) {
+        const cordic::DrehVerlauf v = cordic::CordicDrehschritte(theta, n);
+        for (const cordic::DrehSchritt& s : v.schritte)
+            line += " | " + std::to_string(s.d) + " " + bits(s.x) + " " + bits(s.y) + " " + bits(s.z) + " " +
+                    bits(s.cosFehler) + " " + bits(s.sinFehler);
+        for (const cordic::Einheitspunkt& p : cordic::Drehfaecher(v))
+            line += " " + bits(p.x) + " " + bits(p.y);
+    }
+    return line;
+}
+
 std::string text(double x, int W, int D)
 {
     return "FestkommaText " + bits(x) + " " + std::to_string(W) + " " + std::to_string(D) + " -> \"" +
@@ -103,6 +126,22 @@ std::vector<std::string> backendResults()
                 lines.push_back(measurement(other, odd, n));
                 lines.push_back(trace(odd, other, n));
             }
+    // Rotations by angles of every kind, each with every n: within a few
+    // turns, tenths of a degree, tiny and up to the largest.
+    for (int i = 0; i < 1500; ++i) {
+        double theta;
+        switch (i % 4) {
+        case 0: theta = inputs.uniform(720); break;
+        case 1: theta = static_cast<double>(inputs.below(7200) - 3600) / 10; break;
+        case 2: theta = inputs.uniform(cordic::kGroessterDrehwinkel); break;
+        default: theta = std::ldexp(inputs.uniform(1), -inputs.below(1074)); break;
+        }
+        for (int n = cordic::kMinIterations; n <= cordic::kMaxIterations; ++n)
+            lines.push_back(rotation(theta, n, n == cordic::kMinIterations + i % cordic::kIterationCounts));
+    }
+    for (const double edge : {0.0, -0.0, 90.0, -90.0, 360.0, -1e-20, 1e15, -1e15, 5e-324})
+        for (int n = cordic::kMinIterations; n <= cordic::kMaxIterations; ++n)
+            lines.push_back(rotation(edge, n, true));
     // Numbers of the table's kind and of any size, in the program's formats
     // and in random widths and decimal counts (negative: exponent form).
     for (int i = 0; i < 30000; ++i) {

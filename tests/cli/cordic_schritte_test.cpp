@@ -3,6 +3,7 @@
 // quadrant and on the axes, and every kind of bad input.
 
 #include "bits.h"
+#include "cordic/cordic_drehung.h"
 #include "cordic/cordic_schritte.h"
 #include "cordic/cordic_winkel.h"
 #include "cordic/kurztext.h"
@@ -13,6 +14,7 @@
 
 #include <bit>
 #include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -180,6 +182,126 @@ TEST(CordicSchritteTool, ArgumentForms)
     EXPECT_EQ(help.err, "");
 }
 
+// Rotation mode, one angle per quadrant, an angle a hair below a full turn
+// and the end of the range.
+struct Angle {
+    const char* name;
+    const char* theta;
+    int quadrant;
+};
+
+const Angle kAngles[] = {{"thirty", "30", 0},          {"quadrant1", "120.5", 1}, {"negative", "-150", 2},
+                         {"quadrant3", "300", 3},      {"hairBelowZero", "-1e-20", 0},
+                         {"largest", "-1e15", 0}};
+
+class Rotation : public testing::TestWithParam<Angle> {};
+
+// The JSON object has exactly its members, in order, each number the
+// trace's bits.
+TEST_P(Rotation, Json)
+{
+    const Angle& a = GetParam();
+    const Outcome r = run({"--drehen", "--json", a.theta, "7"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const cordic::DrehVerlauf v = cordic::CordicDrehschritte(number(a.theta), 7);
+    const cordic::Drehung& d = v.drehung;
+    const auto keysOf = [](const std::string& text) {
+        std::vector<std::string> keys;
+        const std::regex member("\"([a-z_0-9]+)\": ");
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), member); it != std::sregex_iterator(); ++it)
+            keys.push_back((*it)[1].str());
+        return keys;
+    };
+    const size_t open = r.out.find('['), close = r.out.find(']');
+    ASSERT_LT(open, close);
+    EXPECT_EQ(keysOf(r.out.substr(0, open) + r.out.substr(close)),
+              (std::vector<std::string>{"winkel", "n", "quadrant", "t", "z0", "x0", "steps", "cos", "sin", "rest",
+                                        "cos_korrigiert", "sin_korrigiert"}))
+        << r.out;
+    const std::vector<std::string> steps = lines(r.out.substr(open + 1, close - open - 1));
+    ASSERT_EQ(steps.size(), 1 + 7u);  // the line break after "["
+    for (size_t k = 1; k <= 7; ++k)
+        EXPECT_EQ(keysOf(steps[k]), (std::vector<std::string>{"k", "d", "p", "x", "y", "z"})) << steps[k];
+    const auto field = [&](const std::string& key) {
+        std::smatch m;
+        EXPECT_TRUE(std::regex_search(r.out, m, std::regex("\"" + key + "\": ([-0-9.e+]+)"))) << key;
+        return m.size() > 1 ? number(m[1].str()) : std::nan("");
+    };
+    EXPECT_EQ(bits(field("winkel")), bits(number(a.theta)));
+    EXPECT_EQ(field("quadrant"), a.quadrant);
+    EXPECT_EQ(bits(field("t")), bits(d.t));
+    EXPECT_EQ(bits(field("z0")), bits(d.z0));
+    EXPECT_EQ(bits(field("x0")), bits(d.x0));
+    EXPECT_EQ(bits(field("cos")), bits(d.cos));
+    EXPECT_EQ(bits(field("sin")), bits(d.sin));
+    EXPECT_EQ(bits(field("rest")), bits(d.rest));
+    EXPECT_EQ(bits(field("cos_korrigiert")), bits(d.cosKorrigiert));
+    EXPECT_EQ(bits(field("sin_korrigiert")), bits(d.sinKorrigiert));
+}
+
+// The CSV has the measurement's columns, z the angle still to turn.
+TEST_P(Rotation, Csv)
+{
+    const Angle& a = GetParam();
+    const Outcome r = run({"--csv", "--drehen", a.theta, "5"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const cordic::DrehVerlauf v = cordic::CordicDrehschritte(number(a.theta), 5);
+    const std::vector<std::string> rows = lines(r.out);
+    ASSERT_EQ(rows.size(), 6u);
+    EXPECT_EQ(rows[0], "k,d,p,x,y,z");
+    for (size_t k = 1; k <= 5; ++k) {
+        const cordic::DrehSchritt& s = v.schritte[k - 1];
+        EXPECT_EQ(rows[k], std::to_string(k) + "," + std::to_string(s.d) + "," + cordic::KurzText(s.p) + "," +
+                               cordic::KurzText(s.x) + "," + cordic::KurzText(s.y) + "," + cordic::KurzText(s.z));
+    }
+}
+
+// The table: the start line, a line a step, the end line with the
+// correction, then the window's four lines.
+TEST_P(Rotation, Table)
+{
+    const Angle& a = GetParam();
+    const Outcome r = run({"--drehen", a.theta, "6"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const cordic::DrehVerlauf v = cordic::CordicDrehschritte(number(a.theta), 6);
+    const std::vector<std::string> out = lines(r.out);
+    ASSERT_EQ(out.size(), 2 + 1 + 1 + 1 + 6 + 1 + 1 + 4u) << r.out;
+    EXPECT_NE(out[0].find("n = 6"), std::string::npos);
+    EXPECT_EQ(out[1].rfind("Quadrant " + std::to_string(a.quadrant) + ", ", 0), 0u);
+    EXPECT_NE(out[3].find("Rest Z/rad"), std::string::npos);
+    EXPECT_NE(out[4].find("Start"), std::string::npos);
+    for (size_t k = 1; k <= 6; ++k) {
+        const cordic::DrehZeile z = cordic::DrehSchrittText(v.schritte[k - 1]);
+        for (const std::string* cell : {&z.richtung, &z.x, &z.y, &z.z, &z.cosFehler, &z.sinFehler})
+            EXPECT_NE(out[4 + k].find(" " + *cell), std::string::npos) << *cell << " not in " << out[4 + k];
+    }
+    const cordic::DrehZeile ende = cordic::DrehSchlusszeile(v);
+    EXPECT_NE(out[11].find("Ende"), std::string::npos);
+    EXPECT_NE(out[11].find(" " + ende.cosFehler), std::string::npos);
+    const auto zeilen = cordic::Drehzeilen(v.drehung);
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(out[13 + i], zeilen[i]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Angles, Rotation, testing::ValuesIn(kAngles),
+                         [](const testing::TestParamInfo<Angle>& row) { return row.param.name; });
+
+TEST(CordicSchritteTool, RotationByThirtyDegreesGivesTheKnownFigures)
+{
+    const std::vector<std::string> out = lines(run({"--drehen", "30", "16"}).out);
+    ASSERT_GE(out.size(), 4u);
+    const std::vector<std::string> last(out.end() - 4, out.end());
+    EXPECT_EQ(last, (std::vector<std::string>{"Winkel= 30.0000000000000000", "cos= 0.8660181182154754",
+                                              "sin= 0.5000126187632938", "Rest= -0.0000145709540589"}));
+    // N defaults to 16; a negative angle is a number, not an option.
+    EXPECT_EQ(run({"--drehen", "30"}).out, run({"--drehen", "30", "16"}).out);
+    const Outcome negative = run({"--drehen", "--json", "-30", "3"});
+    EXPECT_EQ(negative.status, 0) << negative.err;
+    EXPECT_EQ(negative.out.rfind("{\"winkel\": -30, \"n\": 3, \"quadrant\": 3,", 0), 0u) << negative.out;
+    EXPECT_NE(run({"--drehen", "--json", "0", "3"}).out.find("\"rest\": -0.07677189126977803,"),
+              std::string::npos);
+}
+
 using cordic::test::BadInput;
 
 class BadInputs : public testing::TestWithParam<BadInput> {};
@@ -226,6 +348,16 @@ INSTANTIATE_TEST_SUITE_P(
                     BadInput{"bothFormsInTheOtherOrder", {"--json", "1", "2", "--csv"},
                              "--json und --csv schließen einander aus"},
                     BadInput{"optionAfterDashDash", {"--", "--csv", "1"}, "X: '--csv' ist keine Zahl"},
+                    // Rotation mode: one angle, finite, within +-1e15.
+                    BadInput{"rotationWithoutAngle", {"--drehen"}, "WINKEL fehlt"},
+                    BadInput{"rotationAngleNotANumber", {"--drehen", "30°"}, "WINKEL: '30°' ist keine Zahl"},
+                    BadInput{"rotationAngleInfinite", {"--drehen", "-inf"}, "WINKEL: '-inf' ist nicht endlich"},
+                    BadInput{"rotationAngleNan", {"--drehen", "nan", "5"}, "WINKEL: 'nan' ist nicht endlich"},
+                    BadInput{"rotationAngleBeyondTheRange", {"--drehen", "1.0000000000000002e15"},
+                             "WINKEL: '1.0000000000000002e15' liegt nicht zwischen -1e15 und 1e15"},
+                    BadInput{"rotationCountTooSmall", {"--drehen", "30", "2"}, "N: '2' liegt nicht zwischen 3 und 25"},
+                    BadInput{"rotationTooMany", {"--drehen", "30", "16", "1"},
+                             "zu viele Argumente: '1' ist eines zu viel"},
                     BadInput{"controlCharactersEscaped", {"1\n\x1b[2J", "0"}, "X: '1'$'\\n\\033''[2J' ist keine Zahl"}),
     [](const testing::TestParamInfo<BadInput>& row) { return row.param.name; });
 

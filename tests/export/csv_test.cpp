@@ -241,6 +241,26 @@ TEST(FehlerbildCsv, EveryCellOfTheMapAsOneRow)
     }
 }
 
+TEST(FehlerbildCsv, RotationModeNamedInAFirstLineWithItsOwnColumns)
+{
+    Drehatlas atlas;
+    atlas.allesRechnen();
+    TempFolder folder;
+    DrehbildCsvSchreiben(folder.file("drehung.csv"), atlas, CsvForm::Deutsch);
+    const std::string bytes = readFile(folder.file("drehung.csv"));
+    EXPECT_EQ(bytes.find('\r'), std::string::npos);
+    const auto rows = splitLines(bytes, "\n");
+    ASSERT_EQ(rows.size(), 82802u);
+    EXPECT_EQ(rows[0], "# Drehung");
+    EXPECT_EQ(rows[1], "n;grad;cos_diff;sin_diff;cos_korrigiert_diff;sin_korrigiert_diff");
+    // n = 16 at 30.0 degrees, the reference rotation, in the German form.
+    const size_t at = 2 + (16 - kMinIterations) * kAtlasTenths + 300;
+    const Drehfehler& f = atlas.zelle(16, 300);
+    EXPECT_EQ(rows[at], DrehCsvZeile(16, "30.0", f, CsvForm::Deutsch));
+    EXPECT_EQ(rows[at].rfind("16;30,0;", 0), 0u) << rows[at];
+    EXPECT_EQ(rows.back().rfind("25;359,9;", 0), 0u) << rows.back();
+}
+
 TEST(FehlerbildCsv, AnotherLengthIsNamedInAFirstLine)
 {
     Fehleratlas atlas(0.25);

@@ -386,7 +386,7 @@ TEST(CordicTafelTool, HelpGoesToStandardOutput)
 {
     const ToolRun run = runScript("\"$TOOL\" --help");
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.output.rfind("Aufruf: cordic-tafel [--csv] [--] DATEI|-\n", 0), 0u);
+    EXPECT_EQ(run.output.rfind("Aufruf: cordic-tafel [--drehen] [--csv] [--] DATEI|-\n", 0), 0u);
     EXPECT_EQ(run.errors, "");
 }
 

@@ -45,6 +45,21 @@ void setGain(Real& r) { mpfr_set_str(r.v, "0.607252935", 10, MPFR_RNDN); }
 void setResidual(Real& r) { mpfr_set_str(r.v, "0.386589225", 10, MPFR_RNDN); }
 void setPi(Real& r) { mpfr_const_pi(r.v, MPFR_RNDN); }
 
+// One turn of both modes: X - D*P*Y and D*P*X + Y from the old X and Y,
+// each one rounding to 64 bits, then stored.
+void turnStep(double& X, double& Y, int D, double P)
+{
+    Real a, b;
+    mpfr_set_d(a.v, Y, MPFR_RNDN);
+    mpfr_mul_d(a.v, a.v, D * P, MPFR_RNDN);  // exact
+    mpfr_d_sub(a.v, X, a.v, MPFR_RNDN);
+    mpfr_set_d(b.v, X, MPFR_RNDN);
+    mpfr_mul_d(b.v, b.v, D * P, MPFR_RNDN);  // exact
+    mpfr_add_d(b.v, b.v, Y, MPFR_RNDN);
+    X = toDouble(a);
+    Y = toDouble(b);
+}
+
 } // namespace
 
 Measurement cordicWinkel(double mx, double my, int n)
@@ -59,18 +74,10 @@ Measurement cordicWinkel(double mx, double my, int n)
     Measurement m{};
     m.quadrant = Q;
     double Z = 0, P = 1;
-    Real a, b, t;
+    Real t;
     for (int k = 1; k <= n; ++k) {
         const int D = Y < 0 ? 1 : -1;
-        // X - D*P*Y and D*P*X + Y, each one rounding to 64 bits.
-        mpfr_set_d(a.v, Y, MPFR_RNDN);
-        mpfr_mul_d(a.v, a.v, D * P, MPFR_RNDN);       // exact
-        mpfr_d_sub(a.v, X, a.v, MPFR_RNDN);
-        mpfr_set_d(b.v, X, MPFR_RNDN);
-        mpfr_mul_d(b.v, b.v, D * P, MPFR_RNDN);       // exact
-        mpfr_add_d(b.v, b.v, Y, MPFR_RNDN);
-        X = toDouble(a);
-        Y = toDouble(b);
+        turnStep(X, Y, D, P);
         mpfr_set_d(t.v, P, MPFR_RNDN);
         mpfr_atan(t.v, t.v, MPFR_RNDN);
         if (D > 0)
@@ -265,6 +272,130 @@ double eighteenDigitError(double x)
         mpfr_mul(exact.v, exact.v, unit.v, MPFR_RNDN);
     mpfr_sub(digits.v, digits.v, exact.v, MPFR_RNDN);
     return std::fabs(mpfr_get_d(digits.v, MPFR_RNDN));
+}
+
+namespace {
+
+// A double of MPFR's, at precision 53: its operations are the doubles'.
+struct Double : Real {
+    Double() : Real(53) {}
+};
+
+// dbl(ext(v)) for a value already rounded to 64 bits.
+double stored(const Real& r) { return toDouble(r); }
+
+} // namespace
+
+namespace {
+
+// arctan(2^(1-k)) for k = 1..25, rounded to 64 bits, computed once.
+mpfr_srcptr stepAngle(int k)
+{
+    static const struct Table {
+        Real angles[25];
+        Table()
+        {
+            for (int i = 0; i < 25; ++i) {
+                mpfr_set_ui_2exp(angles[i].v, 1, -i, MPFR_RNDN);
+                mpfr_atan(angles[i].v, angles[i].v, MPFR_RNDN);
+            }
+        }
+    } table;
+    return table.angles[k - 1].v;
+}
+
+double computeInverseGain(int n)
+{
+    // 1 / prod sqrt(1 + 4^-j) at 400 bits, far more than the double needs,
+    // then rounded once.
+    Real gain(400), factor(400);
+    mpfr_set_ui(gain.v, 1, MPFR_RNDN);
+    for (int j = 0; j < n; ++j) {
+        mpfr_set_ui(factor.v, 1, MPFR_RNDN);
+        mpfr_div_2si(factor.v, factor.v, 2 * j, MPFR_RNDN);
+        mpfr_add_ui(factor.v, factor.v, 1, MPFR_RNDN);
+        mpfr_sqrt(factor.v, factor.v, MPFR_RNDN);
+        mpfr_mul(gain.v, gain.v, factor.v, MPFR_RNDN);
+    }
+    mpfr_ui_div(gain.v, 1, gain.v, MPFR_RNDN);
+    return toDouble(gain);
+}
+
+} // namespace
+
+double inverseGain(int n)
+{
+    static const std::vector<double> gains = [] {
+        std::vector<double> g;
+        for (int m = 0; m <= 25; ++m)
+            g.push_back(computeInverseGain(m));
+        return g;
+    }();
+    return gains.at(static_cast<size_t>(n));
+}
+
+Rotation cordicDrehung(double theta, int n)
+{
+    Rotation r{};
+    // 1. The angle in one turn: fmod is exact; a negative one gains 360 in
+    // one rounding to double.
+    Double reduced, full;
+    mpfr_set_d(full.v, theta, MPFR_RNDN);
+    mpfr_set_ui(reduced.v, 360, MPFR_RNDN);
+    mpfr_fmod(reduced.v, full.v, reduced.v, MPFR_RNDN);
+    if (mpfr_sgn(reduced.v) < 0) {
+        mpfr_add_ui(reduced.v, reduced.v, 360, MPFR_RNDN);
+        if (mpfr_cmp_ui(reduced.v, 360) == 0)
+            mpfr_set_ui(reduced.v, 0, MPFR_RNDN);
+    }
+    // 2. Quadrant and the angle within it (exact).
+    r.quadrant = mpfr_cmp_ui(reduced.v, 90) < 0 ? 0 : mpfr_cmp_ui(reduced.v, 180) < 0 ? 1
+               : mpfr_cmp_ui(reduced.v, 270) < 0 ? 2 : 3;
+    mpfr_sub_ui(reduced.v, reduced.v, 90 * static_cast<unsigned long>(r.quadrant), MPFR_RNDN);
+    r.t = mpfr_get_d(reduced.v, MPFR_RNDN);
+    // 3. Radians: t*pi and /180, each rounded to 64 bits, then to double.
+    Real pi, z;
+    setPi(pi);
+    mpfr_mul_d(z.v, pi.v, r.t, MPFR_RNDN);
+    mpfr_div_ui(z.v, z.v, 180, MPFR_RNDN);
+    double Z = stored(z);
+    r.z0 = Z;
+    // 4. The start vector.
+    double X = inverseGain(n), Y = 0;
+    r.x0 = X;
+    // 5. The steps.
+    Real a, b, angle;
+    double P = 1;
+    for (int k = 1; k <= n; ++k) {
+        const int D = Z >= 0 ? 1 : -1;
+        turnStep(X, Y, D, P);
+        // Z - D*a_k: the signed angle is exact, the difference one rounding.
+        if (D > 0)
+            mpfr_d_sub(angle.v, Z, stepAngle(k), MPFR_RNDN);
+        else
+            mpfr_add_d(angle.v, stepAngle(k), Z, MPFR_RNDN);
+        Z = stored(angle);
+        r.steps.push_back({D, X, Y, Z});
+        P /= 2;
+    }
+    // 6. Back by the quarter turns.
+    switch (r.quadrant) {
+    case 0: r.cos = X; r.sin = Y; break;
+    case 1: r.cos = -Y; r.sin = X; break;
+    case 2: r.cos = -X; r.sin = -Y; break;
+    default: r.cos = Y; r.sin = -X; break;
+    }
+    r.rest = Z;
+    // 7. The turn by the rest to first order.
+    mpfr_set_d(a.v, r.sin, MPFR_RNDN);
+    mpfr_mul_d(a.v, a.v, Z, MPFR_RNDN);
+    mpfr_d_sub(a.v, r.cos, a.v, MPFR_RNDN);
+    r.cosCorrected = stored(a);
+    mpfr_set_d(b.v, r.cos, MPFR_RNDN);
+    mpfr_mul_d(b.v, b.v, Z, MPFR_RNDN);
+    mpfr_add_d(b.v, b.v, r.sin, MPFR_RNDN);
+    r.sinCorrected = stored(b);
+    return r;
 }
 
 } // namespace reference

@@ -36,4 +36,25 @@ std::string festkommaText(double x, int W, int D);
 // units of the 18th digit.
 double eighteenDigitError(double x);
 
+// Rotation mode: X, Y and the angle still to turn after one step, d the
+// step's direction.
+struct RotationStep {
+    int d;
+    double x, y, z;
+};
+
+struct Rotation {
+    int quadrant;
+    double t, z0, x0;
+    double cos, sin, rest, cosCorrected, sinCorrected;
+    std::vector<RotationStep> steps;
+};
+
+// The rotation by theta degrees with n steps, with every step, rounded as
+// rotation mode's arithmetic prescribes.
+Rotation cordicDrehung(double theta, int n);
+
+// 1 / prod_{j=0}^{n-1} sqrt(1 + 4^-j), correctly rounded to a double.
+double inverseGain(int n);
+
 } // namespace reference
