@@ -119,6 +119,45 @@ FestkommaVerlauf FestkommaSchritte(const FestkommaEntwurf& entwurf, int64_t x, i
     return trace;
 }
 
+int64_t RotationsStartwert(const FestkommaEntwurf& entwurf) { return detail::rotationStart(entwurf); }
+
+RotationsErgebnis RotationsCordic(const FestkommaEntwurf& entwurf, uint64_t winkel)
+{
+    const std::vector<int64_t> angles = Schrittwinkel(entwurf.winkelbits, entwurf.schritte);
+    detail::NoFixedSteps none;
+    return detail::rotationRoutine(entwurf, angles.data(), detail::rotationStart(entwurf), winkel, none);
+}
+
+namespace {
+
+struct RotationRecorder {
+    RotationsVerlauf& trace;
+    void start(int Q, int64_t X, int64_t Z)
+    {
+        trace.quadrant = Q;
+        trace.x0 = X;
+        trace.z0 = Z;
+    }
+    void step(int k, int d, int64_t a, int64_t X, int64_t Y, uint64_t Z)
+    {
+        trace.schritte.push_back({k, d, a, X, Y, signedAngle(Z, trace.entwurf.winkelbits)});
+    }
+};
+
+} // namespace
+
+RotationsVerlauf RotationsSchritte(const FestkommaEntwurf& entwurf, uint64_t winkel)
+{
+    RotationsVerlauf trace;
+    trace.entwurf = entwurf;
+    trace.winkel = winkel;
+    trace.schritte.reserve(static_cast<size_t>(entwurf.schritte));
+    const std::vector<int64_t> angles = Schrittwinkel(entwurf.winkelbits, entwurf.schritte);
+    RotationRecorder recorder{trace};
+    trace.ergebnis = detail::rotationRoutine(entwurf, angles.data(), detail::rotationStart(entwurf), winkel, recorder);
+    return trace;
+}
+
 std::string HexMuster(int64_t value, int bits)
 {
     const int digits = (bits + 3) / 4;

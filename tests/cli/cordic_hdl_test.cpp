@@ -104,6 +104,29 @@ TEST(CordicHdlTool, FileErrorsAndClosedPipes)
     EXPECT_EQ(help.out.rfind("Aufruf: cordic-hdl", 0), 0u);
 }
 
+TEST(CordicHdlTool, RejectsEveryNameASimulatorWouldNotCompile)
+{
+    // SystemVerilog's words fail in Verilator, what the VHDL names from its
+    // libraries in GHDL, the design's own signals as hidden ones, a name of
+    // thousands of characters in GHDL; VHDL ignores case.
+    for (const std::string& name :
+         {std::string("logic"), std::string("bit"), std::string("int"), std::string("byte"), std::string("class"),
+          std::string("interface"), std::string("program"), std::string("string"), std::string("final"),
+          std::string("unique"), std::string("priority"), std::string("always_ff"), std::string("this"),
+          std::string("super"), std::string("resize"), std::string("shift_left"), std::string("rising_edge"),
+          std::string("std_logic"), std::string("Std_Logic_Vector"), std::string("x_1"), std::string("ANGLE_1"),
+          std::string("ys_2"), std::string("x_positive"), std::string("Q_12"), std::string(5000, 'a')}) {
+        SCOPED_TRACE(name.substr(0, 20));
+        for (const char* mode : {"vectoring", "rotation"}) {
+            const Outcome r = run({"--mode", mode, "--name", name, "--verilog", "-"});
+            EXPECT_EQ(r.status, 2);
+            EXPECT_EQ(r.out, "");
+            EXPECT_EQ(r.err.rfind("cordic-hdl: --name '" + name + "': ", 0), 0u) << r.err.substr(0, 200);
+        }
+    }
+    EXPECT_EQ(run({"--name", std::string(64, 'a'), "--verilog", "-"}).status, 0);
+}
+
 using cordic::test::BadInput;
 
 class BadInputs : public testing::TestWithParam<BadInput> {};
@@ -130,11 +153,16 @@ INSTANTIATE_TEST_SUITE_P(
                  "--steps: '19' liegt nicht zwischen 1 und 18"},
         BadInput{"unknownRounding", {"--rounding", "nearest", "--report"},
                  "--rounding: 'nearest' ist weder truncate noch round"},
-        BadInput{"nameWithDigitFirst", {"--name", "2x", "--report"}, "--name: \"2x\" beginnt nicht mit einem Buchstaben"},
+        BadInput{"nameWithDigitFirst", {"--name", "2x", "--report"}, "--name '2x': der Name beginnt nicht mit einem Buchstaben"},
         BadInput{"reservedName", {"--name", "Entity", "--report"},
-                 "--name: \"Entity\" ist in Verilog oder VHDL schon vergeben"},
+                 "--name 'Entity': der Name ist in Verilog, SystemVerilog oder VHDL vergeben"},
         BadInput{"nameWithDoubleUnderscore", {"--name", "a__b", "--report"},
-                 "--name: \"a__b\": _ darf weder doppelt noch am Ende stehen"},
+                 "--name 'a__b': _ darf weder doppelt noch am Ende stehen"},
+        BadInput{"nameWithControlCharacter", {"--name", "a\x1b[2Jb", "--report"},
+                 "--name 'a'$'\\033''[2Jb': der Name enthält anderes als Buchstaben, Ziffern und _"},
+        BadInput{"unknownMode", {"--mode", "sincos", "--report"}, "--mode: 'sincos' ist weder vectoring noch rotation"},
+        BadInput{"tooManyStepsPerRegister", {"--steps", "8", "--stages-per-register", "9", "--report"},
+                 "--stages-per-register: '9' liegt nicht zwischen 1 und 8"},
         BadInput{"twoOutputs", {"--verilog", "a.v", "--vhdl", "b.vhd"}, "--verilog und --vhdl schließen einander aus"},
         BadInput{"countWithoutVectors", {"--count", "5", "--report"}, "--count gehört zu --vectors"},
         BadInput{"countZero", {"--count", "0", "--vectors", "-"}, "--count: '0' liegt nicht zwischen 1 und 100000000"},
