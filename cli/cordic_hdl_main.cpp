@@ -6,6 +6,7 @@
 #include "cordic/kurztext.h"
 #include "cordic/zahlentext.h"
 #include "hdl_entwurf.h"
+#include "hdl_testbench.h"
 #include "numbers.h"
 #include "quoting.h"
 #include "stoerabstand.h"
@@ -61,7 +62,7 @@ const char* nameProblem(cordic::Namensfehler problem)
     using cordic::Namensfehler;
     switch (problem) {
     case Namensfehler::Keiner: break;
-    case Namensfehler::Leer: return N_("--name: der Name ist leer");
+    case Namensfehler::Leer: return N_("--name %s: der Name ist leer");
     case Namensfehler::ZuLang: return N_("--name %s: der Name ist länger als %s Zeichen");
     case Namensfehler::KeinBuchstabeVorn: return N_("--name %s: der Name beginnt nicht mit einem Buchstaben");
     case Namensfehler::FremdeZeichen: return N_("--name %s: der Name enthält anderes als Buchstaben, Ziffern und _");
@@ -163,8 +164,8 @@ std::string reportText(const cordic::FestkommaEntwurf& e, const cordic::HdlOptio
 int runTool(cli::CommandLine& line)
 {
     std::optional<std::string> mode, width, guard, angleBits, steps, rounding, name, perRegister, verilog, vhdl,
-        vectors, count, seed;
-    bool report = false, enable = false;
+        testbench, vectors, count, seed;
+    bool report = false, enable = false, exhaustive = false;
     line.option("--mode", N_("MODUS"), N_("vectoring (Winkel und Betrag) oder rotation (cos und sin)\n(vectoring)"),
                 mode);
     line.option("--width", "W", N_("Eingangs- bzw. Ausgangsbreite in Bit, 4 bis 32 (16)"), width);
@@ -178,6 +179,11 @@ int runTool(cli::CommandLine& line)
                 perRegister);
     line.option("--verilog", N_("DATEI"), N_("das Verilog-Modul"), verilog);
     line.option("--vhdl", N_("DATEI"), N_("die VHDL-Entity"), vhdl);
+    line.option("--testbench", N_("DATEI"),
+                N_("mit --verilog oder --vhdl: dazu eine Testbench in derselben\n"
+                   "Sprache, die die Datei von --vectors liest und PASS oder die\n"
+                   "erste Abweichung meldet"),
+                testbench);
     line.option("--vectors", N_("DATEI"),
                 N_("Testvektoren: je Zeile x, y, Winkel und Betrag (rotation:\n"
                    "Winkel, cos und sin) als Bitmuster in Hexadezimal; erst die\n"
@@ -185,6 +191,11 @@ int runTool(cli::CommandLine& line)
                 vectors);
     line.option("--count", "N", N_("so viele Vektoren (10000)"), count);
     line.option("--seed", "S", N_("Startwert des Zufallsgenerators (1)"), seed);
+    line.flag("--exhaustive",
+              N_("jede Eingabe: mit --vectors alle der Reihe nach, mit --report\n"
+                 "im Vektormodus die größten Fehler über alle Eingabepaare;\n"
+                 "bis 2^24 Eingaben"),
+              exhaustive);
     line.flag("--report",
               N_("Genauigkeit, Latenz und, wo yosys installiert ist, der Aufwand\n"
                  "auf einem iCE40- und einem Xilinx-FPGA, wo nextpnr-ice40\n"
@@ -222,15 +233,26 @@ int runTool(cli::CommandLine& line)
             filled(tr(problem), {cli::shellQuoted(moduleName), whole(cordic::kLaengsterEntwurfsname)}));
     if ((count || seed) && !vectors)
         throw cli::UsageError(filled(tr("%s gehört zu --vectors"), {count ? "--count" : "--seed"}));
+    if (testbench && !verilog && !vhdl)
+        throw cli::UsageError(tr("--testbench gehört zu --verilog oder --vhdl"));
+    if (exhaustive && (count || seed))
+        throw cli::UsageError(filled(tr("%s und %s schließen einander aus"), {"--exhaustive", count ? "--count" : "--seed"}));
+    if (exhaustive && !vectors && !report)
+        throw cli::UsageError(tr("--exhaustive gehört zu --vectors oder --report"));
+    if (exhaustive && cordic::EingabenAnzahl(e) == 0)
+        throw cli::UsageError(tr("--exhaustive: mehr als 2^24 Eingaben (A bzw. 2W über 24)"));
     if (!verilog && !vhdl && !vectors && !report)
         throw cli::UsageError(tr("es fehlt, was geschrieben werden soll: --verilog, --vhdl, --vectors oder --report"));
 
-    for (const auto& [option, value] : {std::pair{"--verilog", &verilog}, {"--vhdl", &vhdl}, {"--vectors", &vectors}})
+    for (const auto& [option, value] : {std::pair{"--verilog", &verilog}, {"--vhdl", &vhdl}, {"--testbench", &testbench},
+                                             {"--vectors", &vectors}})
         if (*value && (*value)->empty())
             throw cli::UsageError(filled(tr("%s: der Dateiname ist leer"), {option}));
 
     if (vectors) {
-        const int n = count ? cli::wholeArgument("--count", *count, 1, kMostVectors) : kDefaultCount;
+        const int n = exhaustive ? cordic::kAlleEingaben
+                      : count    ? cli::wholeArgument("--count", *count, 1, kMostVectors)
+                                 : kDefaultCount;
         const uint64_t s = seed ? seedArgument(*seed) : 1;
         cli::writeFile(*vectors, [&](const auto& where) { cordic::TestvektorenSchreiben(where, e, n, s); });
         return cli::kSuccess;
@@ -246,6 +268,11 @@ int runTool(cli::CommandLine& line)
         text = reportText(e, o, moduleName);
     }
     cli::writeFile(file, [&](const auto& where) { cordic::TextSchreiben(where, text); });
+    if (testbench) {
+        const std::string bench = verilog ? cordic::VerilogTestbenchText(e, moduleName, o)
+                                          : cordic::VhdlTestbenchText(e, moduleName, o);
+        cli::writeFile(*testbench, [&](const auto& where) { cordic::TextSchreiben(where, bench); });
+    }
     return cli::kSuccess;
 }
 

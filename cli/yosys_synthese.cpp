@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string_view>
 #include <sys/wait.h>
+#include <ctime>
 #include <unistd.h>
 
 extern char** environ;
@@ -84,13 +85,21 @@ bool runQuietly(const std::string& folder, const std::vector<std::string>& argum
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0)
         return false;
+    // Polled, so that a stop noted at any moment ends the child at once.
     int status = 0;
     bool killed = false;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    for (;;) {
+        const pid_t done = ::waitpid(child, &status, WNOHANG);
+        if (done == child)
+            break;
+        if (done < 0 && errno != EINTR)
+            return false;
         if (stopSignal != 0 && !killed) {
             ::kill(child, SIGTERM);
             killed = true;
         }
+        const timespec pause{0, 10'000'000};
+        ::nanosleep(&pause, nullptr);
     }
     return !killed && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }

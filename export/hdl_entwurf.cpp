@@ -301,6 +301,12 @@ std::string vClamped(const FestkommaEntwurf& e, const char* shifted, const char*
 
 int Latenz(const FestkommaEntwurf& entwurf, const HdlOptionen& optionen) { return stages(entwurf, optionen); }
 
+int64_t EingabenAnzahl(const FestkommaEntwurf& entwurf)
+{
+    const int bits = rotation(entwurf) ? entwurf.winkelbits : 2 * entwurf.breite;
+    return bits <= kAlleEingabenBis ? int64_t{1} << bits : 0;
+}
+
 Namensfehler EntwurfsnameFehler(std::string_view name)
 {
     if (name.empty())
@@ -493,11 +499,17 @@ std::string hStep(const FestkommaEntwurf& e, const HdlOptionen& o, int k, int64_
     const std::string ys = shifted(yp, "ys");
     const std::string xs = p.y ? shifted(xp, "xs") : "";
     std::string concurrent, body;
-    hSignal(reg, "x_" + kk, xp + " + (" + ys + " xor " + d + ") + " + carry(d, yp), concurrent, body);
+    // The XOR masks as aggregates of the direction bit.
+    const auto flipped = [&](const std::string& v, const char* type, const std::string& bit) {
+        return "(" + v + " xor " + type + "'(" + v + "'range => " + bit + "))";
+    };
+    hSignal(reg, "x_" + kk, xp + " + " + flipped(ys, "signed", d) + " + " + carry(d, yp), concurrent, body);
     if (p.y)
-        hSignal(reg, "y_" + kk, yp + " + (" + xs + " xor not " + d + ") + " + carry("not " + d, xp), concurrent, body);
+        hSignal(reg, "y_" + kk, yp + " + " + flipped(xs, "signed", "not " + d) + " + " + carry("not " + d, xp),
+                concurrent, body);
     if (p.z)
-        hSignal(reg, "z_" + kk, zp + " + (ANGLE_" + kk + " xor " + d + ") + unsigned'('0' & " + d + ")", concurrent, body);
+        hSignal(reg, "z_" + kk, zp + " + " + flipped("ANGLE_" + kk, "unsigned", d) + " + unsigned'('0' & " + d + ")",
+                concurrent, body);
     if (rotation(e))
         hSignal(reg, "q_" + kk, "q_" + kp, concurrent, body);
     t += concurrent;
@@ -511,8 +523,9 @@ std::string hOutput(const FestkommaEntwurf& e, const std::string& c, const std::
 {
     const int R = e.registerbreite(), G = e.schutzbits, W = e.breite;
     std::string t = "    " + c + "_negate <= " + negate + ";\n";
-    t += "    " + c + "_turned <= (" + q1 + " xor " + c + "_negate) when " + q + "(0) = '1' else (" + q0 + " xor " + c +
-         "_negate);\n";
+    const std::string mask = "signed'(" + q0 + "'range => " + c + "_negate)";
+    t += "    " + c + "_turned <= (" + q1 + " xor " + mask + ") when " + q + "(0) = '1' else (" + q0 + " xor " + mask +
+         ");\n";
     t += "    " + c + "_offset <= " + hConst(outputOffset(e, true), R) + " when " + c + "_negate = '1' else " +
          hConst(outputOffset(e, false), R) + ";\n";
     t += "    " + c + "_sum <= " + c + "_turned + " + c + "_offset;\n";
@@ -666,6 +679,11 @@ public:
     Vectors(const FestkommaEntwurf& e, int count, uint64_t seed)
         : e_(e), count_(count), random_(seed)
     {
+        if (count == kAlleEingaben) {
+            count_ = static_cast<int>(EingabenAnzahl(e));
+            exhaustive_ = true;
+            return;
+        }
         const int W = e.breite, A = e.winkelbits;
         if (rotation(e)) {
             const uint64_t turn = uint64_t{1} << A, quarter = turn / 4;
@@ -709,7 +727,12 @@ public:
     {
         const FestkommaEntwurf& e = e_;
         std::pair<int64_t, int64_t> input;
-        if (static_cast<size_t>(made_) < edges_.size()) {
+        if (exhaustive_) {
+            // In order: every angle, or every (x, y) with x the outer loop.
+            const int64_t lo = KleinsteEingabe(e.breite), mask = (int64_t{1} << e.breite) - 1;
+            input = rotation(e) ? std::pair<int64_t, int64_t>{made_, 0}
+                                : std::pair<int64_t, int64_t>{lo + (made_ >> e.breite), lo + (made_ & mask)};
+        } else if (static_cast<size_t>(made_) < edges_.size()) {
             input = edges_[static_cast<size_t>(made_)];
         } else if (rotation(e)) {
             // The top A bits of a draw.
@@ -735,6 +758,7 @@ private:
     FestkommaEntwurf e_;
     int count_;
     int made_ = 0;
+    bool exhaustive_ = false;
     std::mt19937_64 random_;
     std::vector<std::pair<int64_t, int64_t>> edges_;
 };

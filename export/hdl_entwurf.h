@@ -82,8 +82,14 @@ std::string VhdlText(const FestkommaEntwurf& entwurf, std::string_view name, con
 // the largest angle), as many as the count allows, then inputs drawn evenly
 // from the whole input range by a Mersenne Twister (mt19937_64) with the
 // seed: the same file for the same arguments everywhere.
+// With the count kAlleEingaben: every input in order, without the edge cases
+// apart (rotation: every angle; vectoring: every (x, y), x the outer loop),
+// where they number at most 2^kAlleEingabenBis (EingabenAnzahl).
 // TestvektorText is the whole text (pure); TestvektorenSchreiben writes it
 // line by line as TextSchreiben does, never holding more than a line.
+inline constexpr int kAlleEingaben = -1;
+inline constexpr int kAlleEingabenBis = 24;
+int64_t EingabenAnzahl(const FestkommaEntwurf& entwurf);  // 0 beyond 2^kAlleEingabenBis
 std::string TestvektorText(const FestkommaEntwurf& entwurf, int count, uint64_t seed);
 void TestvektorenSchreiben(const std::string& fileName, const FestkommaEntwurf& entwurf, int count, uint64_t seed);
 void TestvektorenSchreiben(TextFileWriter::StandardOutput, const FestkommaEntwurf& entwurf, int count,

@@ -5,14 +5,18 @@
 #include "cordic/festkomma_cordic.h"
 #include "cordic/zahlentext.h"
 #include "hdl_entwurf.h"
+#include "hdl_testbench.h"
 #include "run_tool.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -73,6 +77,32 @@ TEST(CordicHdlTool, DefaultsAndVectorOptions)
     EXPECT_NE(seeded.out, run(with(kDesignWords, {"--vectors", "-", "--count", "40", "--seed", "8"})).out);
 }
 
+TEST(CordicHdlTool, RotationOptionsAndTestBenchReachTheGenerators)
+{
+    const cordic::FestkommaEntwurf rotation{12, 2, 14, 13, cordic::Rundung::Runden, cordic::FestkommaModus::Rotation};
+    const cordic::HdlOptionen options{true, 3};
+    const std::vector<std::string> words = {"--mode", "rotation", "--width", "12", "--guard", "2", "--angle-bits",
+                                            "14", "--steps", "13", "--rounding", "round"};
+    EXPECT_EQ(run(with(words, {"--verilog", "-"})).out, cordic::VerilogText(rotation, "cordic_rotation"));
+    EXPECT_EQ(run(with(words, {"--enable", "--stages-per-register", "3", "--vhdl", "-"})).out,
+              cordic::VhdlText(rotation, "cordic_rotation", options));
+    EXPECT_EQ(run(with(words, {"--vectors", "-", "--count", "30", "--seed", "4"})).out,
+              cordic::TestvektorText(rotation, 30, 4));
+    // Every angle in order: 2^14 lines after the two comment lines.
+    const Outcome every = run(with(words, {"--vectors", "-", "--exhaustive"}));
+    EXPECT_EQ(every.out, cordic::TestvektorText(rotation, cordic::kAlleEingaben, 1));
+    EXPECT_EQ(std::count(every.out.begin(), every.out.end(), '\n'), 2 + 16384);
+    // The test bench beside the design, in the design's language.
+    const auto bench = scratch("bench");
+    const auto design = scratch("design");
+    ASSERT_EQ(run(with(words, {"--enable", "--verilog", design.string(), "--testbench", bench.string()})).status, 0);
+    EXPECT_EQ(slurp(bench), cordic::VerilogTestbenchText(rotation, "cordic_rotation", {true, 1}));
+    ASSERT_EQ(run(with(words, {"--vhdl", design.string(), "--testbench", bench.string()})).status, 0);
+    EXPECT_EQ(slurp(bench), cordic::VhdlTestbenchText(rotation, "cordic_rotation", {}));
+    std::filesystem::remove(bench);
+    std::filesystem::remove(design);
+}
+
 TEST(CordicHdlTool, ReportShowsTheModelsFigures)
 {
     // No yosys on an empty PATH: the figures alone.
@@ -86,6 +116,71 @@ TEST(CordicHdlTool, ReportShowsTheModelsFigures)
           "  effektive Bits     " + cordic::FestkommaText(g.effektiveBits, 0, 2) + "\n"})
         EXPECT_NE(r.out.find(line), std::string::npos) << line << "in\n" << r.out;
     EXPECT_EQ(r.out.find("yosys"), std::string::npos);
+}
+
+TEST(CordicHdlTool, RotationReportGivesEveryAnglesErrorsAndTheSpectrum)
+{
+    const Outcome r = run({"--mode", "rotation", "--width", "12", "--guard", "2", "--angle-bits", "14", "--steps",
+                           "13", "--rounding", "round", "--report"},
+                          "", "PATH=/nonexistent ");
+    ASSERT_EQ(r.status, 0) << r.err;
+    for (const char* line : {"Entwurf cordic_rotation (Rotationsmodus)\n", "  Startwert von X    4972\n",
+                             "  Latenz             15 Takte\n", "über alle 16384 Winkel", "  cos-Fehler max     2.934 LSB\n",
+                             "  SFDR von o_sin     ", " dBc (FFT aller 16384 Werte einer Umdrehung)\n"})
+        EXPECT_NE(r.out.find(line), std::string::npos) << line << " in\n" << r.out;
+}
+
+// A scratch folder with a yosys of the test's own on the PATH, and a TMPDIR
+// with a space in its name.
+struct FakeYosys {
+    std::filesystem::path root = scratch("yosys");
+    std::filesystem::path bin = root / "bin", tmp = root / "tmp with space";
+    explicit FakeYosys(const std::string& body)
+    {
+        std::filesystem::create_directories(bin);
+        std::filesystem::create_directories(tmp);
+        std::ofstream(bin / "yosys") << "#!/bin/sh\n" << body;
+        std::filesystem::permissions(bin / "yosys", std::filesystem::perms::owner_all);
+    }
+    ~FakeYosys() { std::filesystem::remove_all(root); }
+    bool tmpEmpty() const { return std::filesystem::is_empty(tmp); }
+};
+
+TEST(CordicHdlTool, SynthesisedInATemporaryFolderWithASpaceAndLeavesNothing)
+{
+    // The stat file named after "tee -q -o NAME" in yosys's script, written
+    // where yosys runs: the folder.
+    const FakeYosys yosys("case \"$3\" in *'tee -q -o '*)\n"
+                          "    out=${3##*tee -q -o }; out=${out%% stat*}\n"
+                          "    printf '  SB_LUT4  7\\n  SB_CARRY  3\\n  SB_DFFE  5\\n' >\"$out\" ;;\n"
+                          "esac\n");
+    const Outcome r = run(with(kDesignWords, {"--report"}), "",
+                          "PATH='" + yosys.bin.string() + "' TMPDIR='" + yosys.tmp.string() + "' ");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("\nSynthese mit yosys:\n  ice40        7 LUT       3 Carry       5 FF\n"), std::string::npos) << r.out;
+    EXPECT_TRUE(yosys.tmpEmpty());
+}
+
+TEST(CordicHdlTool, InterruptedWhileYosysRunsLeavesNoTemporaryFolder)
+{
+    const FakeYosys yosys("exec /bin/sleep 60\n");
+    const std::string path = "PATH=" + yosys.bin.string(), tmp = "TMPDIR=" + yosys.tmp.string();
+    char* const environment[] = {const_cast<char*>(path.c_str()), const_cast<char*>(tmp.c_str()), nullptr};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::execle(CORDIC_HDL_PROGRAM, "cordic-hdl", "--report", "--width", "8", static_cast<char*>(nullptr),
+                 environment);
+        ::_exit(127);
+    }
+    // Until the scratch folder is there, then SIGTERM.
+    for (int i = 0; i < 500 && yosys.tmpEmpty(); ++i)
+        ::usleep(10000);
+    ASSERT_FALSE(yosys.tmpEmpty());
+    ::kill(child, SIGTERM);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+    EXPECT_TRUE(yosys.tmpEmpty());
 }
 
 TEST(CordicHdlTool, FileErrorsAndClosedPipes)
@@ -160,6 +255,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "--name 'a__b': _ darf weder doppelt noch am Ende stehen"},
         BadInput{"nameWithControlCharacter", {"--name", "a\x1b[2Jb", "--report"},
                  "--name 'a'$'\\033''[2Jb': der Name enthält anderes als Buchstaben, Ziffern und _"},
+        BadInput{"testbenchAlone", {"--testbench", "tb.v", "--report"}, "--testbench gehört zu --verilog oder --vhdl"},
+        BadInput{"exhaustiveTooMany", {"--width", "13", "--vectors", "-", "--exhaustive"},
+                 "--exhaustive: mehr als 2^24 Eingaben (A bzw. 2W über 24)"},
         BadInput{"unknownMode", {"--mode", "sincos", "--report"}, "--mode: 'sincos' ist weder vectoring noch rotation"},
         BadInput{"tooManyStepsPerRegister", {"--steps", "8", "--stages-per-register", "9", "--report"},
                  "--stages-per-register: '9' liegt nicht zwischen 1 und 8"},
