@@ -97,7 +97,7 @@ std::string designRows(const cordic::FestkommaEntwurf& e, const cordic::HdlOptio
     return t;
 }
 
-std::string vectoringFigures(const cordic::FestkommaEntwurf& e)
+std::string vectoringFigures(const cordic::FestkommaEntwurf& e, bool exhaustive)
 {
     const cordic::FestkommaGenauigkeit g = cordic::Genauigkeit(e);
     const std::vector<cordic::FestkommaGenauigkeit> all = cordic::GenauigkeitJeSchrittzahl(e);
@@ -115,6 +115,12 @@ std::string vectoringFigures(const cordic::FestkommaEntwurf& e)
     t += filled(("  effektive Bits     %s\n"), {fixed(g.effektiveBits, 2)});
     t += filled(("  beste Schrittzahl  %s (Winkelfehler max %s LSB)\n"),
                 {whole(best), fixed(all[static_cast<size_t>(best - 1)].winkelLsbMax, 3)});
+    if (exhaustive) {
+        const cordic::FestkommaGenauigkeitAlle every = cordic::GenauigkeitAllerEingaben(e);
+        t += filled(("\nÜber alle %s Eingabepaare außer dem Ursprung:\n"), {whole(static_cast<int64_t>(every.paare))});
+        t += filled(("  Winkelfehler max   %s LSB\n"), {fixed(every.winkelLsbMax, 3)});
+        t += filled(("  Betragsfehler max  %s LSB\n"), {fixed(every.betragLsbMax, 3)});
+    }
     return t;
 }
 
@@ -143,10 +149,11 @@ std::string rotationFigures(const cordic::FestkommaEntwurf& e)
     return t;
 }
 
-std::string reportText(const cordic::FestkommaEntwurf& e, const cordic::HdlOptionen& o, const std::string& name)
+std::string reportText(const cordic::FestkommaEntwurf& e, const cordic::HdlOptionen& o, const std::string& name,
+                       bool exhaustive)
 {
     std::string t = designRows(e, o, name);
-    t += e.modus == cordic::FestkommaModus::Rotation ? rotationFigures(e) : vectoringFigures(e);
+    t += e.modus == cordic::FestkommaModus::Rotation ? rotationFigures(e) : vectoringFigures(e, exhaustive);
     const cli::Aufwand aufwand = cli::Synthetisieren(e, name, o);
     if (!aufwand.synthesen.empty())
         t += ("\nSynthese mit yosys:\n");
@@ -265,7 +272,7 @@ int runTool(cli::CommandLine& line)
         text = cordic::VhdlText(e, moduleName, o);
         file = *vhdl;
     } else {
-        text = reportText(e, o, moduleName);
+        text = reportText(e, o, moduleName, exhaustive);
     }
     cli::writeFile(file, [&](const auto& where) { cordic::TextSchreiben(where, text); });
     if (testbench) {

@@ -185,6 +185,28 @@ FestkommaMessung FestkommaMessen(const FestkommaEntwurf& entwurf, double mx, dou
     return m;
 }
 
+FestkommaGenauigkeitAlle GenauigkeitAllerEingaben(const FestkommaEntwurf& entwurf)
+{
+    const std::vector<int64_t> angles = Schrittwinkel(entwurf.winkelbits, entwurf.schritte);
+    // The gain of n steps times 2^G, in 80 bits (exact power of two).
+    const Extended grown = detail::gains(entwurf.schritte).back() * Extended::fromBinary(1, entwurf.schutzbits);
+    detail::NoFixedSteps none;
+    FestkommaGenauigkeitAlle all;
+    for (int64_t x = KleinsteEingabe(entwurf.breite); x <= GroessteEingabe(entwurf.breite); ++x)
+        for (int64_t y = KleinsteEingabe(entwurf.breite); y <= GroessteEingabe(entwurf.breite); ++y) {
+            if (x == 0 && y == 0)
+                continue;
+            const FestkommaErgebnis r = detail::fixedPointRoutine(entwurf, angles.data(), x, y, none);
+            const Extended error =
+                exact(static_cast<int64_t>(r.winkel)) - exactAngle(x, y, entwurf.winkelbits);
+            all.winkelLsbMax = std::max(all.winkelLsbMax, std::fabs(dbl(wrapped(error, entwurf.winkelbits))));
+            const Extended length = sqrt(exact(x) * exact(x) + exact(y) * exact(y));
+            all.betragLsbMax = std::max(all.betragLsbMax, std::fabs(dbl(exact(r.betrag) - grown * length)));
+            ++all.paare;
+        }
+    return all;
+}
+
 int BesteSchrittzahl(const std::vector<FestkommaGenauigkeit>& jeSchrittzahl)
 {
     int best = 1;

@@ -116,6 +116,17 @@ TEST(CordicHdlTool, ReportShowsTheModelsFigures)
           "  effektive Bits     " + cordic::FestkommaText(g.effektiveBits, 0, 2) + "\n"})
         EXPECT_NE(r.out.find(line), std::string::npos) << line << "in\n" << r.out;
     EXPECT_EQ(r.out.find("yosys"), std::string::npos);
+    // Every pair of a 4-bit design but the origin, figures as the model's.
+    const cordic::FestkommaEntwurf small{4, 0, 8, 8, cordic::Rundung::Runden};
+    const cordic::FestkommaGenauigkeitAlle every = cordic::GenauigkeitAllerEingaben(small);
+    EXPECT_EQ(every.paare, 255u);
+    const Outcome all = run({"--width", "4", "--guard", "0", "--angle-bits", "8", "--steps", "8", "--rounding", "round",
+                             "--report", "--exhaustive"},
+                            "", "PATH=/nonexistent ");
+    EXPECT_NE(all.out.find("\nÜber alle 255 Eingabepaare außer dem Ursprung:\n  Winkelfehler max   " +
+                           cordic::FestkommaText(every.winkelLsbMax, 0, 3) + " LSB\n"),
+              std::string::npos)
+        << all.out;
 }
 
 TEST(CordicHdlTool, RotationReportGivesEveryAnglesErrorsAndTheSpectrum)

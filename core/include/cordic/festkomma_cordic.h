@@ -198,6 +198,17 @@ FestkommaGenauigkeit Genauigkeit(const FestkommaEntwurf& entwurf);
 // steps); index n - 1.
 std::vector<FestkommaGenauigkeit> GenauigkeitJeSchrittzahl(const FestkommaEntwurf& entwurf);
 
+// The largest errors of the design's own n over every input pair but the
+// origin, where 2W <= 24 (more than 2^24 pairs take too long): angle error
+// in LSB against the exact angle of (x, y), magnitude error in LSB of o_mag
+// against gain * 2^G * |(x, y)|. Pure.
+struct FestkommaGenauigkeitAlle {
+    uint64_t paare = 0;        // how many pairs were measured
+    double winkelLsbMax = 0;
+    double betragLsbMax = 0;
+};
+FestkommaGenauigkeitAlle GenauigkeitAllerEingaben(const FestkommaEntwurf& entwurf);
+
 // The smallest n whose largest angle error no larger n beats.
 int BesteSchrittzahl(const std::vector<FestkommaGenauigkeit>& jeSchrittzahl);
 
