@@ -210,6 +210,19 @@ TEST(CordicHdlTool, FileErrorsAndClosedPipes)
     EXPECT_EQ(help.out.rfind("Aufruf: cordic-hdl", 0), 0u);
 }
 
+TEST(CordicHdlTool, SpeaksEnglishWhereTheLocaleAsks)
+{
+    const std::string english = "LANG=en_US.UTF-8 LC_ALL= LANGUAGE=en ";
+    const Outcome help = run({"--help"}, "", english);
+    EXPECT_EQ(help.out.rfind("Usage: cordic-hdl [DESIGN]", 0), 0u) << help.out;
+    EXPECT_NE(help.out.find("--mode MODE  vectoring (angle and magnitude) or rotation"), std::string::npos);
+    const Outcome wrong = run({"--name", "logic", "--verilog", "-"}, "", english);
+    EXPECT_EQ(wrong.status, 2);
+    EXPECT_EQ(wrong.err.rfind("cordic-hdl: --name 'logic': the name is taken in Verilog, SystemVerilog or VHDL\n", 0),
+              0u)
+        << wrong.err;
+}
+
 TEST(CordicHdlTool, RejectsEveryNameASimulatorWouldNotCompile)
 {
     // SystemVerilog's words fail in Verilator, what the VHDL names from its
