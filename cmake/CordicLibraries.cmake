@@ -59,7 +59,8 @@ function(cordic_add_export name core)
         ${dir}/csv_zeile.cpp
         ${dir}/schritt_csv.cpp
         ${dir}/fehlerbild_csv.cpp
-        ${dir}/hdl_entwurf.cpp)
+        ${dir}/hdl_entwurf.cpp
+        ${dir}/hdl_testbench.cpp)
     target_include_directories(${name} PUBLIC ${dir})
     target_link_libraries(${name} PUBLIC ${core} PRIVATE cordic_options)
 endfunction()

@@ -63,7 +63,10 @@ the command-line tools, without a window and without Qt:
   * cordic-tafel writes the table of angle errors and lengths for 5 to 24
     iterations and every whole degree, as text or as CSV;
   * cordic-schritte prints the steps of one measurement as a table, CSV or
-    JSON.
+    JSON;
+  * cordic-hdl writes a fixed-point CORDIC (atan2 and magnitude, or sine and
+    cosine) as Verilog or VHDL, its test vectors and test bench, or a report
+    on its accuracy and, with yosys and nextpnr-ice40, its size.
 
 ${cordic_digits}")
 
@@ -76,6 +79,8 @@ ${cordic_digits}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core")
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_RECOMMENDS "cordic-tools (= ${PROJECT_VERSION}), qt6-translations-l10n")
+# cordic-hdl's report synthesises and places the design where these are installed.
+set(CPACK_DEBIAN_TOOLS_PACKAGE_SUGGESTS "yosys, nextpnr-ice40")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_STRIP_FILES ON)
 

@@ -90,13 +90,16 @@ int64_t signedAngle(uint64_t z, int winkelbits)
     return static_cast<int64_t>(z ^ sign) - static_cast<int64_t>(sign);
 }
 
+// Records a run in a trace: the quadrant, X's start and the second start
+// value (vectoring: Y; rotation: Z), then every step.
+template <class Trace, int64_t Trace::*Second>
 struct Recorder {
-    FestkommaVerlauf& trace;
-    void start(int Q, int64_t X, int64_t Y)
+    Trace& trace;
+    void start(int Q, int64_t X, int64_t second)
     {
         trace.quadrant = Q;
         trace.x0 = X;
-        trace.y0 = Y;
+        trace.*Second = second;
     }
     void step(int k, int d, int64_t a, int64_t X, int64_t Y, uint64_t Z)
     {
@@ -114,8 +117,29 @@ FestkommaVerlauf FestkommaSchritte(const FestkommaEntwurf& entwurf, int64_t x, i
     trace.y = y;
     trace.schritte.reserve(static_cast<size_t>(entwurf.schritte));
     const std::vector<int64_t> angles = Schrittwinkel(entwurf.winkelbits, entwurf.schritte);
-    Recorder recorder{trace};
+    Recorder<FestkommaVerlauf, &FestkommaVerlauf::y0> recorder{trace};
     trace.ergebnis = detail::fixedPointRoutine(entwurf, angles.data(), x, y, recorder);
+    return trace;
+}
+
+int64_t RotationsStartwert(const FestkommaEntwurf& entwurf) { return detail::rotationStart(entwurf); }
+
+RotationsErgebnis RotationsCordic(const FestkommaEntwurf& entwurf, uint64_t winkel)
+{
+    const std::vector<int64_t> angles = Schrittwinkel(entwurf.winkelbits, entwurf.schritte);
+    detail::NoFixedSteps none;
+    return detail::rotationRoutine(entwurf, angles.data(), detail::rotationStart(entwurf), winkel, none);
+}
+
+RotationsVerlauf RotationsSchritte(const FestkommaEntwurf& entwurf, uint64_t winkel)
+{
+    RotationsVerlauf trace;
+    trace.entwurf = entwurf;
+    trace.winkel = winkel;
+    trace.schritte.reserve(static_cast<size_t>(entwurf.schritte));
+    const std::vector<int64_t> angles = Schrittwinkel(entwurf.winkelbits, entwurf.schritte);
+    Recorder<RotationsVerlauf, &RotationsVerlauf::z0> recorder{trace};
+    trace.ergebnis = detail::rotationRoutine(entwurf, angles.data(), detail::rotationStart(entwurf), winkel, recorder);
     return trace;
 }
 

@@ -198,12 +198,116 @@ FestkommaMessung FestkommaMessen(const FestkommaEntwurf& entwurf, double mx, dou
     return m;
 }
 
+FestkommaGenauigkeitAlle GenauigkeitAllerEingaben(const FestkommaEntwurf& entwurf)
+{
+    const std::vector<int64_t> angles = Schrittwinkel(entwurf.winkelbits, entwurf.schritte);
+    // The gain of n steps times 2^G, in 80 bits (exact power of two).
+    const Extended grown = detail::gains(entwurf.schritte).back() * Extended::fromBinary(1, entwurf.schutzbits);
+    detail::NoFixedSteps none;
+    FestkommaGenauigkeitAlle all;
+    for (int64_t x = KleinsteEingabe(entwurf.breite); x <= GroessteEingabe(entwurf.breite); ++x)
+        for (int64_t y = KleinsteEingabe(entwurf.breite); y <= GroessteEingabe(entwurf.breite); ++y) {
+            if (x == 0 && y == 0)
+                continue;
+            const FestkommaErgebnis r = detail::fixedPointRoutine(entwurf, angles.data(), x, y, none);
+            const Extended error =
+                exact(static_cast<int64_t>(r.winkel)) - exactAngle(x, y, entwurf.winkelbits);
+            all.winkelLsbMax = std::max(all.winkelLsbMax, std::fabs(dbl(wrapped(error, entwurf.winkelbits))));
+            const Extended length = sqrt(exact(x) * exact(x) + exact(y) * exact(y));
+            all.betragLsbMax = std::max(all.betragLsbMax, std::fabs(dbl(exact(r.betrag) - grown * length)));
+            ++all.paare;
+        }
+    return all;
+}
+
 int BesteSchrittzahl(const std::vector<FestkommaGenauigkeit>& jeSchrittzahl)
 {
     int best = 1;
     for (const FestkommaGenauigkeit& g : jeSchrittzahl)
         if (g.winkelLsbMax < jeSchrittzahl[static_cast<size_t>(best - 1)].winkelLsbMax)
             best = g.schritte;
+    return best;
+}
+
+namespace {
+
+// Sums of a rotation design's errors in LSB.
+struct RotationSums {
+    double cosMax = 0, cosSquares = 0, sinMax = 0, sinSquares = 0;
+    uint64_t count = 0;
+};
+
+// Runs the rotation design on angles 0, step, 2 step, ... below 2^A and weighs
+// each output against (2^(W-1) - 1) times the exact cosine and sine.
+RotationSums rotationSweep(const FestkommaEntwurf& entwurf, uint64_t step)
+{
+    const int A = entwurf.winkelbits;
+    const std::vector<int64_t> angles = Schrittwinkel(A, entwurf.schritte);
+    const int64_t x0 = detail::rotationStart(entwurf);
+    // One LSB of the angle in radians, 2 pi / 2^A: one rounding.
+    const Extended radians = kPi * 2 / Extended::fromBinary(1, A);
+    const Extended amplitude = static_cast<double>(GroessteEingabe(entwurf.breite));  // exact
+    detail::NoFixedSteps none;
+    RotationSums sums;
+    const uint64_t turn = uint64_t{1} << A;
+    for (uint64_t w = 0; w < turn; w += step) {
+        const RotationsErgebnis r = detail::rotationRoutine(entwurf, angles.data(), x0, w, none);
+        // 1. The exact angle to 80 bits: the LSB count (exact) times the LSB.
+        const Extended phi = exact(static_cast<int64_t>(w)) * radians;
+        // 2. Each output less the amplitude times the 80-bit cosine or sine.
+        const double c = std::fabs(dbl(exact(r.cos) - amplitude * cos(phi)));
+        const double s = std::fabs(dbl(exact(r.sin) - amplitude * sin(phi)));
+        sums.cosMax = std::max(sums.cosMax, c);
+        sums.sinMax = std::max(sums.sinMax, s);
+        sums.cosSquares += c * c;
+        sums.sinSquares += s * s;
+        ++sums.count;
+    }
+    return sums;
+}
+
+// The stride that spreads at most 2^bits angles evenly over the turn.
+uint64_t strideFor(int winkelbits, int bits)
+{
+    return winkelbits <= bits ? 1 : uint64_t{1} << (winkelbits - bits);
+}
+
+} // namespace
+
+RotationsGenauigkeit RotationsGenauigkeitMessen(const FestkommaEntwurf& entwurf, uint64_t stride)
+{
+    const RotationSums s =
+        rotationSweep(entwurf, strideFor(entwurf.winkelbits, kRotationAlleWinkelBis) * std::max<uint64_t>(stride, 1));
+    RotationsGenauigkeit g;
+    g.schritte = entwurf.schritte;
+    g.winkel = s.count;
+    const double count = static_cast<double>(s.count);
+    g.cosLsbMax = s.cosMax;
+    g.sinLsbMax = s.sinMax;
+    g.cosLsbRms = std::sqrt(s.cosSquares / count);
+    g.sinLsbRms = std::sqrt(s.sinSquares / count);
+    g.lsbMax = std::max(s.cosMax, s.sinMax);
+    const double rms = std::sqrt((s.cosSquares + s.sinSquares) / (2 * count));
+    g.effektiveBits = entwurf.breite - std::log2(std::sqrt(12.0) * rms);
+    return g;
+}
+
+int BesteRotationsSchrittzahl(const FestkommaEntwurf& entwurf)
+{
+    constexpr int kSampleBits = 14;
+    const uint64_t stride = strideFor(entwurf.winkelbits, kSampleBits);
+    FestkommaEntwurf e = entwurf;
+    int best = 1;
+    double bestError = 0;
+    for (int n = 1; n <= GroessteSchrittzahl(entwurf.breite, entwurf.schutzbits); ++n) {
+        e.schritte = n;
+        const RotationSums s = rotationSweep(e, stride);
+        const double error = std::max(s.cosMax, s.sinMax);
+        if (n == 1 || error < bestError) {
+            best = n;
+            bestError = error;
+        }
+    }
     return best;
 }
 

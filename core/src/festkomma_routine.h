@@ -65,6 +65,17 @@ inline std::vector<Extended> gains(int n)
     return result;
 }
 
+// One step's turn of (X, Y) by the direction d = D:
+// X' = X - D*sh(Y, s), Y' = Y + D*sh(X, s). The vectoring and the rotation
+// design share it; they differ in what chooses D.
+inline void turn(int64_t& X, int64_t& Y, int d, int s, Rundung rundung)
+{
+    const int64_t ys = shifted(Y, s, rundung);
+    const int64_t xs = shifted(X, s, rundung);
+    X = d > 0 ? X - ys : X + ys;
+    Y = d > 0 ? Y + xs : Y - xs;
+}
+
 inline uint64_t angleMask(int winkelbits) { return (uint64_t{1} << winkelbits) - 1; }
 
 // Runs the design on (x, y); angles holds a_1..a_n (Schrittwinkel).
@@ -94,21 +105,10 @@ FestkommaErgebnis fixedPointRoutine(const FestkommaEntwurf& entwurf, const int64
     uint64_t Z = 0;
     for (int k = 1; k <= entwurf.schritte; ++k) {
         const int s = k - 1;
-        const int64_t ys = shifted(Y, s, entwurf.rundung);
-        const int64_t xs = shifted(X, s, entwurf.rundung);
+        const int d = Y < 0 ? +1 : -1;
         const uint64_t a = static_cast<uint64_t>(angles[s]);
-        int d;
-        if (Y < 0) {  // D = +1
-            d = +1;
-            X = X - ys;
-            Y = Y + xs;
-            Z = (Z - a) & mask;
-        } else {      // D = -1
-            d = -1;
-            X = X + ys;
-            Y = Y - xs;
-            Z = (Z + a) & mask;
-        }
+        turn(X, Y, d, s, entwurf.rundung);
+        Z = (d > 0 ? Z - a : Z + a) & mask;  // Z' = Z - D*a_k
         observer.step(k, d, angles[s], X, Y, Z);
     }
 
@@ -118,6 +118,56 @@ FestkommaErgebnis fixedPointRoutine(const FestkommaEntwurf& entwurf, const int64
     result.winkel = ((static_cast<uint64_t>(Q) << (entwurf.winkelbits - 2)) + Z) & mask;
     result.betrag = X;
     return result;
+}
+
+// X's start value of the rotation design: 2^G (2^(W-1) - 1) / gain(n) to
+// the nearest integer, in 80 bits (gains' last entry, one division).
+inline int64_t rotationStart(const FestkommaEntwurf& entwurf)
+{
+    const Extended full = Extended::fromBinary(1, entwurf.schutzbits) *
+                          static_cast<double>((int64_t{1} << (entwurf.breite - 1)) - 1);
+    return nearestInt64(full / gains(entwurf.schritte).back());
+}
+
+// The rotation design (the contract in cordic/festkomma_cordic.h) on the
+// A-bit angle; start(Q, X0, Z0) and step(k, D, a_k, X, Y, Z) as above, Z as
+// its A-bit pattern. x0 is rotationStart(entwurf).
+template <class Observer>
+RotationsErgebnis rotationRoutine(const FestkommaEntwurf& entwurf, const int64_t* angles, int64_t x0,
+                                  uint64_t winkel, Observer& observer)
+{
+    // 1. The quadrant from the top two bits, Z from the rest: 0 <= Z < 2^(A-2).
+    const int A = entwurf.winkelbits;
+    const int Q = static_cast<int>((winkel >> (A - 2)) & 3);
+    int64_t Z = static_cast<int64_t>(winkel & ((uint64_t{1} << (A - 2)) - 1));
+    int64_t X = x0, Y = 0;
+    observer.start(Q, X, Z);
+
+    // 2. The steps: D from Z's sign; Z never leaves (-2^(A-2), 2^(A-2))
+    //    (festkomma_cordic_test.cpp), so no A-bit register wraps.
+    for (int k = 1; k <= entwurf.schritte; ++k) {
+        const int s = k - 1;
+        const int d = Z >= 0 ? +1 : -1;
+        turn(X, Y, d, s, entwurf.rundung);
+        Z = d > 0 ? Z - angles[s] : Z + angles[s];  // Z' = Z - D*a_k
+        observer.step(k, d, angles[s], X, Y, static_cast<uint64_t>(Z) & angleMask(A));
+    }
+
+    // 3. Q quarter turns, then G bits off and clamped to W bits.
+    int64_t C = X, S = Y;
+    if (Q == 1) {
+        C = -Y; S = X;
+    } else if (Q == 2) {
+        C = -X; S = -Y;
+    } else if (Q == 3) {
+        C = Y; S = -X;
+    }
+    const int64_t low = -(int64_t{1} << (entwurf.breite - 1)), high = -low - 1;
+    const auto output = [&](int64_t v) {
+        const int64_t r = shifted(v, entwurf.schutzbits, entwurf.rundung);
+        return r < low ? low : r > high ? high : r;
+    };
+    return {Q, output(C), output(S)};
 }
 
 } // namespace cordic::detail

@@ -5,14 +5,18 @@
 #include "cordic/festkomma_cordic.h"
 #include "cordic/zahlentext.h"
 #include "hdl_entwurf.h"
+#include "hdl_testbench.h"
 #include "run_tool.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -73,6 +77,32 @@ TEST(CordicHdlTool, DefaultsAndVectorOptions)
     EXPECT_NE(seeded.out, run(with(kDesignWords, {"--vectors", "-", "--count", "40", "--seed", "8"})).out);
 }
 
+TEST(CordicHdlTool, RotationOptionsAndTestBenchReachTheGenerators)
+{
+    const cordic::FestkommaEntwurf rotation{12, 2, 14, 13, cordic::Rundung::Runden, cordic::FestkommaModus::Rotation};
+    const cordic::HdlOptionen options{true, 3};
+    const std::vector<std::string> words = {"--mode", "rotation", "--width", "12", "--guard", "2", "--angle-bits",
+                                            "14", "--steps", "13", "--rounding", "round"};
+    EXPECT_EQ(run(with(words, {"--verilog", "-"})).out, cordic::VerilogText(rotation, "cordic_rotation"));
+    EXPECT_EQ(run(with(words, {"--enable", "--stages-per-register", "3", "--vhdl", "-"})).out,
+              cordic::VhdlText(rotation, "cordic_rotation", options));
+    EXPECT_EQ(run(with(words, {"--vectors", "-", "--count", "30", "--seed", "4"})).out,
+              cordic::TestvektorText(rotation, 30, 4));
+    // Every angle in order: 2^14 lines after the two comment lines.
+    const Outcome every = run(with(words, {"--vectors", "-", "--exhaustive"}));
+    EXPECT_EQ(every.out, cordic::TestvektorText(rotation, cordic::kAlleEingaben, 1));
+    EXPECT_EQ(std::count(every.out.begin(), every.out.end(), '\n'), 2 + 16384);
+    // The test bench beside the design, in the design's language.
+    const auto bench = scratch("bench");
+    const auto design = scratch("design");
+    ASSERT_EQ(run(with(words, {"--enable", "--verilog", design.string(), "--testbench", bench.string()})).status, 0);
+    EXPECT_EQ(slurp(bench), cordic::VerilogTestbenchText(rotation, "cordic_rotation", {true, 1}));
+    ASSERT_EQ(run(with(words, {"--vhdl", design.string(), "--testbench", bench.string()})).status, 0);
+    EXPECT_EQ(slurp(bench), cordic::VhdlTestbenchText(rotation, "cordic_rotation", {}));
+    std::filesystem::remove(bench);
+    std::filesystem::remove(design);
+}
+
 TEST(CordicHdlTool, ReportShowsTheModelsFigures)
 {
     // No yosys on an empty PATH: the figures alone.
@@ -86,6 +116,82 @@ TEST(CordicHdlTool, ReportShowsTheModelsFigures)
           "  effektive Bits     " + cordic::FestkommaText(g.effektiveBits, 0, 2) + "\n"})
         EXPECT_NE(r.out.find(line), std::string::npos) << line << "in\n" << r.out;
     EXPECT_EQ(r.out.find("yosys"), std::string::npos);
+    // Every pair of a 4-bit design but the origin, figures as the model's.
+    const cordic::FestkommaEntwurf small{4, 0, 8, 8, cordic::Rundung::Runden};
+    const cordic::FestkommaGenauigkeitAlle every = cordic::GenauigkeitAllerEingaben(small);
+    EXPECT_EQ(every.paare, 255u);
+    const Outcome all = run({"--width", "4", "--guard", "0", "--angle-bits", "8", "--steps", "8", "--rounding", "round",
+                             "--report", "--exhaustive"},
+                            "", "PATH=/nonexistent ");
+    EXPECT_NE(all.out.find("\nÜber alle 255 Eingabepaare außer dem Ursprung:\n  Winkelfehler max   " +
+                           cordic::FestkommaText(every.winkelLsbMax, 0, 3) + " LSB\n"),
+              std::string::npos)
+        << all.out;
+}
+
+TEST(CordicHdlTool, RotationReportGivesEveryAnglesErrorsAndTheSpectrum)
+{
+    const Outcome r = run({"--mode", "rotation", "--width", "12", "--guard", "2", "--angle-bits", "14", "--steps",
+                           "13", "--rounding", "round", "--report"},
+                          "", "PATH=/nonexistent ");
+    ASSERT_EQ(r.status, 0) << r.err;
+    for (const char* line : {"Entwurf cordic_rotation (Rotationsmodus)\n", "  Startwert von X    4972\n",
+                             "  Latenz             15 Takte\n", "über alle 16384 Winkel", "  cos-Fehler max     2.934 LSB\n",
+                             "  SFDR von o_sin     ", " dBc (FFT aller 16384 Werte einer Umdrehung)\n"})
+        EXPECT_NE(r.out.find(line), std::string::npos) << line << " in\n" << r.out;
+}
+
+// A scratch folder with a yosys of the test's own on the PATH, and a TMPDIR
+// with a space in its name.
+struct FakeYosys {
+    std::filesystem::path root = scratch("yosys");
+    std::filesystem::path bin = root / "bin", tmp = root / "tmp with space";
+    explicit FakeYosys(const std::string& body)
+    {
+        std::filesystem::create_directories(bin);
+        std::filesystem::create_directories(tmp);
+        std::ofstream(bin / "yosys") << "#!/bin/sh\n" << body;
+        std::filesystem::permissions(bin / "yosys", std::filesystem::perms::owner_all);
+    }
+    ~FakeYosys() { std::filesystem::remove_all(root); }
+    bool tmpEmpty() const { return std::filesystem::is_empty(tmp); }
+};
+
+TEST(CordicHdlTool, SynthesisedInATemporaryFolderWithASpaceAndLeavesNothing)
+{
+    // The stat file named after "tee -q -o NAME" in yosys's script, written
+    // where yosys runs: the folder.
+    const FakeYosys yosys("case \"$3\" in *'tee -q -o '*)\n"
+                          "    out=${3##*tee -q -o }; out=${out%% stat*}\n"
+                          "    printf '  SB_LUT4  7\\n  SB_CARRY  3\\n  SB_DFFE  5\\n' >\"$out\" ;;\n"
+                          "esac\n");
+    const Outcome r = run(with(kDesignWords, {"--report"}), "",
+                          "PATH='" + yosys.bin.string() + "' TMPDIR='" + yosys.tmp.string() + "' ");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("\nSynthese mit yosys:\n  ice40        7 LUT       3 Carry       5 FF\n"), std::string::npos) << r.out;
+    EXPECT_TRUE(yosys.tmpEmpty());
+}
+
+TEST(CordicHdlTool, InterruptedWhileYosysRunsLeavesNoTemporaryFolder)
+{
+    const FakeYosys yosys("exec /bin/sleep 60\n");
+    const std::string path = "PATH=" + yosys.bin.string(), tmp = "TMPDIR=" + yosys.tmp.string();
+    char* const environment[] = {const_cast<char*>(path.c_str()), const_cast<char*>(tmp.c_str()), nullptr};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::execle(CORDIC_HDL_PROGRAM, "cordic-hdl", "--report", "--width", "8", static_cast<char*>(nullptr),
+                 environment);
+        ::_exit(127);
+    }
+    // Until the scratch folder is there, then SIGTERM.
+    for (int i = 0; i < 500 && yosys.tmpEmpty(); ++i)
+        ::usleep(10000);
+    ASSERT_FALSE(yosys.tmpEmpty());
+    ::kill(child, SIGTERM);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+    EXPECT_TRUE(yosys.tmpEmpty());
 }
 
 TEST(CordicHdlTool, FileErrorsAndClosedPipes)
@@ -102,6 +208,42 @@ TEST(CordicHdlTool, FileErrorsAndClosedPipes)
     const Outcome help = run({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.rfind("Aufruf: cordic-hdl", 0), 0u);
+}
+
+TEST(CordicHdlTool, SpeaksEnglishWhereTheLocaleAsks)
+{
+    const std::string english = "LANG=en_US.UTF-8 LC_ALL= LANGUAGE=en ";
+    const Outcome help = run({"--help"}, "", english);
+    EXPECT_EQ(help.out.rfind("Usage: cordic-hdl [DESIGN]", 0), 0u) << help.out;
+    EXPECT_NE(help.out.find("--mode MODE  vectoring (angle and magnitude) or rotation"), std::string::npos);
+    const Outcome wrong = run({"--name", "logic", "--verilog", "-"}, "", english);
+    EXPECT_EQ(wrong.status, 2);
+    EXPECT_EQ(wrong.err.rfind("cordic-hdl: --name 'logic': the name is taken in Verilog, SystemVerilog or VHDL\n", 0),
+              0u)
+        << wrong.err;
+}
+
+TEST(CordicHdlTool, RejectsEveryNameASimulatorWouldNotCompile)
+{
+    // SystemVerilog's words fail in Verilator, what the VHDL names from its
+    // libraries in GHDL, the design's own signals as hidden ones, a name of
+    // thousands of characters in GHDL; VHDL ignores case.
+    for (const std::string& name :
+         {std::string("logic"), std::string("bit"), std::string("int"), std::string("byte"), std::string("class"),
+          std::string("interface"), std::string("program"), std::string("string"), std::string("final"),
+          std::string("unique"), std::string("priority"), std::string("always_ff"), std::string("this"),
+          std::string("super"), std::string("resize"), std::string("shift_left"), std::string("rising_edge"),
+          std::string("std_logic"), std::string("Std_Logic_Vector"), std::string("x_1"), std::string("ANGLE_1"),
+          std::string("ys_2"), std::string("x_positive"), std::string("Q_12"), std::string(5000, 'a')}) {
+        SCOPED_TRACE(name.substr(0, 20));
+        for (const char* mode : {"vectoring", "rotation"}) {
+            const Outcome r = run({"--mode", mode, "--name", name, "--verilog", "-"});
+            EXPECT_EQ(r.status, 2);
+            EXPECT_EQ(r.out, "");
+            EXPECT_EQ(r.err.rfind("cordic-hdl: --name '" + name + "': ", 0), 0u) << r.err.substr(0, 200);
+        }
+    }
+    EXPECT_EQ(run({"--name", std::string(64, 'a'), "--verilog", "-"}).status, 0);
 }
 
 using cordic::test::BadInput;
@@ -130,11 +272,19 @@ INSTANTIATE_TEST_SUITE_P(
                  "--steps: '19' liegt nicht zwischen 1 und 18"},
         BadInput{"unknownRounding", {"--rounding", "nearest", "--report"},
                  "--rounding: 'nearest' ist weder truncate noch round"},
-        BadInput{"nameWithDigitFirst", {"--name", "2x", "--report"}, "--name: \"2x\" beginnt nicht mit einem Buchstaben"},
+        BadInput{"nameWithDigitFirst", {"--name", "2x", "--report"}, "--name '2x': der Name beginnt nicht mit einem Buchstaben"},
         BadInput{"reservedName", {"--name", "Entity", "--report"},
-                 "--name: \"Entity\" ist in Verilog oder VHDL schon vergeben"},
+                 "--name 'Entity': der Name ist in Verilog, SystemVerilog oder VHDL vergeben"},
         BadInput{"nameWithDoubleUnderscore", {"--name", "a__b", "--report"},
-                 "--name: \"a__b\": _ darf weder doppelt noch am Ende stehen"},
+                 "--name 'a__b': _ darf weder doppelt noch am Ende stehen"},
+        BadInput{"nameWithControlCharacter", {"--name", "a\x1b[2Jb", "--report"},
+                 "--name 'a'$'\\033''[2Jb': der Name enthält anderes als Buchstaben, Ziffern und _"},
+        BadInput{"testbenchAlone", {"--testbench", "tb.v", "--report"}, "--testbench gehört zu --verilog oder --vhdl"},
+        BadInput{"exhaustiveTooMany", {"--width", "13", "--vectors", "-", "--exhaustive"},
+                 "--exhaustive: mehr als 2^24 Eingaben (A bzw. 2W über 24)"},
+        BadInput{"unknownMode", {"--mode", "sincos", "--report"}, "--mode: 'sincos' ist weder vectoring noch rotation"},
+        BadInput{"tooManyStepsPerRegister", {"--steps", "8", "--stages-per-register", "9", "--report"},
+                 "--stages-per-register: '9' liegt nicht zwischen 1 und 8"},
         BadInput{"twoOutputs", {"--verilog", "a.v", "--vhdl", "b.vhd"}, "--verilog und --vhdl schließen einander aus"},
         BadInput{"countWithoutVectors", {"--count", "5", "--report"}, "--count gehört zu --vectors"},
         BadInput{"countZero", {"--count", "0", "--vectors", "-"}, "--count: '0' liegt nicht zwischen 1 und 100000000"},

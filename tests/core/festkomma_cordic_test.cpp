@@ -6,6 +6,7 @@
 
 #include "cordic/einheitsvektor.h"
 #include "cordic/festkomma_cordic.h"
+#include "festkomma_routine.h"
 
 #include <gtest/gtest.h>
 #include <mpfr.h>
@@ -164,6 +165,95 @@ TEST(FestkommaSchritte, RoundingDiffersFromTruncationOnlyInTheShiftedTerms)
     EXPECT_EQ(cut.schritte[2].y, -1);  // -1 + (2 >> 2)
     EXPECT_EQ(round.schritte[2].x, 2);  // 2 - ((-1 + 2) >> 2)
     EXPECT_EQ(round.schritte[2].y, 0);  // -1 + ((2 + 2) >> 2)
+}
+
+TEST(RotationsCordic, GivesTheCheckFigures)
+{
+    // From an independent implementation: X starts at 4972, and the largest
+    // error over all 16384 angles is 2.93 LSB.
+    const FestkommaEntwurf e{12, 2, 14, 13, Rundung::Runden, FestkommaModus::Rotation};
+    EXPECT_EQ(RotationsStartwert(e), 4972);
+    const RotationsGenauigkeit g = RotationsGenauigkeitMessen(e);
+    EXPECT_EQ(g.winkel, 16384u);
+    EXPECT_NEAR(g.lsbMax, 2.93, 0.005);
+    // The quarter turns: 0 gives (cos, sin) near (2047, 0), a quarter turn
+    // near (0, 2047), and so on; the trace ends on the result.
+    struct Case { uint64_t angle; int64_t cos, sin; };
+    for (const Case& c : {Case{0, 2047, 0}, Case{4096, 0, 2047}, Case{8192, -2047, 0}, Case{12288, 0, -2047}}) {
+        const RotationsErgebnis r = RotationsCordic(e, c.angle);
+        EXPECT_NEAR(r.cos, c.cos, 3) << c.angle;
+        EXPECT_NEAR(r.sin, c.sin, 3) << c.angle;
+        const RotationsVerlauf v = RotationsSchritte(e, c.angle);
+        EXPECT_EQ(v.ergebnis.cos, r.cos);
+        EXPECT_EQ(v.ergebnis.sin, r.sin);
+        EXPECT_EQ(v.x0, 4972);
+        EXPECT_EQ(v.quadrant, static_cast<int>(c.angle / 4096));
+        ASSERT_EQ(v.schritte.size(), 13u);
+    }
+}
+
+TEST(RotationsCordic, SmallestDesign)
+{
+    // W = 4, G = 0, one step: X0 = round(7 / sqrt(2)) = 5, and after the
+    // step X = Y = 5; a quarter turn gives (-Y, X). With G = 0, sh() of the
+    // outputs adds nothing even when rounding.
+    const FestkommaEntwurf e{4, 0, 4, 1, Rundung::Runden, FestkommaModus::Rotation};
+    EXPECT_EQ(RotationsStartwert(e), 5);
+    const RotationsErgebnis r = RotationsCordic(e, 4);
+    EXPECT_EQ(r.cos, -5);
+    EXPECT_EQ(r.sin, 5);
+}
+
+// Why X and Y of the rotation design fit R = W + G + 2 bits (m = W + G):
+// each step is the exact rotation-and-growth plus an error below sqrt(2)
+// (festkomma_routine.h), so |v_k| <= K_k (|v_0| + sqrt(2) k) with
+// K_k <= K_n, v_0 = X0 <= 2^G (2^(W-1) - 1) / K_n + 1/2 and k <= 48:
+// |X|, |Y| < 2^(m-1) + 113, below 2^(m+1) - 2^(G-1) - 1 (the output's sum
+// adds up to 2^(G-1) + 1) for every m >= 7. That holds for any directions,
+// not only those Z chooses; the test runs every sequence of directions on
+// every design up to m = 8, every n, both roundings.
+TEST(RotationsCordic, RegistersHoldEveryValueForAnyDirections)
+{
+    for (Rundung r : {Rundung::Abschneiden, Rundung::Runden})
+        for (int W = 4; W <= 8; ++W)
+            for (int G = 0; W + G <= 8; ++G)
+                for (int n = 1; n <= GroessteSchrittzahl(W, G); ++n) {
+                    const FestkommaEntwurf e{W, G, 16, n, r, FestkommaModus::Rotation};
+                    const int64_t top = (int64_t{1} << (e.registerbreite() - 1)) - 1;
+                    const int64_t room = top - (G > 0 ? int64_t{1} << (G - 1) : 0) - 1;
+                    const int64_t x0 = RotationsStartwert(e);
+                    for (uint32_t directions = 0; directions < (uint32_t{1} << n); ++directions) {
+                        int64_t X = x0, Y = 0;
+                        for (int k = 1; k <= n; ++k) {
+                            detail::turn(X, Y, (directions >> (k - 1)) & 1 ? +1 : -1, k - 1, r);
+                            if (std::max({X, -X, Y, -Y}) > room) {
+                                ADD_FAILURE() << "W " << W << " G " << G << " n " << n << " directions " << directions
+                                              << " step " << k << ": X " << X << ", Y " << Y;
+                                return;
+                            }
+                        }
+                    }
+                }
+}
+
+TEST(RotationsCordic, AngleRegisterNeverWraps)
+{
+    // Z starts in [0, 2^(A-2)) and stays within +-2^(A-2): every angle where
+    // A <= 16, a sample beyond, every step the largest n may take.
+    std::mt19937_64 random(26);
+    for (int A = kFestkommaMinWinkelbits; A <= kFestkommaMaxWinkelbits; ++A) {
+        const FestkommaEntwurf e{32, 16, A, kFestkommaMaxSchritte, Rundung::Abschneiden, FestkommaModus::Rotation};
+        const int64_t quarter = int64_t{1} << (A - 2);
+        const uint64_t count = A <= 16 ? uint64_t{1} << A : 20000;
+        for (uint64_t i = 0; i < count; ++i) {
+            const uint64_t angle = A <= 16 ? i : random() >> (64 - A);
+            for (const FestkommaSchritt& s : RotationsSchritte(e, angle).schritte)
+                if (s.z < -quarter || s.z > quarter) {
+                    ADD_FAILURE() << "A " << A << " angle " << angle << " step " << s.k << ": Z " << s.z;
+                    return;
+                }
+        }
+    }
 }
 
 TEST(HexMuster, IsTheTwosComplementPatternInWholeHexDigits)

@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Makes a generated design wrong on purpose, the way a slip by hand would:
-    break_design.py logical-shift|angle-off-by-one IN OUT
+    break_design.py FAULT IN OUT
 logical-shift: every arithmetic shift right becomes a logical one (Verilog
 >>> to >>, VHDL shift_right on the bits as unsigned); angle-off-by-one: the
-step angle a_3 one LSB larger."""
+step angle a_3 one LSB larger; start-off-by-one: the rotation design's start
+value of X one larger; wrong-quarter-turn: the rotation design's cosine
+negated for Q = 2 and 3 instead of 1 and 2."""
 import re
 import sys
 
@@ -28,6 +30,12 @@ elif fault == "angle-off-by-one":
     pattern = r'(constant ANGLE_3 : unsigned\(\d+ downto 0\) := ")([01]+)(")' if vhdl else \
         r"(localparam \[\d+:0\] ANGLE_3 = \d+'b)([01]+)(;)"
     broken = re.sub(pattern, plus_one, text, count=1)
+elif fault == "start-off-by-one":
+    pattern = r'(constant X_START : signed\(\d+ downto 0\) := ")([01]+)(")' if vhdl else \
+        r"(localparam signed \[\d+:0\] X_START = \d+'b)([01]+)(;)"
+    broken = re.sub(pattern, plus_one, text, count=1)
+elif fault == "wrong-quarter-turn":
+    broken = re.sub(r"(c_negate (?:<=|=) )q_\d+(?:\[0\] \^ |\(0\) xor )", r"\1", text, count=1)
 else:
     sys.exit(f"break_design.py: unknown fault {fault}")
 if broken == text:

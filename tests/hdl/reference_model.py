@@ -2,14 +2,17 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """A second, plainly written fixed-point CORDIC over Python's integers, to
 check the program's model: cordic-hdl writes test vectors for every design of
-designs.txt, and every line must be what this script computes from its x and
-y. Nothing here is shared with the program: the step angles come from
-arctangent series in 256-bit fixed point, pi from Machin's formula.
+designs.txt, and every line must be what this script computes from its
+input. Rotation designs with A <= 16 are checked at every angle. Nothing here
+is shared with the program: the step angles come from arctangent series in
+256-bit fixed point, pi from Machin's formula, the rotation design's start
+value from an integer square root.
 
     reference_model.py DESIGNS_FILE COUNT CORDIC_HDL...
 
 (CORDIC_HDL may be several words: an emulator before the tool.)
 """
+import math
 import subprocess
 import sys
 
@@ -76,6 +79,46 @@ def cordic(x, y, W, G, A, n, rounding, angles):
     return (q * 2 ** (A - 2) + Z) % 2 ** A, X
 
 
+def rotation_start(W, G, n):
+    """The nearest integer to 2^G (2^(W-1) - 1) / prod_{j<n} sqrt(1 + 4^-j):
+    with P = prod (4^j + 1) and 4^S = prod 4^j the gain is sqrt(P) / 2^S, so
+    the value is F = N 2^S / sqrt(P), and round(F) = floor(F + 1/2) follows
+    from comparing squares of integers."""
+    N = 2 ** G * (2 ** (W - 1) - 1)
+    P, S = 1, 0
+    for j in range(n):
+        P *= 4 ** j + 1
+        S += j
+    # The largest x with x^2 P <= (N 2^S)^2 is floor(F); F + 1/2 passes the
+    # next integer when (2 floor(F) + 1)^2 P <= 4 (N 2^S)^2 (never equal: P is odd).
+    square = (N * 2 ** S) ** 2
+    low = math.isqrt(square // P)
+    while (low + 1) ** 2 * P <= square:
+        low += 1
+    while low ** 2 * P > square:
+        low -= 1
+    return low + 1 if (2 * low + 1) ** 2 * P <= 4 * square else low
+
+
+def rotation(angle, W, G, A, n, rounding, angles, x0):
+    """The rotation design's (cos, sin) of the A-bit angle."""
+    q, Z = angle >> (A - 2), angle % 2 ** (A - 2)
+    X, Y = x0, 0
+    limit = 2 ** (W + G + 1)
+    for k in range(1, n + 1):
+        s = k - 1
+        d = 1 if Z >= 0 else -1
+        X, Y, Z = X - d * shifted(Y, s, rounding), Y + d * shifted(X, s, rounding), Z - d * angles[s]
+        if not (-limit <= X < limit and -limit <= Y < limit and -2 ** (A - 1) <= Z < 2 ** (A - 1)):
+            raise ValueError(f"register overflow at angle {angle}, step {k}")
+    C, S = [(X, Y), (-Y, X), (-X, -Y), (Y, -X)][q]
+    low, high = -2 ** (W - 1), 2 ** (W - 1) - 1
+
+    def output(v):
+        return min(max(shifted(v, G, rounding), low), high)
+    return output(C), output(S)
+
+
 def pattern(value, bits):
     """The two's complement bit pattern in lower-case hex, whole digits."""
     return format(value % 2 ** bits, "0{}x".format((bits + 3) // 4))
@@ -86,6 +129,41 @@ def signed(text, bits):
     if value >= 2 ** bits:
         raise ValueError(f"{text} has more than {bits} bits")
     return value - 2 ** bits if value >= 2 ** (bits - 1) else value
+
+
+def check_rotation(tool, name, W, G, A, n, rounding, count):
+    every = A <= 16
+    vectors = subprocess.run(
+        tool + ["--mode", "rotation", "--width", str(W), "--guard", str(G), "--angle-bits", str(A),
+                "--steps", str(n), "--rounding", rounding, "--vectors", "-"] +
+        (["--exhaustive"] if every else ["--count", str(count), "--seed", str(W * 100 + n)]),
+        check=True, capture_output=True, text=True).stdout
+    angles = [step_angle(s, A) for s in range(n)]
+    x0 = rotation_start(W, G, n)
+    lines = [line for line in vectors.splitlines() if not line.startswith("//")]
+    expected_count = 2 ** A if every else count
+    if len(lines) != expected_count:
+        return [f"{name}: {len(lines)} vectors, not {expected_count}"]
+    problems = []
+    seen = set()
+    for line in lines:
+        fields = line.split(" ")
+        widths = [A, W, W]
+        if len(fields) != 3 or any(f != f.lower() or len(f) != (w + 3) // 4 for f, w in zip(fields, widths)):
+            problems.append(f"{name}: malformed line {line!r}")
+            continue
+        angle = int(fields[0], 16)
+        seen.add(angle)
+        c, s = rotation(angle, W, G, A, n, rounding, angles, x0)
+        expected = " ".join([pattern(angle, A), pattern(c, W), pattern(s, W)])
+        if line != expected:
+            problems.append(f"{name}: angle {angle} gives {line!r}, the reference {expected!r}")
+    turn = 2 ** A
+    edges = [0, turn - 1] + [q * turn // 4 + e for q in range(4) for e in (0, 1)]
+    for edge in (range(turn) if every else edges):
+        if edge not in seen:
+            problems.append(f"{name}: the angle {edge} is missing")
+    return problems
 
 
 def check(tool, name, W, G, A, n, rounding, count):
@@ -125,12 +203,13 @@ def main():
     with open(designs, encoding="utf-8") as f:
         for row in f:
             if row.strip() and not row.startswith("#"):
-                name, W, G, A, n, rounding = row.split()
-                problems += check(tool, name, int(W), int(G), int(A), int(n), rounding, count)
+                name, mode, W, G, A, n, rounding = row.split()[:7]
+                run = check_rotation if mode == "rotation" else check
+                problems += run(tool, name, int(W), int(G), int(A), int(n), rounding, count)
                 checked += 1
     for p in problems[:20]:
         print(p)
-    print(f"{checked} designs, {checked * count} vectors: {len(problems)} differences")
+    print(f"{checked} designs: {len(problems)} differences")
     return 1 if problems or checked == 0 else 0
 
 

@@ -20,6 +20,17 @@
 // a_k = arctan(2^-s) / (2*pi) * 2^A rounded to the nearest integer.
 // Outputs: the angle (Q*2^(A-2) + Z) mod 2^A, unsigned, and X after the last
 // step (not divided by the gain).
+//
+// The rotation design, sine and cosine of an angle, shares the parameters
+// (W is the outputs' width) and the step:
+//   input angle       A bits, unsigned, in 2^-A of a full turn; Q its top two
+//                     bits, Z its lower A - 2 bits (0 <= Z < a quarter turn)
+//   start             X = 2^G (2^(W-1) - 1) / gain(n) to the nearest integer
+//                     (the gain taken out before the steps), Y = 0
+// Step k = 1..n with s = k - 1: D = +1 if Z >= 0, else -1; X', Y', Z' as above.
+// (C, S) = (X, Y) turned by Q quarter turns: (X, Y), (-Y, X), (-X, -Y), (Y, -X).
+// Outputs: cos = sat(sh(C, G)), sin = sat(sh(S, G)), W-bit two's complement,
+// sat clamping to -2^(W-1) .. 2^(W-1) - 1.
 
 #include <cstdint>
 #include <string>
@@ -39,12 +50,18 @@ constexpr int kFestkommaMinWinkelbits = 4;
 constexpr int kFestkommaMaxWinkelbits = 32;
 constexpr int kFestkommaMaxSchritte = kFestkommaMaxBreite + kFestkommaMaxSchutzbits;
 
+enum class FestkommaModus {
+    Vektor,    // vectoring: (x, y) to angle and magnitude
+    Rotation,  // rotation: an angle to its cosine and sine
+};
+
 struct FestkommaEntwurf {
     int breite = 16;       // W
     int schutzbits = 2;    // G
     int winkelbits = 16;   // A
     int schritte = 16;     // n, 1..GroessteSchrittzahl
     Rundung rundung = Rundung::Abschneiden;
+    FestkommaModus modus = FestkommaModus::Vektor;
 
     int registerbreite() const { return breite + schutzbits + 2; }  // R
     friend bool operator==(const FestkommaEntwurf&, const FestkommaEntwurf&) = default;
@@ -84,6 +101,19 @@ struct FestkommaErgebnis {
 // The model. x and y must lie in the input range of a valid design. Pure.
 FestkommaErgebnis FestkommaCordic(const FestkommaEntwurf& entwurf, int64_t x, int64_t y);
 
+// The rotation design's outputs for an A-bit angle.
+struct RotationsErgebnis {
+    int quadrant = 0;  // Q, the angle's top two bits
+    int64_t cos = 0;   // o_cos, W-bit two's complement
+    int64_t sin = 0;   // o_sin
+};
+
+// X's start value of the rotation design (its Y starts at 0).
+int64_t RotationsStartwert(const FestkommaEntwurf& entwurf);
+
+// The rotation model; the angle must lie below 2^A. Pure.
+RotationsErgebnis RotationsCordic(const FestkommaEntwurf& entwurf, uint64_t winkel);
+
 // One step as the registers hold it after the step.
 struct FestkommaSchritt {
     int k = 0;
@@ -105,6 +135,18 @@ struct FestkommaVerlauf {
 
 // The same model with every step recorded. Pure.
 FestkommaVerlauf FestkommaSchritte(const FestkommaEntwurf& entwurf, int64_t x, int64_t y);
+
+struct RotationsVerlauf {
+    FestkommaEntwurf entwurf;
+    uint64_t winkel = 0;        // the input
+    int quadrant = 0;
+    int64_t x0 = 0, z0 = 0;     // X's start value, Z's (the lower A - 2 bits)
+    std::vector<FestkommaSchritt> schritte;  // d: +1 where Z was >= 0
+    RotationsErgebnis ergebnis;
+};
+
+// The rotation model with every step recorded. Pure.
+RotationsVerlauf RotationsSchritte(const FestkommaEntwurf& entwurf, uint64_t winkel);
 
 // A point in radii of the unit circle as a W-bit input: v * (2^(W-1) - 1)
 // in 80 bits, to the nearest integer (ties to even), clamped to the input
@@ -162,7 +204,41 @@ FestkommaGenauigkeit Genauigkeit(const FestkommaEntwurf& entwurf);
 // steps); index n - 1.
 std::vector<FestkommaGenauigkeit> GenauigkeitJeSchrittzahl(const FestkommaEntwurf& entwurf);
 
+// The largest errors of the design's own n over every input pair but the
+// origin, where 2W <= 24 (more than 2^24 pairs take too long): angle error
+// in LSB against the exact angle of (x, y), magnitude error in LSB of o_mag
+// against gain * 2^G * |(x, y)|. Pure.
+struct FestkommaGenauigkeitAlle {
+    uint64_t paare = 0;        // how many pairs were measured
+    double winkelLsbMax = 0;
+    double betragLsbMax = 0;
+};
+FestkommaGenauigkeitAlle GenauigkeitAllerEingaben(const FestkommaEntwurf& entwurf);
+
 // The smallest n whose largest angle error no larger n beats.
 int BesteSchrittzahl(const std::vector<FestkommaGenauigkeit>& jeSchrittzahl);
+
+// The accuracy of a rotation design: o_cos and o_sin against
+// (2^(W-1) - 1) cos and sin of the exact input angle, in LSB, over every
+// angle where A <= kRotationAlleWinkelBis, else over 2^kRotationAlleWinkelBis
+// angles spread evenly over the turn (every 2^(A-24)-th).
+constexpr int kRotationAlleWinkelBis = 24;
+
+struct RotationsGenauigkeit {
+    int schritte = 0;
+    uint64_t winkel = 0;       // how many angles were measured
+    double cosLsbMax = 0, cosLsbRms = 0;
+    double sinLsbMax = 0, sinLsbRms = 0;
+    double lsbMax = 0;         // the larger of the two largest errors
+    double effektiveBits = 0;  // W - log2(sqrt(12) * RMS of both outputs' errors)
+};
+
+// The figures over the angles above; with `stride` > 1 only every
+// stride-th of them (the search for the best n). Pure.
+RotationsGenauigkeit RotationsGenauigkeitMessen(const FestkommaEntwurf& entwurf, uint64_t stride = 1);
+
+// The smallest n whose largest error no other n of the design's widths beats,
+// measured over at most 2^14 angles spread evenly over the turn.
+int BesteRotationsSchrittzahl(const FestkommaEntwurf& entwurf);
 
 } // namespace cordic
