@@ -39,15 +39,6 @@ QString ganz(int64_t v) { return QString::number(static_cast<qlonglong>(v)); }
 // A bit pattern as Verilog writes it, with its width: 14'h37ff.
 QString hex(int64_t v, int bits) { return QStringLiteral("%1'h%2").arg(bits).arg(QString::fromStdString(HexMuster(v, bits))); }
 
-// The reasons EntwurfsnameFehler gives, with the quoted name as %1, for
-// their translation.
-[[maybe_unused]] constexpr const char* kNameReasons[] = {
-    QT_TRANSLATE_NOOP("cordic::ui::Festkommafenster", "der Name ist leer"),
-    QT_TRANSLATE_NOOP("cordic::ui::Festkommafenster", "%1 beginnt nicht mit einem Buchstaben"),
-    QT_TRANSLATE_NOOP("cordic::ui::Festkommafenster", "%1 enthält anderes als Buchstaben, Ziffern und _"),
-    QT_TRANSLATE_NOOP("cordic::ui::Festkommafenster", "%1: _ darf weder doppelt noch am Ende stehen"),
-    QT_TRANSLATE_NOOP("cordic::ui::Festkommafenster", "%1 ist in Verilog oder VHDL schon vergeben"),
-};
 
 // Degrees to three significant digits of one LSB of A bits.
 int degreeDecimals(int winkelbits)
@@ -265,21 +256,28 @@ void Festkommafenster::NameGeaendert()
 {
     // The tool's own rule for --name; the texts need a name that is one,
     // the test vectors none.
-    const std::string wrong = EntwurfsnameFehler(modulname());
-    VerilogButton->setEnabled(wrong.empty());
-    VhdlButton->setEnabled(wrong.empty());
-    NameFehler->setVisible(!wrong.empty());
-    if (wrong.empty()) {
+    const Namensfehler wrong = EntwurfsnameFehler(modulname());
+    const bool ok = wrong == Namensfehler::Keiner;
+    VerilogButton->setEnabled(ok);
+    VhdlButton->setEnabled(ok);
+    NameFehler->setVisible(!ok);
+    if (ok) {
         NameFehler->clear();
         return;
     }
-    // The reason in the windows' language: it names the name in quotes.
+    // The reason in the windows' language, naming the name in quotes.
     const QString quoted = QLatin1Char('"') + Name->text() + QLatin1Char('"');
-    QString reason = QString::fromStdString(wrong);
-    reason.replace(quoted, QStringLiteral("%1"));
-    reason = QCoreApplication::translate("cordic::ui::Festkommafenster", reason.toUtf8().constData());
-    if (reason.contains(QStringLiteral("%1")))
-        reason = reason.arg(quoted);
+    QString reason;
+    switch (wrong) {
+    case Namensfehler::Keiner: break;
+    case Namensfehler::Leer: reason = tr("der Name ist leer"); break;
+    case Namensfehler::ZuLang: reason = tr("%1 ist länger als %2 Zeichen").arg(quoted).arg(kLaengsterEntwurfsname); break;
+    case Namensfehler::KeinBuchstabeVorn: reason = tr("%1 beginnt nicht mit einem Buchstaben").arg(quoted); break;
+    case Namensfehler::FremdeZeichen: reason = tr("%1 enthält anderes als Buchstaben, Ziffern und _").arg(quoted); break;
+    case Namensfehler::Unterstriche: reason = tr("%1: _ darf weder doppelt noch am Ende stehen").arg(quoted); break;
+    case Namensfehler::Vergeben: reason = tr("%1 ist in Verilog, SystemVerilog oder VHDL schon vergeben").arg(quoted); break;
+    case Namensfehler::SignalDesEntwurfs: reason = tr("so heißt ein Signal des Entwurfs: %1").arg(quoted); break;
+    }
     NameFehler->setText(tr("Kein Modulname: %1").arg(reason));
 }
 

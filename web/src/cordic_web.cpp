@@ -29,6 +29,23 @@
 
 namespace {
 
+// Why a module name is none, as the page shows it; empty for a good name.
+std::string namensText(cordic::Namensfehler fehler)
+{
+    using cordic::Namensfehler;
+    switch (fehler) {
+    case Namensfehler::Keiner: return {};
+    case Namensfehler::Leer: return "der Name ist leer";
+    case Namensfehler::ZuLang: return "der Name ist zu lang";
+    case Namensfehler::KeinBuchstabeVorn: return "der Name beginnt nicht mit einem Buchstaben";
+    case Namensfehler::FremdeZeichen: return "der Name enthält anderes als Buchstaben, Ziffern und _";
+    case Namensfehler::Unterstriche: return "_ darf weder doppelt noch am Ende stehen";
+    case Namensfehler::Vergeben: return "der Name ist in Verilog, SystemVerilog oder VHDL vergeben";
+    case Namensfehler::SignalDesEntwurfs: return "so heißt ein Signal des Entwurfs";
+    }
+    return {};
+}
+
 using namespace cordic;
 
 std::string ausgabe;  // the last answer
@@ -277,7 +294,7 @@ CORDIC_EXPORT("entwurf") int entwurf(int W, int G, int A, int n, int runden)
 {
     const FestkommaEntwurf e = entwurfAus(W, G, A, n, runden);
     const std::string fehler = EntwurfFehler(e);
-    ausgabe = "{\"fehler\":" + jsonText(fehler) + ",\"name\":" + jsonText(EntwurfsnameFehler(eingabe)) +
+    ausgabe = "{\"fehler\":" + jsonText(fehler) + ",\"name\":" + jsonText(namensText(EntwurfsnameFehler(eingabe))) +
               ",\"groessteSchritte\":" + GanzzahlText(GroessteSchrittzahl(W, G), 0) +
               ",\"registerbreite\":" + GanzzahlText(e.registerbreite(), 0) +
               ",\"latenz\":" + GanzzahlText(Latenz(e), 0) +
@@ -311,7 +328,7 @@ CORDIC_EXPORT("entwurf_text") int entwurfText(int art, int W, int G, int A, int 
                                               uint32_t seedHigh, uint32_t seedLow)
 {
     const FestkommaEntwurf e = entwurfAus(W, G, A, n, runden);
-    if (!EntwurfFehler(e).empty() || !EntwurfsnameFehler(eingabe).empty() || count < 1) {
+    if (!EntwurfFehler(e).empty() || EntwurfsnameFehler(eingabe) != Namensfehler::Keiner || count < 1) {
         ausgabe.clear();
         return 0;
     }
