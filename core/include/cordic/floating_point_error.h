@@ -5,6 +5,7 @@
 // before anything is stored.
 
 #include "cordic/extended.h"
+#include "cordic/translatable.h"
 
 #include <stdexcept>
 
@@ -17,17 +18,17 @@ public:
 
 class EInvalidOp : public EMathError {
 public:
-    EInvalidOp() : EMathError("Ungültige Gleitkommaoperation") {}
+    EInvalidOp() : EMathError(N_("Ungültige Gleitkommaoperation")) {}
 };
 
 class EZeroDivide : public EMathError {
 public:
-    EZeroDivide() : EMathError("Gleitkommadivision durch Null") {}
+    EZeroDivide() : EMathError(N_("Gleitkommadivision durch Null")) {}
 };
 
 class EOverflow : public EMathError {
 public:
-    EOverflow() : EMathError("Gleitkommaüberlauf") {}
+    EOverflow() : EMathError(N_("Gleitkommaüberlauf")) {}
 };
 
 // numerator / denominator in extended precision, rounded to a double. 0/0 throws
