@@ -4,6 +4,7 @@
 // window open), and start-up to the first paint; each beside a baseline
 // measured in the same run.
 
+#include "../tests/ui/step_probes.h"
 #include "../tests/ui/window_probes.h"
 #include "button.h"
 #include "faecherbild.h"
@@ -22,6 +23,9 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+
+using namespace step_probes;
+
 
 using cordic::ui::TForm1;
 
@@ -108,9 +112,9 @@ void BM_PressToRepaintWithSteps(benchmark::State& state)
     if (!QTest::qWaitForWindowExposed(steps))
         qFatal("step window not shown");
     PaintCounter table, fan, plot;
-    steps->Tabelle->viewport()->installEventFilter(&table);
-    steps->Bild->installEventFilter(&fan);
-    steps->Diagramm->viewport()->installEventFilter(&plot);
+    tabelle(steps)->viewport()->installEventFilter(&table);
+    bild(steps)->installEventFilter(&fan);
+    diagrammAnsicht(steps)->viewport()->installEventFilter(&plot);
     int i = 0;
     bool allPainted = true;
     drawing.paints = 0;

@@ -51,6 +51,7 @@ function(cordic_add_export name core)
         ${dir}/text_file_writer.cpp
         ${dir}/tafel.cpp
         ${dir}/csv_zeile.cpp
+        ${dir}/schritt_csv.cpp
         ${dir}/fehlerbild_csv.cpp
         ${dir}/hdl_entwurf.cpp)
     target_include_directories(${name} PUBLIC ${dir})

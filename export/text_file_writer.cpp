@@ -193,6 +193,18 @@ void TextFileWriter::write(std::string_view bytes)
     }
 }
 
+void TextFileWriter::writeWhole(std::string_view bytes)
+{
+    // What is buffered goes first, then the block as it is: a picture is
+    // handed over in one piece, not in the table's small chunks.
+    handOver();
+    if (bytes.empty() || pendingErrno_ != 0)
+        return;
+    const int error = writeAll(calls_, fd_, bytes.data(), bytes.size());
+    if (error != 0)
+        pendingErrno_ = error;
+}
+
 void TextFileWriter::endLine()
 {
     write(lineEnd_ == LineEnd::CrLf ? "\r\n" : "\n");

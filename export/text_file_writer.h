@@ -63,6 +63,9 @@ public:
     TextFileWriter& operator=(const TextFileWriter&) = delete;
 
     void write(std::string_view bytes);
+    // A whole block (a picture's bytes): handed to the system at once,
+    // after what is buffered; failures as for write().
+    void writeWhole(std::string_view bytes);
     void endLine();       // CR LF or LF
     void checkLine();     // throws EInOutError for a failure since the last check
     void close();         // writes the rest, closes, throws on failure

@@ -69,6 +69,7 @@ public:
     {
         trace_.konstante = dbl(detail::K);
         trace_.restfaktor = dbl(detail::R);
+        trace_.zweiKDurchPi = dbl(2 * detail::K / kPi);
         trace_.korrektur = dbl(correction * 90);
     }
 

@@ -110,15 +110,15 @@ void FehlerbildTest::computesOnFirstShowInSlices()
     QVERIFY(rowsWhenOthersRan < cordic::kIterationCounts / 2);
     // Progress shows meanwhile.
     QVERIFY(!window.fertig());
-    QVERIFY(window.Fortschritt->isVisible());
-    QVERIFY(!window.BildButton->isEnabled());
+    QVERIFY(teil<QProgressBar>(window, "Fortschritt")->isVisible());
+    QVERIFY(!teil<QPushButton>(window, "BildButton")->isEnabled());
     QVERIFY(finished.wait(20000));
     QVERIFY(window.fertig());
-    QVERIFY(!window.Fortschritt->isVisible());
-    QVERIFY(window.BildButton->isEnabled());
-    QVERIFY(window.DatenButton->isEnabled());
-    QVERIFY(window.WinkelKarte->hatWerte());
-    QVERIFY(window.LaengenKarte->hatWerte());
+    QVERIFY(!teil<QProgressBar>(window, "Fortschritt")->isVisible());
+    QVERIFY(teil<QPushButton>(window, "BildButton")->isEnabled());
+    QVERIFY(teil<QPushButton>(window, "DatenButton")->isEnabled());
+    QVERIFY(teil<Fehlerkarte>(window, "WinkelKarte")->hatWerte());
+    QVERIFY(teil<Fehlerkarte>(window, "LaengenKarte")->hatWerte());
     // Shown again: kept, not computed anew.
     window.hide();
     window.show();
@@ -135,19 +135,19 @@ void FehlerbildTest::hoverShowsTheCellInNumberText()
     const QString expected = QStringLiteral("n = 8   Winkel 30.0°   Winkelfehler %1°   Länge − 1 = %2")
                                  .arg(text(diff), text(record.er - 1));
     QVERIFY(expected.contains(QStringLiteral("E-00")));  // the exponent form
-    for (Fehlerkarte* map : {window.WinkelKarte, window.LaengenKarte}) {
-        window.Reiter->setCurrentWidget(map);
+    for (Fehlerkarte* map : {teil<Fehlerkarte>(window, "WinkelKarte"), teil<Fehlerkarte>(window, "LaengenKarte")}) {
+        teil<QTabWidget>(window, "Reiter")->setCurrentWidget(map);
         send(map, QEvent::MouseMove, map->mitteVon({8, 300}));
-        QCOMPARE(window.ZellenText->text(), expected);
+        QCOMPARE(teil<QLabel>(window, "ZellenText")->text(), expected);
         send(map, QEvent::MouseMove, QPointF(2, 2));  // outside the cells
-        QCOMPARE(window.ZellenText->text(), QString());
+        QCOMPARE(teil<QLabel>(window, "ZellenText")->text(), QString());
     }
     // The corners of the map are the first and last cells.
-    const QRect r = window.WinkelKarte->kartenRechteck();
-    QCOMPARE(window.WinkelKarte->zelleBei(QPointF(r.left(), r.bottom() + 0.99))->n, 3);
-    QCOMPARE(window.WinkelKarte->zelleBei(QPointF(r.left(), r.bottom() + 0.99))->t, 0);
-    QCOMPARE(window.WinkelKarte->zelleBei(QPointF(r.right() + 0.99, r.top()))->n, 25);
-    QCOMPARE(window.WinkelKarte->zelleBei(QPointF(r.right() + 0.99, r.top()))->t, 3599);
+    const QRect r = teil<Fehlerkarte>(window, "WinkelKarte")->kartenRechteck();
+    QCOMPARE(teil<Fehlerkarte>(window, "WinkelKarte")->zelleBei(QPointF(r.left(), r.bottom() + 0.99))->n, 3);
+    QCOMPARE(teil<Fehlerkarte>(window, "WinkelKarte")->zelleBei(QPointF(r.left(), r.bottom() + 0.99))->t, 0);
+    QCOMPARE(teil<Fehlerkarte>(window, "WinkelKarte")->zelleBei(QPointF(r.right() + 0.99, r.top()))->n, 25);
+    QCOMPARE(teil<Fehlerkarte>(window, "WinkelKarte")->zelleBei(QPointF(r.right() + 0.99, r.top()))->t, 3599);
 }
 
 void FehlerbildTest::f3ShowsAndHidesTheAtlas()
@@ -178,7 +178,7 @@ void FehlerbildTest::clickSetsPointAndCount()
     TForm1& form = *main->Form1();
     main->SchritteAction->setChecked(true);  // the step window follows too
     QSignalSpy measured(&form, &TForm1::measured);
-    click(window.WinkelKarte, 8, 300);
+    click(teil<Fehlerkarte>(window, "WinkelKarte"), 8, 300);
 
     const cordic::Punkt unit = cordic::Einheitsvektor(300, 1800);
     QCOMPARE(form.n(), 8);
@@ -201,7 +201,7 @@ void FehlerbildTest::clickAtTheCurrentCountMeasuresAgain()
     Fehlerbild& window = openFromMainWindow();
     TForm1& form = *main->Form1();
     QSignalSpy measured(&form, &TForm1::measured);
-    click(window.LaengenKarte, 16, 1234);  // 16 is the start position
+    click(teil<Fehlerkarte>(window, "LaengenKarte"), 16, 1234);  // 16 is the start position
     QCOMPARE(form.n(), 16);
     QCOMPARE(measured.count(), 1);
     cordic::Messwerte record;
@@ -215,11 +215,11 @@ void FehlerbildTest::clickAtTheCurrentCountMeasuresAgain()
 void FehlerbildTest::accuracyFiguresBesideThePlot()
 {
     Fehlerbild& window = openAtlas();
-    const QString figures = window.Genauigkeit->text();
+    const QString figures = teil<QLabel>(window, "Genauigkeit")->text();
     for (const cordic::test::StatedAccuracy& stated : cordic::test::kStatedAccuracy)
         QVERIFY2(figures.contains(QLatin1String(stated.shown)), stated.shown);
-    QVERIFY(window.NDiagramm->chart());
-    QCOMPARE(window.NDiagramm->chart()->series().size(), 3);
+    QVERIFY(teil<QChartView>(window, "NDiagramm")->chart());
+    QCOMPARE(teil<QChartView>(window, "NDiagramm")->chart()->series().size(), 3);
 }
 
 void FehlerbildTest::savesPictureAndData_data()
@@ -238,12 +238,12 @@ void FehlerbildTest::savesPictureAndData()
     QFETCH(int, tab);
     QFETCH(QString, name);
     Fehlerbild& window = openAtlas();
-    window.Reiter->setCurrentIndex(tab);
+    teil<QTabWidget>(window, "Reiter")->setCurrentIndex(tab);
     const QString file = QString::fromStdString(folder.file(name.toStdString()));
     fixture.dialogs.chosenName = file;
     fixture.clearSeen();
     const bool csv = name.endsWith(QStringLiteral(".csv"));
-    QTest::mouseClick(csv ? window.DatenButton : window.BildButton, Qt::LeftButton);
+    QTest::mouseClick(csv ? teil<QPushButton>(window, "DatenButton") : teil<QPushButton>(window, "BildButton"), Qt::LeftButton);
     QVERIFY(fixture.dialogs.boxes.empty());
     // Asked with the button's caption and its formats; a file there is
     // replaced only after the dialog's question.
@@ -263,7 +263,7 @@ void FehlerbildTest::savesPictureAndData()
     } else {
         const QImage image(file, "PNG");
         QVERIFY(!image.isNull());
-        const QWidget* page = window.Reiter->currentWidget();
+        const QWidget* page = teil<QTabWidget>(window, "Reiter")->currentWidget();
         QCOMPARE(image.size(), page->size());
     }
 }
@@ -273,8 +273,8 @@ void FehlerbildTest::cancelledSaveWritesNothing()
     Fehlerbild& window = openAtlas();
     fixture.dialogs.chosenName.reset();
     fixture.clearSeen();
-    QTest::mouseClick(window.BildButton, Qt::LeftButton);
-    QTest::mouseClick(window.DatenButton, Qt::LeftButton);
+    QTest::mouseClick(teil<QPushButton>(window, "BildButton"), Qt::LeftButton);
+    QTest::mouseClick(teil<QPushButton>(window, "DatenButton"), Qt::LeftButton);
     QCOMPARE(fixture.dialogs.saveRequests.size(), size_t(2));
     QVERIFY(fixture.dialogs.boxes.empty());
 }
@@ -283,8 +283,8 @@ void FehlerbildTest::cancelledSaveWritesNothing()
 void FehlerbildTest::saveFailureIsReportedAsForTheTableFile()
 {
     Fehlerbild& window = openAtlas();
-    for (QPushButton* button : {window.BildButton, window.DatenButton}) {
-        const QString title = button == window.BildButton ? QStringLiteral("Bild speichern")
+    for (QPushButton* button : {teil<QPushButton>(window, "BildButton"), teil<QPushButton>(window, "DatenButton")}) {
+        const QString title = button == teil<QPushButton>(window, "BildButton") ? QStringLiteral("Bild speichern")
                                                           : QStringLiteral("Daten speichern");
         for (const auto& [name, failure] : {std::pair{QStringLiteral("/nonexistent-folder/fehlerbild.png"), 3},
                                             std::pair{QStringLiteral("/dev/full"), 112}}) {
@@ -306,17 +306,17 @@ void FehlerbildTest::saveFailureIsReportedAsForTheTableFile()
 void FehlerbildTest::anotherLengthRecomputesMapsAndCurves()
 {
     Fehlerbild& window = openFromMainWindow();
-    QCOMPARE(window.LaengeWahl->value(), 1.0);
+    QCOMPARE(teil<QDoubleSpinBox>(window, "LaengeWahl")->value(), 1.0);
     const double onCircle = window.atlas().zelle(24, 373).diff;
     for (const double r : {0.25, 2.0, 1.0}) {
         QSignalSpy finished(&window, &Fehlerbild::fertigGerechnet);
         // Typed as a user types it, taken on Enter.
-        window.LaengeWahl->setFocus();
-        window.LaengeWahl->selectAll();
-        QTest::keyClicks(window.LaengeWahl, QString::number(r));
-        QTest::keyClick(window.LaengeWahl, Qt::Key_Return);
+        teil<QDoubleSpinBox>(window, "LaengeWahl")->setFocus();
+        teil<QDoubleSpinBox>(window, "LaengeWahl")->selectAll();
+        QTest::keyClicks(teil<QDoubleSpinBox>(window, "LaengeWahl"), QString::number(r));
+        QTest::keyClick(teil<QDoubleSpinBox>(window, "LaengeWahl"), Qt::Key_Return);
         QVERIFY(!window.fertig());
-        QVERIFY(!window.DatenButton->isEnabled());
+        QVERIFY(!teil<QPushButton>(window, "DatenButton")->isEnabled());
         QVERIFY(finished.wait(20000));
         QCOMPARE(window.atlas().r(), r);
         // Cells and curves are the core's measurements of vectors of length
@@ -343,7 +343,7 @@ void FehlerbildTest::anotherLengthRecomputesMapsAndCurves()
         QVERIFY(bytes.starts_with(r == 1.0 ? std::string("n,grad,diff,laenge\n")
                                            : "# r = " + rText.toStdString() + "\nn,grad,diff,laenge\n"));
         // A click sets that vector of length r.
-        click(window.WinkelKarte, 24, 373);
+        click(teil<Fehlerkarte>(window, "WinkelKarte"), 24, 373);
         const cordic::Punkt vector = cordic::VektorDerLaenge(r, 373, 1800);
         QCOMPARE(main->Form1()->record().mx, vector.x);
         QCOMPARE(main->Form1()->record().my, vector.y);
@@ -352,11 +352,11 @@ void FehlerbildTest::anotherLengthRecomputesMapsAndCurves()
     QCOMPARE(window.atlas().zelle(24, 373).diff, onCircle);
     QVERIFY(std::fabs(onCircle) < 2e-14);
     // Out of range is clamped to 0.25..4.
-    window.LaengeWahl->setValue(10);
+    teil<QDoubleSpinBox>(window, "LaengeWahl")->setValue(10);
     QCOMPARE(window.atlas().r(), 4.0);
     window.laengeSetzen(0.1);
     QCOMPARE(window.atlas().r(), 0.25);
-    QCOMPARE(window.LaengeWahl->value(), 0.25);
+    QCOMPARE(teil<QDoubleSpinBox>(window, "LaengeWahl")->value(), 0.25);
     QTRY_VERIFY_WITH_TIMEOUT(window.fertig(), 20000);
 }
 
@@ -379,19 +379,19 @@ void FehlerbildTest::lengthChangedWhileComputingEndsWithTheNewLength()
 void FehlerbildTest::tooltipsOnLegendMapsAndControls()
 {
     Fehlerbild& window = openAtlas();
-    for (Fehlerkarte* map : {window.WinkelKarte, window.LaengenKarte}) {
+    for (Fehlerkarte* map : {teil<Fehlerkarte>(window, "WinkelKarte"), teil<Fehlerkarte>(window, "LaengenKarte")}) {
         const QString legend = map->tipBei(map->legendenRechteck().center());
         const QString cells = map->tipBei(map->kartenRechteck().center());
         QVERIFY(legend.contains(QStringLiteral("Farbskala")));
         QVERIFY(cells.contains(QStringLiteral("Zehntelgrad")));
         QVERIFY(legend != cells);
     }
-    for (QWidget* control : std::initializer_list<QWidget*>{window.LaengeWahl, window.BildButton, window.DatenButton,
-                                                            window.NDiagramm, window.ZellenText, window.Fortschritt})
+    for (QWidget* control : std::initializer_list<QWidget*>{teil<QDoubleSpinBox>(window, "LaengeWahl"), teil<QPushButton>(window, "BildButton"), teil<QPushButton>(window, "DatenButton"),
+                                                            teil<QChartView>(window, "NDiagramm"), teil<QLabel>(window, "ZellenText"), teil<QProgressBar>(window, "Fortschritt")})
         QVERIFY2(!control->toolTip().isEmpty(), control->metaObject()->className());
-    QVERIFY(window.LaengeWahl->toolTip().contains(QStringLiteral("Länge 1")));
-    for (int tab = 0; tab < window.Reiter->count(); ++tab)
-        QVERIFY(!window.Reiter->tabToolTip(tab).isEmpty());
+    QVERIFY(teil<QDoubleSpinBox>(window, "LaengeWahl")->toolTip().contains(QStringLiteral("Länge 1")));
+    for (int tab = 0; tab < teil<QTabWidget>(window, "Reiter")->count(); ++tab)
+        QVERIFY(!teil<QTabWidget>(window, "Reiter")->tabToolTip(tab).isEmpty());
 }
 
 QTEST_MAIN(FehlerbildTest)

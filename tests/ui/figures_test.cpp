@@ -3,6 +3,9 @@
 // resolution on white) and the step table on the clipboard and as CSV.
 
 #include "../export/temp_folder.h"
+#include "schritt_csv.h"
+#include "step_probes.h"
+#include "cordic/kurztext.h"
 #include "window_fixture.h"
 
 #include "faecherbild.h"
@@ -21,6 +24,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <functional>
+
+using namespace step_probes;
 
 using cordic::ui::FigureFormat;
 using cordic::ui::FigureKind;
@@ -86,7 +91,7 @@ FiguresTest::View FiguresTest::view(const QString& name)
                         steps->bildSpeichern(a, f, format);
                     }};
     const int tab = name == "angle map" ? 0 : name == "length map" ? 1 : 2;
-    atlas->Reiter->setCurrentIndex(tab);
+    teil<QTabWidget>(atlas, "Reiter")->setCurrentIndex(tab);
     return {atlas->bildGroesse(), [atlas](const QString& f, FigureFormat format) { atlas->bildSpeichern(f, format); }};
 }
 
@@ -180,7 +185,7 @@ void FiguresTest::mainDrawingThroughTheMenu()
 void FiguresTest::plotWithItsLegendFromEitherPart()
 {
     Schrittfenster* steps = main_->Schritte();
-    for (QWidget* part : {static_cast<QWidget*>(steps->Diagramm), static_cast<QWidget*>(steps->Legende)}) {
+    for (QWidget* part : {static_cast<QWidget*>(diagrammAnsicht(steps)), static_cast<QWidget*>(legende(steps))}) {
         const QString file = QString::fromStdString(folder.file("plot.svg"));
         fixture.dialogs.chosenName = file;
         fixture.clearSeen();
@@ -216,7 +221,7 @@ void FiguresTest::unwritableFileNamedInTheMessage()
 void FiguresTest::ctrlCCopiesTheChosenRows()
 {
     Schrittfenster* steps = main_->Schritte();
-    QTableWidget* table = steps->Tabelle;
+    QTableWidget* table = tabelle(steps);
     table->clearSelection();
     table->selectionModel()->select(table->model()->index(1, 0),
                                     QItemSelectionModel::Select | QItemSelectionModel::Rows);
@@ -229,16 +234,17 @@ void FiguresTest::ctrlCCopiesTheChosenRows()
     QTest::keySequence(table, QKeySequence::Copy);
     const QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 3);
-    QStringList header;
-    for (int c = 0; c < table->columnCount(); ++c)
-        header << table->horizontalHeaderItem(c)->text();
-    QCOMPARE(lines[0], header.join(QLatin1Char('\t')));
-    for (const int r : {1, 12}) {
-        QStringList row;
-        for (int c = 0; c < table->columnCount(); ++c)
-            row << table->item(r, c)->text();
-        QCOMPARE(lines[r == 1 ? 1 : 2], row.join(QLatin1Char('\t')));
-    }
+    // The data's header and rows, not the texts shown.
+    const auto tabbed = [](const std::vector<std::string>& cells) {
+        QStringList texts;
+        for (const std::string& c : cells)
+            texts << QString::fromStdString(c);
+        return texts.join(QLatin1Char('\t'));
+    };
+    QCOMPARE(lines[0], tabbed(cordic::SchrittCsvKopf()));
+    const auto rows = cordic::SchrittCsvZeilen(steps->verlauf());
+    QCOMPARE(lines[1], tabbed(rows[1]));
+    QCOMPARE(lines[2], tabbed(rows[12]));
     QVERIFY(lines[1].startsWith(QStringLiteral("1\t")));  // row 0 is the start, row 1 the first step
 }
 
@@ -252,13 +258,14 @@ void FiguresTest::tableAsCsvInBothForms()
     const std::string deutsch = readFile(name);
     // A header and one line a row; the German form the same with semicolons
     // and decimal commas.
-    QCOMPARE(std::count(standard.begin(), standard.end(), '\n'), long(steps->Tabelle->rowCount() + 1));
+    QCOMPARE(std::count(standard.begin(), standard.end(), '\n'), long(tabelle(steps)->rowCount() + 1));
     std::string expected = standard;
     std::replace(expected.begin(), expected.end(), ',', ';');
     std::replace(expected.begin(), expected.end(), '.', ',');
     QCOMPARE(deutsch, expected);
-    QVERIFY(standard.find(steps->Tabelle->item(0, 2)->text().toStdString()) != std::string::npos);
+    QVERIFY(standard.find("\nStart,,," + cordic::KurzText(steps->verlauf().x0) + ",") != std::string::npos);
 }
 
 QTEST_MAIN(FiguresTest)
 #include "figures_test.moc"
+

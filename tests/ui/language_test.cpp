@@ -15,6 +15,7 @@
 #include "hauptfenster.h"
 #include "schrittfenster.h"
 #include "translations.h"
+#include "step_probes.h"
 #include "window_fixture.h"
 
 #include <QToolButton>
@@ -34,6 +35,8 @@
 #include <QTableWidget>
 #include <QTextBrowser>
 #include <map>
+
+using namespace step_probes;
 
 using cordic::ui::Hauptfenster;
 using cordic::ui::Language;
@@ -301,25 +304,25 @@ void LanguageTest::compareAll(Language language)
     cordic::ui::Schrittfenster& steps = *main_->Schritte();
     QCOMPARE(steps.windowTitle(), t.stepsTitle);
     QStringList headings;
-    for (int c = 0; c < steps.Tabelle->columnCount(); ++c)
-        headings << steps.Tabelle->horizontalHeaderItem(c)->text();
+    for (int c = 0; c < tabelle(steps)->columnCount(); ++c)
+        headings << tabelle(steps)->horizontalHeaderItem(c)->text();
     QCOMPARE(headings, t.headings);
-    QCOMPARE(steps.Tabelle->item(steps.Tabelle->rowCount() - 1, 0)->text(), t.closingRow);
+    QCOMPARE(tabelle(steps)->item(tabelle(steps)->rowCount() - 1, 0)->text(), t.closingRow);
     // Its controls too (the closing row's name is the End button's).
-    QCOMPARE(steps.ZumEnde->text(), t.closingRow);
-    QCOMPARE(steps.Zurueck->text(), language == Language::English ? QStringLiteral("Back") : QStringLiteral("Zurück"));
-    QVERIFY(steps.Tempo->itemText(0).endsWith(language == Language::English ? QStringLiteral(" s a step")
+    QCOMPARE(knopf(steps, "ZumEnde")->text(), t.closingRow);
+    QCOMPARE(knopf(steps, "Zurueck")->text(), language == Language::English ? QStringLiteral("Back") : QStringLiteral("Zurück"));
+    QVERIFY(tempo(steps)->itemText(0).endsWith(language == Language::English ? QStringLiteral(" s a step")
                                                                              : QStringLiteral(" s je Schritt")));
     // The numbers do not change with the language.
-    QCOMPARE(steps.Tabelle->item(1, 2)->text(), QStringLiteral("45.0000000000"));
+    QCOMPARE(tabelle(steps)->item(1, 2)->text(), QStringLiteral("45.0000000000"));
 
     cordic::ui::Fehlerbild& atlas = *main_->Atlas();
     QCOMPARE(atlas.windowTitle(), t.atlasTitle);
     QStringList tabs;
-    for (int i = 0; i < atlas.Reiter->count(); ++i)
-        tabs << atlas.Reiter->tabText(i);
+    for (int i = 0; i < teil<QTabWidget>(atlas, "Reiter")->count(); ++i)
+        tabs << teil<QTabWidget>(atlas, "Reiter")->tabText(i);
     QCOMPARE(tabs, t.tabs);
-    QCOMPARE(atlas.BildButton->text(), t.atlasSave);
+    QCOMPARE(teil<QPushButton>(atlas, "BildButton")->text(), t.atlasSave);
 
     cordic::ui::Festkommafenster& fixed = *main_->Festkomma();
     QCOMPARE(fixed.windowTitle(), t.fixedTitle);
@@ -459,3 +462,4 @@ void LanguageTest::fileDialogDatesAndSizesInTheLanguageShown()
 
 QTEST_MAIN(LanguageTest)
 #include "language_test.moc"
+

@@ -131,14 +131,14 @@ void PointTest::opensWithXFocusedAndTabGoesToY()
 {
     form().PunktUndZahlSetzen(0.5, -0.25, 12);
     Punkteingabe& dialog = openDialog();
-    QCOMPARE(dialog.Art->currentIndex(), 0);
-    QCOMPARE(QApplication::focusWidget(), dialog.XFeld);
+    QCOMPARE(teil<QTabWidget>(dialog, "Art")->currentIndex(), 0);
+    QCOMPARE(QApplication::focusWidget(), teil<QLineEdit>(dialog, "XFeld"));
     // The current point, so that Enter alone keeps it.
-    QCOMPARE(dialog.XFeld->text(), QStringLiteral("0.5"));
-    QCOMPARE(dialog.YFeld->text(), QStringLiteral("-0.25"));
-    QCOMPARE(dialog.XFeld->selectedText(), QStringLiteral("0.5"));
-    QTest::keyClick(dialog.XFeld, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), dialog.YFeld);
+    QCOMPARE(teil<QLineEdit>(dialog, "XFeld")->text(), QStringLiteral("0.5"));
+    QCOMPARE(teil<QLineEdit>(dialog, "YFeld")->text(), QStringLiteral("-0.25"));
+    QCOMPARE(teil<QLineEdit>(dialog, "XFeld")->selectedText(), QStringLiteral("0.5"));
+    QTest::keyClick(teil<QLineEdit>(dialog, "XFeld"), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), teil<QLineEdit>(dialog, "YFeld"));
 }
 
 void PointTest::typedPointIsMeasuredAsTyped_data()
@@ -165,15 +165,15 @@ void PointTest::typedPointIsMeasuredAsTyped()
     form().ZahlSetzen(19);
     Punkteingabe& dialog = openDialog();
     fixture.clearSeen();
-    type(dialog.XFeld, xText);
+    type(teil<QLineEdit>(dialog, "XFeld"), xText);
     // Tab to Y selects its text: typing replaces it.
-    QTest::keyClick(dialog.XFeld, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), dialog.YFeld);
-    QTest::keyClicks(dialog.YFeld, yText);
-    QCOMPARE(dialog.YFeld->text(), yText);
-    enter(dialog.YFeld);
+    QTest::keyClick(teil<QLineEdit>(dialog, "XFeld"), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), teil<QLineEdit>(dialog, "YFeld"));
+    QTest::keyClicks(teil<QLineEdit>(dialog, "YFeld"), yText);
+    QCOMPARE(teil<QLineEdit>(dialog, "YFeld")->text(), yText);
+    enter(teil<QLineEdit>(dialog, "YFeld"));
     QVERIFY(!dialog.isVisible());
-    QVERIFY(dialog.Meldung->text().isEmpty());
+    QVERIFY(teil<QLabel>(dialog, "Meldung")->text().isEmpty());
     QCOMPARE(fixture.measured, 1);
     QCOMPARE(form().record().mx, x);
     QCOMPARE(form().record().my, y);
@@ -201,13 +201,13 @@ void PointTest::polarPoint()
     QFETCH(double, r);
     QFETCH(double, grad);
     Punkteingabe& dialog = openDialog();
-    dialog.Art->setCurrentIndex(1);
-    QCOMPARE(QApplication::focusWidget(), dialog.LaengeFeld);
-    type(dialog.LaengeFeld, laenge);
-    type(dialog.WinkelFeld, winkel);
+    teil<QTabWidget>(dialog, "Art")->setCurrentIndex(1);
+    QCOMPARE(QApplication::focusWidget(), teil<QLineEdit>(dialog, "LaengeFeld"));
+    type(teil<QLineEdit>(dialog, "LaengeFeld"), laenge);
+    type(teil<QLineEdit>(dialog, "WinkelFeld"), winkel);
     fixture.clearSeen();
-    enter(dialog.WinkelFeld);
-    QVERIFY2(dialog.Meldung->text().isEmpty(), qPrintable(dialog.Meldung->text()));
+    enter(teil<QLineEdit>(dialog, "WinkelFeld"));
+    QVERIFY2(teil<QLabel>(dialog, "Meldung")->text().isEmpty(), qPrintable(teil<QLabel>(dialog, "Meldung")->text()));
     QCOMPARE(fixture.measured, 1);
     const cordic::Punkt p = cordic::PolarPunkt(r, grad);
     QCOMPARE(form().record().mx, p.x);
@@ -250,14 +250,14 @@ void PointTest::invalidInputIsNamedAndChangesNothing()
     form().PunktUndZahlSetzen(0.3, 0.4, 10);
     const cordic::Messwerte before = form().record();
     Punkteingabe& dialog = openDialog();
-    dialog.Art->setCurrentIndex(page);
-    QLineEdit* fields[2] = {page == 0 ? dialog.XFeld : dialog.LaengeFeld, page == 0 ? dialog.YFeld : dialog.WinkelFeld};
+    teil<QTabWidget>(dialog, "Art")->setCurrentIndex(page);
+    QLineEdit* fields[2] = {page == 0 ? teil<QLineEdit>(dialog, "XFeld") : teil<QLineEdit>(dialog, "LaengeFeld"), page == 0 ? teil<QLineEdit>(dialog, "YFeld") : teil<QLineEdit>(dialog, "WinkelFeld")};
     type(fields[0], first);
     type(fields[1], second);
     fixture.clearSeen();
     QSignalSpy announced(&dialog, &Punkteingabe::punktEingegeben);
     enter(fields[1]);
-    QCOMPARE(dialog.Meldung->text(), message);
+    QCOMPARE(teil<QLabel>(dialog, "Meldung")->text(), message);
     QVERIFY(dialog.isVisible());
     QCOMPARE(QApplication::focusWidget(), fields[blamed]);
     QCOMPARE(announced.count(), 0);
@@ -270,7 +270,7 @@ void PointTest::invalidInputIsNamedAndChangesNothing()
     type(fields[0], QStringLiteral("0,5"));
     type(fields[1], QStringLiteral("0,5"));
     enter(fields[1]);
-    QVERIFY(dialog.Meldung->text().isEmpty());
+    QVERIFY(teil<QLabel>(dialog, "Meldung")->text().isEmpty());
     QCOMPARE(announced.count(), 1);
     QVERIFY(!dialog.isVisible());
 }
@@ -279,9 +279,9 @@ void PointTest::escapeChangesNothing()
 {
     form().PunktUndZahlSetzen(0.3, 0.4, 10);
     Punkteingabe& dialog = openDialog();
-    type(dialog.XFeld, QStringLiteral("0.9"));
+    type(teil<QLineEdit>(dialog, "XFeld"), QStringLiteral("0.9"));
     fixture.clearSeen();
-    QTest::keyClick(dialog.XFeld, Qt::Key_Escape);
+    QTest::keyClick(teil<QLineEdit>(dialog, "XFeld"), Qt::Key_Escape);
     QVERIFY(!dialog.isVisible());
     QCOMPARE(fixture.measured, 0);
     QCOMPARE(form().record().mx, 0.3);
@@ -290,9 +290,9 @@ void PointTest::escapeChangesNothing()
 void PointTest::laterPressWorksAsBefore()
 {
     Punkteingabe& dialog = openDialog();
-    type(dialog.XFeld, QStringLiteral("0.6"));
-    type(dialog.YFeld, QStringLiteral("0.8"));
-    enter(dialog.YFeld);
+    type(teil<QLineEdit>(dialog, "XFeld"), QStringLiteral("0.6"));
+    type(teil<QLineEdit>(dialog, "YFeld"), QStringLiteral("0.8"));
+    enter(teil<QLineEdit>(dialog, "YFeld"));
     QCOMPARE(form().record().mx, 0.6);
     // A press and a drag on the drawing area set pixel points as ever.
     fixture.clearSeen();

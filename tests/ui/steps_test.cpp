@@ -10,6 +10,7 @@
 #include "cordic/schrittbild.h"
 #include "schrittfenster.h"
 #include "cordic/zahlentext.h"
+#include "step_probes.h"
 #include "window_fixture.h"
 
 #include "formeltafel.h"
@@ -27,6 +28,8 @@
 #include <QScatterSeries>
 #include <QSignalSpy>
 #include <QTableWidget>
+
+using namespace step_probes;
 
 using cordic::ui::Hauptfenster;
 using cordic::ui::Schrittfenster;
@@ -51,6 +54,10 @@ private slots:
     void startRowAsCordicSchritteWritesIt();
     void formulasShowTheTracesNumbers_data();
     void formulasShowTheTracesNumbers();
+    void copiedRowsAndCsvCarryCordicSchritteNumbers_data();
+    void copiedRowsAndCsvCarryCordicSchritteNumbers();
+    void dragInTheFanAndVectorSetsThePoint();
+    void countFromTheStepWindow();
     void smallNumbersReadNonZero();
     void everyColumnAndControlExplainsItself();
     void exportAnnouncesOnce_data();
@@ -117,7 +124,7 @@ Schrittfenster& StepsTest::openSteps()
 
 QString StepsTest::cell(int row, int column) const
 {
-    const QTableWidgetItem* item = main_->Schritte()->Tabelle->item(row, column);
+    const QTableWidgetItem* item = tabelle(main_->Schritte())->item(row, column);
     return item ? item->text() : QString();
 }
 
@@ -199,21 +206,21 @@ void StepsTest::f2ShowsAndHidesTheStepWindow()
 void StepsTest::originShowsNoPoint()
 {
     Schrittfenster& steps = openSteps();
-    QCOMPARE(steps.Tabelle->rowCount(), 0);
-    QVERIFY(steps.Kopf->text().startsWith(QStringLiteral("Noch kein Punkt")));
-    QVERIFY(!steps.Kopf->text().contains(QLatin1Char('\n')));  // one line
-    QCOMPARE(steps.FehlerJeSchritt->count(), 0);
-    QCOMPARE(steps.FehlerJeN->count(), 0);
+    QCOMPARE(tabelle(steps)->rowCount(), 0);
+    QVERIFY(kopf(steps)->text().startsWith(QStringLiteral("Noch kein Punkt")));
+    QVERIFY(!kopf(steps)->text().contains(QLatin1Char('\n')));  // one line
+    QCOMPARE(kurve(steps, Kurve::JeSchritt).count(), 0);
+    QCOMPARE(kurve(steps, Kurve::JeAnzahl).count(), 0);
     // A press on the very centre sets the origin: still no point to show.
     press(QPoint(433, 298));
-    QCOMPARE(steps.Tabelle->rowCount(), 18);
+    QCOMPARE(tabelle(steps)->rowCount(), 18);
     press(QPoint(289, 298));
     QCOMPARE(form().record().mx, 0.0);
     QCOMPARE(form().record().my, 0.0);
-    QCOMPARE(steps.Tabelle->rowCount(), 0);
+    QCOMPARE(tabelle(steps)->rowCount(), 0);
     // The user just set it: the window says why it shows no steps.
-    QVERIFY(steps.Kopf->text().startsWith(QStringLiteral("Der Ursprung hat keinen Winkel")));
-    QCOMPARE(steps.AktuellesN->count(), 0);
+    QVERIFY(kopf(steps)->text().startsWith(QStringLiteral("Der Ursprung hat keinen Winkel")));
+    QCOMPARE(kurve(steps, Kurve::AktuellesN).count(), 0);
 }
 
 void StepsTest::pressAndDragUpdateTableAndPlot()
@@ -222,7 +229,7 @@ void StepsTest::pressAndDragUpdateTableAndPlot()
     // (433, 298) is the point (1, 0): the first step turns clockwise by 45 degrees.
     press(QPoint(433, 298));
     // The start, 16 steps, "Ende".
-    QCOMPARE(steps.Tabelle->rowCount(), 18);
+    QCOMPARE(tabelle(steps)->rowCount(), 18);
     QCOMPARE(cell(0, 0), QStringLiteral("Start"));
     QCOMPARE(cell(1, 0), QStringLiteral("1"));
     QCOMPARE(cell(1, 1), QStringLiteral("↻ -1"));
@@ -234,19 +241,21 @@ void StepsTest::pressAndDragUpdateTableAndPlot()
     const cordic::CordicVerlauf v = cordic::CordicSchritte(1, 0, 16);
     QCOMPARE(cell(17, 5), QString::fromStdString(cordic::Schlusszeile(v).winkel));
     QCOMPARE(cell(17, 7), QString::fromStdString(cordic::FestkommaText(form().record().er, 0, 10)));
-    QVERIFY(steps.Kopf->text().contains(QStringLiteral("Winkel=")));
-    QVERIFY(steps.Kopf->text().contains(QStringLiteral("n = 16")));
-    QCOMPARE(steps.Tabelle->item(0, 3)->textAlignment(), int(Qt::AlignRight | Qt::AlignVCenter));
-    QVERIFY(QFontInfo(steps.Tabelle->font()).fixedPitch());
+    QVERIFY(kopf(steps)->text().contains(
+        QStringLiteral("Winkel = ") +
+        QString::fromStdString(cordic::FestkommaText(form().record().winkelwert, 3, 16)).trimmed()));
+    QVERIFY(kopf(steps)->text().contains(QStringLiteral("n = 16")));
+    QCOMPARE(tabelle(steps)->item(0, 3)->textAlignment(), int(Qt::AlignRight | Qt::AlignVCenter));
+    QVERIFY(QFontInfo(tabelle(steps)->font()).fixedPitch());
     // The plot: 16 steps, 23 counts, the current n marked at the measurement's error.
-    QCOMPARE(steps.FehlerJeSchritt->count(), 16);
-    QCOMPARE(steps.FehlerJeSchritt->at(0), QPointF(1, 45));
-    QCOMPARE(steps.FehlerJeN->count(), 23);
-    QCOMPARE(steps.FehlerJeN->at(0).x(), 3.0);
-    QCOMPARE(steps.AktuellesN->count(), 1);
-    QCOMPARE(steps.AktuellesN->at(0).x(), 16.0);
-    QCOMPARE(steps.Schranke->at(2), QPointF(3, cordic::FehlerSchranke(3)));
-    QCOMPARE(steps.Bild->chosen(), 0);
+    QCOMPARE(kurve(steps, Kurve::JeSchritt).count(), 16);
+    QCOMPARE(kurve(steps, Kurve::JeSchritt).at(0), QPointF(1, 45));
+    QCOMPARE(kurve(steps, Kurve::JeAnzahl).count(), 23);
+    QCOMPARE(kurve(steps, Kurve::JeAnzahl).at(0).x(), 3.0);
+    QCOMPARE(kurve(steps, Kurve::AktuellesN).count(), 1);
+    QCOMPARE(kurve(steps, Kurve::AktuellesN).at(0).x(), 16.0);
+    QCOMPARE(kurve(steps, Kurve::Schranke).at(2), QPointF(3, cordic::FehlerSchranke(3)));
+    QCOMPARE(bild(steps)->chosen(), 0);
 
     // A drag moves the point: the table follows every move.
     moveTo(QPoint(289, 149));  // (0, 1)
@@ -256,7 +265,7 @@ void StepsTest::pressAndDragUpdateTableAndPlot()
     QCOMPARE(cell(17, 5), QString::fromStdString(cordic::Schlusszeile(cordic::CordicSchritte(0, 1, 16)).winkel));
 
     // The curves: fast lines while the point moves, antialiased once it rests.
-    const auto antialiased = [&] { return steps.Diagramm->renderHints().testFlag(QPainter::Antialiasing); };
+    const auto antialiased = [&] { return diagrammAnsicht(steps)->renderHints().testFlag(QPainter::Antialiasing); };
     QTRY_VERIFY(antialiased());
     moveTo(QPoint(300, 160));
     QVERIFY(!antialiased());
@@ -268,16 +277,16 @@ void StepsTest::countChangeUpdates()
     Schrittfenster& steps = openSteps();
     press(QPoint(400, 200));
     form().ZahlSetzen(4);
-    QCOMPARE(steps.Tabelle->rowCount(), 6);
-    QCOMPARE(steps.AktuellesN->at(0).x(), 4.0);
-    QCOMPARE(steps.FehlerJeSchritt->count(), 4);
+    QCOMPARE(tabelle(steps)->rowCount(), 6);
+    QCOMPARE(kurve(steps, Kurve::AktuellesN).at(0).x(), 4.0);
+    QCOMPARE(kurve(steps, Kurve::JeSchritt).count(), 4);
     // Hidden, the window does not follow; shown again, it catches up.
     main().SchritteAction->setChecked(false);
     form().ZahlSetzen(9);
     QCOMPARE(steps.verlauf().n, 4);
     main().SchritteAction->setChecked(true);
     QCOMPARE(steps.verlauf().n, 9);
-    QCOMPARE(steps.Tabelle->rowCount(), 11);
+    QCOMPARE(tabelle(steps)->rowCount(), 11);
 }
 
 void StepsTest::hoverAndSelectionAgree()
@@ -287,40 +296,40 @@ void StepsTest::hoverAndSelectionAgree()
     press(QPoint(400, 150));
     // The pointer on the tip of vector 1 only highlights it; a click there
     // chooses row 1.
-    const QPoint onVector = steps.Bild->tip(1).toPoint();
-    QSignalSpy hovered(steps.Bild, &cordic::ui::Faecherbild::hovered);
+    const QPoint onVector = bild(steps)->tip(1).toPoint();
+    QSignalSpy hovered(bild(steps), &cordic::ui::Faecherbild::hovered);
     const int before = steps.schritt();
     QVERIFY(before != 1);
-    QMouseEvent hover(QEvent::MouseMove, QPointF(onVector), steps.Bild->mapToGlobal(QPointF(onVector)),
+    QMouseEvent hover(QEvent::MouseMove, QPointF(onVector), bild(steps)->mapToGlobal(QPointF(onVector)),
                       Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(steps.Bild, &hover);
+    QApplication::sendEvent(bild(steps), &hover);
     QCOMPARE(hovered.size(), 1);
     QCOMPARE(hovered.front().front().toInt(), 1);
     QCOMPARE(steps.schritt(), before);  // the chosen row stays
-    QCOMPARE(steps.Tabelle->selectedItems().front()->row(), before);
-    QTest::mouseClick(steps.Bild, Qt::LeftButton, Qt::NoModifier, onVector);
-    QCOMPARE(steps.Tabelle->selectedItems().size(), 8);
-    QCOMPARE(steps.Tabelle->selectedItems().front()->row(), 1);
-    QCOMPARE(steps.Bild->chosen(), 1);
+    QCOMPARE(tabelle(steps)->selectedItems().front()->row(), before);
+    QTest::mouseClick(bild(steps), Qt::LeftButton, Qt::NoModifier, onVector);
+    QCOMPARE(tabelle(steps)->selectedItems().size(), 8);
+    QCOMPARE(tabelle(steps)->selectedItems().front()->row(), 1);
+    QCOMPARE(bild(steps)->chosen(), 1);
     QCOMPARE(steps.schritt(), 1);
     // Choosing a row in the table draws its vector thick.
-    steps.Tabelle->selectRow(5);
-    QCOMPARE(steps.Bild->chosen(), 5);
-    QCOMPARE(steps.Zeiger->schritt(), 5);
+    tabelle(steps)->selectRow(5);
+    QCOMPARE(bild(steps)->chosen(), 5);
+    QCOMPARE(zeiger(steps)->schritt(), 5);
     // The start row draws the start vector thick, "Ende" the last vector.
-    steps.Tabelle->selectRow(0);
-    QCOMPARE(steps.Bild->chosen(), 0);
-    steps.Tabelle->selectRow(17);
-    QCOMPARE(steps.Bild->chosen(), 16);
+    tabelle(steps)->selectRow(0);
+    QCOMPARE(bild(steps)->chosen(), 0);
+    tabelle(steps)->selectRow(17);
+    QCOMPARE(bild(steps)->chosen(), 16);
     QCOMPARE(steps.schritt(), 17);
 }
 
 QWidget* StepsTest::part(Schrittfenster& steps, const QString& name)
 {
     const std::pair<const char*, QWidget*> parts[] = {
-        {"Tabelle", steps.Tabelle},   {"Tempo", steps.Tempo}, {"Abspielen", steps.Abspielen},
-        {"Diagramm", steps.Diagramm}, {"Formeln", steps.Formeln}, {"ZumStart", steps.ZumStart},
-        {"Zurueck", steps.Zurueck},   {"Vor", steps.Vor},     {"ZumEnde", steps.ZumEnde},
+        {"Tabelle", tabelle(steps)},   {"Tempo", tempo(steps)}, {"Abspielen", knopf(steps, "Abspielen")},
+        {"Diagramm", diagrammAnsicht(steps)}, {"Formeln", formeln(steps)}, {"ZumStart", knopf(steps, "ZumStart")},
+        {"Zurueck", knopf(steps, "Zurueck")},   {"Vor", knopf(steps, "Vor")},     {"ZumEnde", knopf(steps, "ZumEnde")},
     };
     for (const auto& [n, w] : parts)
         if (name == QLatin1String(n))
@@ -374,22 +383,22 @@ void StepsTest::controlsAndKeys()
     QCOMPARE(steps.schritt(), to);
     // The chosen step drives the table's row, the fan, the turning vector,
     // the plot's mark and the formulas.
-    QCOMPARE(steps.Tabelle->selectedItems().size(), 8);
-    QCOMPARE(steps.Tabelle->selectedItems().front()->row(), to);
-    QCOMPARE(steps.Bild->chosen(), std::min(to, 16));
-    QCOMPARE(steps.Zeiger->schritt(), to);
-    QCOMPARE(steps.Gewaehlt->count(), 1);
-    QCOMPARE(steps.Gewaehlt->at(0).x(), double(std::min(to, 16)));
-    const QString first = steps.Formeln->text().section(QLatin1Char('\n'), 0, 0);
+    QCOMPARE(tabelle(steps)->selectedItems().size(), 8);
+    QCOMPARE(tabelle(steps)->selectedItems().front()->row(), to);
+    QCOMPARE(bild(steps)->chosen(), std::min(to, 16));
+    QCOMPARE(zeiger(steps)->schritt(), to);
+    QCOMPARE(kurve(steps, Kurve::Gewaehlt).count(), 1);
+    QCOMPARE(kurve(steps, Kurve::Gewaehlt).at(0).x(), double(std::min(to, 16)));
+    const QString first = formeln(steps)->text().section(QLatin1Char('\n'), 0, 0);
     if (to == 0)
         QVERIFY2(first.startsWith(QStringLiteral("Start:")), qPrintable(first));
     else if (to == 17)
         QVERIFY2(first.startsWith(QStringLiteral("Ende:")), qPrintable(first));
     else
         QVERIFY2(first.startsWith(QStringLiteral("Schritt %1 von 16:").arg(to)), qPrintable(first));
-    QCOMPARE(steps.Zurueck->isEnabled(), to > 0);
-    QCOMPARE(steps.Vor->isEnabled(), to < 17);
-    QVERIFY(!steps.Takt->isActive());
+    QCOMPARE(knopf(steps, "Zurueck")->isEnabled(), to > 0);
+    QCOMPARE(knopf(steps, "Vor")->isEnabled(), to < 17);
+    QVERIFY(!takt(steps)->isActive());
 }
 
 void StepsTest::playTurnsSmoothlyAndStopsAtEnde()
@@ -399,23 +408,23 @@ void StepsTest::playTurnsSmoothlyAndStopsAtEnde()
     form().ZahlSetzen(5);
     QCOMPARE(steps.schritt(), 0);
     // The speeds from a quarter second to two seconds a step.
-    QCOMPARE(steps.Tempo->count(), 4);
-    QCOMPARE(steps.Tempo->itemData(0).toInt(), 250);
-    QCOMPARE(steps.Tempo->itemData(3).toInt(), 2000);
-    steps.Tempo->setCurrentIndex(0);
-    QCOMPARE(steps.Takt->interval(), 250);
+    QCOMPARE(tempo(steps)->count(), 4);
+    QCOMPARE(tempo(steps)->itemData(0).toInt(), 250);
+    QCOMPARE(tempo(steps)->itemData(3).toInt(), 2000);
+    tempo(steps)->setCurrentIndex(0);
+    QCOMPARE(takt(steps)->interval(), 250);
 
     // Space plays, wherever the focus is.
     QApplication::setActiveWindow(&steps);
     QVERIFY(QTest::qWaitForWindowActive(&steps));
-    steps.Tabelle->setFocus();
-    QTest::keyClick(steps.Tabelle, Qt::Key_Space);
-    QVERIFY(steps.Takt->isActive());
-    QVERIFY(steps.Abspielen->isChecked());
+    tabelle(steps)->setFocus();
+    QTest::keyClick(tabelle(steps), Qt::Key_Space);
+    QVERIFY(takt(steps)->isActive());
+    QVERIFY(knopf(steps, "Abspielen")->isChecked());
     // Between the steps the vector turns in: the view is seen part-way.
     bool between = false;
-    QMetaObject::Connection watch = connect(steps.Drehung, &QVariantAnimation::valueChanged, this, [&] {
-        between = between || (steps.Zeiger->phase() > 0.05 && steps.Zeiger->phase() < 0.95);
+    QMetaObject::Connection watch = connect(drehung(steps), &QVariantAnimation::valueChanged, this, [&] {
+        between = between || (zeiger(steps)->phase() > 0.05 && zeiger(steps)->phase() < 0.95);
     });
     QVERIFY(QTest::qWaitFor([&] { return steps.schritt() == 1; }, 2000));
     QVERIFY(QTest::qWaitFor([&] { return between; }, 2000));
@@ -423,30 +432,30 @@ void StepsTest::playTurnsSmoothlyAndStopsAtEnde()
     // Space again pauses: the step stays.
     QApplication::setActiveWindow(&steps);
     QVERIFY(QTest::qWaitForWindowActive(&steps));
-    QTest::keyClick(steps.Tabelle, Qt::Key_Space);
-    QVERIFY(!steps.Takt->isActive());
-    QVERIFY(!steps.Abspielen->isChecked());
+    QTest::keyClick(tabelle(steps), Qt::Key_Space);
+    QVERIFY(!takt(steps)->isActive());
+    QVERIFY(!knopf(steps, "Abspielen")->isChecked());
     const int paused = steps.schritt();
     QTest::qWait(400);
     QCOMPARE(steps.schritt(), paused);
-    QCOMPARE(steps.Zeiger->phase(), 1.0);
+    QCOMPARE(zeiger(steps)->phase(), 1.0);
 
     // Played on at a short interval it reaches "Ende" and stops there.
-    steps.Abspielen->click();
-    QVERIFY(steps.Takt->isActive());
-    steps.Takt->setInterval(5);
-    QVERIFY(QTest::qWaitFor([&] { return !steps.Takt->isActive(); }, 3000));
+    knopf(steps, "Abspielen")->click();
+    QVERIFY(takt(steps)->isActive());
+    takt(steps)->setInterval(5);
+    QVERIFY(QTest::qWaitFor([&] { return !takt(steps)->isActive(); }, 3000));
     QCOMPARE(steps.schritt(), 6);
-    QCOMPARE(steps.Tabelle->item(steps.Tabelle->selectedItems().front()->row(), 0)->text(), QStringLiteral("Ende"));
-    QVERIFY(!steps.Abspielen->isChecked());
+    QCOMPARE(tabelle(steps)->item(tabelle(steps)->selectedItems().front()->row(), 0)->text(), QStringLiteral("Ende"));
+    QVERIFY(!knopf(steps, "Abspielen")->isChecked());
     QTest::qWait(50);
     QCOMPARE(steps.schritt(), 6);
     // Played from "Ende" it starts again at the start.
-    steps.Abspielen->click();
+    knopf(steps, "Abspielen")->click();
     QCOMPARE(steps.schritt(), 0);
-    QVERIFY(steps.Takt->isActive());
-    steps.Abspielen->click();
-    QVERIFY(!steps.Takt->isActive());
+    QVERIFY(takt(steps)->isActive());
+    knopf(steps, "Abspielen")->click();
+    QVERIFY(!takt(steps)->isActive());
 }
 
 namespace {
@@ -506,7 +515,7 @@ void StepsTest::startRowAsCordicSchritteWritesIt()
     // The same numbers in the formulas of the start, with every digit.
     steps.SchrittWaehlen(0);
     const cordic::CordicVerlauf& v = steps.verlauf();
-    const QString formulas = steps.Formeln->text();
+    const QString formulas = formeln(steps)->text();
     QVERIFY2(formulas.contains(QStringLiteral("Quadrant ") + quadrant), qPrintable(formulas));
     // The quadrant's rule for the start vector, with its minus signs.
     const QString rules[4][2] = {{"X", "Y"}, {"Y", "−X"}, {"−X", "−Y"}, {"−Y", "X"}};
@@ -541,8 +550,8 @@ void StepsTest::formulasShowTheTracesNumbers()
     };
     for (int k = 1; k <= n; ++k) {
         steps.SchrittWaehlen(k);
-        const QStringList l = steps.Formeln->text().split(QLatin1Char('\n'));
-        QCOMPARE(l.size(), 9);
+        const QStringList l = formeln(steps)->text().split(QLatin1Char('\n'));
+        QCOMPARE(l.size(), 12);
         const cordic::CordicSchritt& s = v.schritte[static_cast<size_t>(k - 1)];
         const double px = k > 1 ? v.schritte[static_cast<size_t>(k - 2)].x : v.x0;
         const double py = k > 1 ? v.schritte[static_cast<size_t>(k - 2)].y : v.y0;
@@ -551,22 +560,142 @@ void StepsTest::formulasShowTheTracesNumbers()
         const QString d = s.d > 0 ? QStringLiteral("(+1)") : QStringLiteral("(−1)");
         QVERIFY2(l[0].contains(s.d > 0 ? QStringLiteral("= +1") : QStringLiteral("= −1")), qPrintable(l[0]));
         QCOMPARE(l[1], QStringLiteral("2^(1−k) = 2^(%1) = %2").arg(k == 1 ? QStringLiteral("0") : QStringLiteral("−%1").arg(k - 1), t(s.p)));
-        QCOMPARE(l[3], QStringLiteral("   = %1 − %2·%3·%4 = %5").arg(t(px), d, t(s.p), inParentheses(py), t(s.x)));
-        QCOMPARE(l[5], QStringLiteral("   = %1 + %2·%3·%4 = %5").arg(t(py), d, t(s.p), inParentheses(px), t(s.y)));
-        QCOMPARE(l[7], QStringLiteral("   = %1 − %2·%3 = %4").arg(t(pz), d, t(s.a), t(s.z)));
-        QVERIFY2(l[8].contains(t(s.grad, 12) + QStringLiteral("°, vorher ") + t(pgrad, 12)), qPrintable(l[8]));
-        const QString gain = steps.Verstaerkung->text();
+        // Each rule, then its numbers, then its result.
+        QCOMPARE(l[3], QStringLiteral("   = %1 − %2·%3·%4").arg(t(px), d, t(s.p), inParentheses(py)));
+        QCOMPARE(l[4], QStringLiteral("   = %1").arg(t(s.x)));
+        QCOMPARE(l[6], QStringLiteral("   = %1 + %2·%3·%4").arg(t(py), d, t(s.p), inParentheses(px)));
+        QCOMPARE(l[7], QStringLiteral("   = %1").arg(t(s.y)));
+        QCOMPARE(l[9], QStringLiteral("   = %1 − %2·%3").arg(t(pz), d, t(s.a)));
+        QCOMPARE(l[10], QStringLiteral("   = %1").arg(t(s.z)));
+        QVERIFY2(l[11].contains(t(s.grad, 12) + QStringLiteral("°, vorher ") + t(pgrad, 12)), qPrintable(l[11]));
+        const QString gain = verstaerkung(steps)->text();
         QVERIFY2(gain.contains(t(s.kn)), qPrintable(gain));
         QVERIFY2(gain.contains(t(v.konstante)), qPrintable(gain));
         QVERIFY2(gain.contains(t(s.laengenfehler)), qPrintable(gain));
     }
     steps.SchrittWaehlen(n + 1);
-    const QString end = steps.Formeln->text();
+    const QString end = formeln(steps)->text();
+    // R is the program's nine-digit constant, 2K/π beside it from K itself.
+    QVERIFY2(end.contains(QStringLiteral("R = 0.386589225, die Konstante des Programms (2K/π = %1)").arg(t(v.zweiKDurchPi))),
+             qPrintable(end));
+    QVERIFY(t(v.zweiKDurchPi).startsWith(QStringLiteral("0.3865892252492")));
     for (const QString& number : {t(v.restfaktor), t(v.viertel), inParentheses(v.ew), t(v.winkel, 12),
                                   t(v.korrektur, 12), t(v.schritte.back().fehler, 12), t(v.fehler, 12),
                                   t(v.konstante), t(v.er)})
         QVERIFY2(end.contains(number), qPrintable(number + QStringLiteral(" not in ") + end));
-    QVERIFY(steps.Verstaerkung->text().contains(t(v.schritte.back().kn)));
+    QVERIFY(verstaerkung(steps)->text().contains(t(v.schritte.back().kn)));
+}
+
+void StepsTest::copiedRowsAndCsvCarryCordicSchritteNumbers_data() { pointsData(); }
+
+// The copy and the CSV are data: the step rows' k, d, p, x, y and z are
+// the very texts cordic-schritte --csv writes, whatever the table shows.
+void StepsTest::copiedRowsAndCsvCarryCordicSchritteNumbers()
+{
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(int, n);
+    Schrittfenster& steps = openSteps();
+    form().PunktUndZahlSetzen(x, y, n);
+    QProcess tool;
+    tool.start(QStringLiteral(CORDIC_SCHRITTE_PROGRAM),
+               {QStringLiteral("--csv"), QStringLiteral("--"), QString::fromStdString(cordic::KurzText(x)),
+                QString::fromStdString(cordic::KurzText(y)), QString::number(n)});
+    QVERIFY(tool.waitForFinished(10000));
+    QCOMPARE(tool.exitCode(), 0);
+    const QStringList toolLines =
+        QString::fromUtf8(tool.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(toolLines.size(), n + 1);
+    QCOMPARE(toolLines[0], QStringLiteral("k,d,p,x,y,z"));
+
+    tabelle(steps)->selectAll();
+    const QStringList copied = steps.gewaehlteZeilen().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(copied.size(), n + 3);  // the header, the start, n steps, "Ende"
+    QVERIFY(copied[0].startsWith(QStringLiteral("k\td\tp\tx\ty\tz\t")));
+    const std::string name = folder.file("schritte.csv");
+    steps.tabelleSpeichern(QString::fromStdString(name), cordic::CsvForm::Standard);
+    const QStringList csv = QString::fromStdString(readFile(name)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    steps.tabelleSpeichern(QString::fromStdString(name), cordic::CsvForm::Deutsch);
+    const QStringList deutsch = QString::fromStdString(readFile(name)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(csv.size(), n + 3);
+    for (int k = 1; k <= n; ++k) {
+        const QString expected = toolLines[k];
+        QCOMPARE(copied[k + 1].split(QLatin1Char('\t')).mid(0, 6).join(QLatin1Char(',')), expected);
+        QCOMPARE(csv[k + 1].split(QLatin1Char(',')).mid(0, 6).join(QLatin1Char(',')), expected);
+        // The German form: semicolons, decimal commas, the same digits.
+        QString german = expected;
+        german.replace(QLatin1Char(','), QLatin1Char(';')).replace(QLatin1Char('.'), QLatin1Char(','));
+        QCOMPARE(deutsch[k + 1].split(QLatin1Char(';')).mid(0, 6).join(QLatin1Char(';')), german);
+    }
+    QVERIFY(csv.last().startsWith(QStringLiteral("Ende,")));
+    QVERIFY(csv.last().endsWith(QString::fromStdString(cordic::KurzText(steps.verlauf().er))));
+}
+
+// A press beside the fan's vectors, and a drag on, sets the point as a drag
+// in the main window does: the form's record and its four lines follow.
+void StepsTest::dragInTheFanAndVectorSetsThePoint()
+{
+    Schrittfenster& steps = openSteps();
+    form().PunktUndZahlSetzen(0.6, 0.8, 16);
+    steps.resize(1000, 720);
+    QApplication::processEvents();
+    cordic::ui::Faecherbild* fan = bild(steps);
+    QSignalSpy measured(&form(), &TForm1::measured);
+    // Upper left of the fan's plane: no vector there.
+    const QPoint at(fan->width() / 4, fan->height() / 3);
+    const QPointF wanted = fan->imPunkt(QPointF(at));
+    QTest::mousePress(fan, Qt::LeftButton, Qt::NoModifier, at);
+    QCOMPARE(measured.size(), 1);
+    QCOMPARE(form().record().mx, wanted.x());
+    QCOMPARE(form().record().my, wanted.y());
+    QCOMPARE(form().n(), 16);
+    QVERIFY(wanted.x() < 0 && wanted.y() > 0);
+    QCOMPARE(steps.verlauf().x, wanted.x());
+    // The drag goes on: the plane stands still under the pointer.
+    const QPoint further = at + QPoint(20, 30);
+    const QPointF wantedFurther = fan->imPunkt(QPointF(further));
+    QMouseEvent move(QEvent::MouseMove, QPointF(further), fan->mapToGlobal(QPointF(further)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(fan, &move);
+    QCOMPARE(measured.size(), 2);
+    QCOMPARE(form().record().mx, wantedFurther.x());
+    QCOMPARE(form().record().my, wantedFurther.y());
+    QTest::mouseRelease(fan, Qt::LeftButton, Qt::NoModifier, further);
+
+    // The same in the turning vector.
+    cordic::ui::Zeigerbild* vector = zeiger(steps);
+    const QPoint there(vector->width() * 3 / 4, vector->height() / 2);
+    const QPointF wantedThere = vector->imPunkt(QPointF(there));
+    QTest::mousePress(vector, Qt::LeftButton, Qt::NoModifier, there);
+    QCOMPARE(form().record().mx, wantedThere.x());
+    QCOMPARE(form().record().my, wantedThere.y());
+    QTest::mouseRelease(vector, Qt::LeftButton, Qt::NoModifier, there);
+    QCOMPARE(measured.size(), 3);
+}
+
+// The main window's n from the step window: its spin box and + and −.
+void StepsTest::countFromTheStepWindow()
+{
+    Schrittfenster& steps = openSteps();
+    form().PunktUndZahlSetzen(0.6, 0.8, 16);
+    QCOMPARE(anzahl(steps)->value(), 16);
+    anzahl(steps)->setValue(9);
+    QCOMPARE(form().n(), 9);
+    QCOMPARE(steps.verlauf().n, 9);
+    QApplication::setActiveWindow(&steps);
+    QVERIFY(QTest::qWaitForWindowActive(&steps));
+    tabelle(steps)->setFocus();
+    QTest::keyClick(tabelle(steps), Qt::Key_Plus);
+    QCOMPARE(form().n(), 10);
+    QTest::keyClick(tabelle(steps), Qt::Key_Minus);
+    QTest::keyClick(tabelle(steps), Qt::Key_Minus);
+    QCOMPARE(form().n(), 8);
+    QCOMPARE(anzahl(steps)->value(), 8);
+    // The main window's scroll bar moves the spin box too.
+    form().ZahlSetzen(25);
+    QCOMPARE(anzahl(steps)->value(), 25);
+    QTest::keyClick(tabelle(steps), Qt::Key_Plus);
+    QCOMPARE(form().n(), 25);
 }
 
 // Where fixed decimals would read 0, the table shows significant digits.
@@ -575,7 +704,7 @@ void StepsTest::smallNumbersReadNonZero()
     Schrittfenster& steps = openSteps();
     form().PunktUndZahlSetzen(0.6, 0.8, 25);
     const QRegularExpression zero(QStringLiteral("^-?0\\.0+$"));
-    for (int row = 0; row < steps.Tabelle->rowCount(); ++row)
+    for (int row = 0; row < tabelle(steps)->rowCount(); ++row)
         for (int column = 2; column < 8; ++column) {
             const QString text = cell(row, column);
             if (text.isEmpty())
@@ -591,14 +720,14 @@ void StepsTest::smallNumbersReadNonZero()
 void StepsTest::everyColumnAndControlExplainsItself()
 {
     Schrittfenster& steps = openSteps();
-    for (int c = 0; c < steps.Tabelle->columnCount(); ++c)
-        QVERIFY2(!steps.Tabelle->horizontalHeaderItem(c)->toolTip().isEmpty(), qPrintable(QString::number(c)));
+    for (int c = 0; c < tabelle(steps)->columnCount(); ++c)
+        QVERIFY2(!tabelle(steps)->horizontalHeaderItem(c)->toolTip().isEmpty(), qPrintable(QString::number(c)));
     // The controls name their keys.
     const std::pair<QWidget*, int> controls[] = {
-        {steps.ZumStart, Qt::Key_Home}, {steps.Zurueck, Qt::Key_Left}, {steps.Vor, Qt::Key_Right},
-        {steps.ZumEnde, Qt::Key_End},   {steps.Abspielen, Qt::Key_Space}, {steps.Tempo, 0},
-        {steps.Bild, 0},                {steps.Zeiger, 0},                {steps.Diagramm, 0},
-        {steps.Formeln, 0},             {steps.Verstaerkung, 0}};
+        {knopf(steps, "ZumStart"), Qt::Key_Home}, {knopf(steps, "Zurueck"), Qt::Key_Left}, {knopf(steps, "Vor"), Qt::Key_Right},
+        {knopf(steps, "ZumEnde"), Qt::Key_End},   {knopf(steps, "Abspielen"), Qt::Key_Space}, {tempo(steps), 0},
+        {bild(steps), 0},                {zeiger(steps), 0},                {diagrammAnsicht(steps), 0},
+        {formeln(steps), 0},             {verstaerkung(steps), 0}};
     for (const auto& [control, key] : controls) {
         QVERIFY2(!control->toolTip().isEmpty(), control->metaObject()->className());
         if (key)
@@ -659,3 +788,4 @@ void StepsTest::ctrlQCloses()
 
 QTEST_MAIN(StepsTest)
 #include "steps_test.moc"
+

@@ -45,3 +45,16 @@ protected:
         return false;
     }
 };
+
+// A window's part found by its object name, as a user finds it by what it
+// is: nullptr where the window has none of that name and kind.
+template <typename T>
+T* teil(const QObject& window, const char* name)
+{
+    return window.findChild<T*>(QString::fromLatin1(name));
+}
+template <typename T>
+T* teil(const QObject* window, const char* name)
+{
+    return window ? teil<T>(*window, name) : nullptr;
+}

@@ -8,6 +8,14 @@
 #include "hauptfenster.h"
 #include "placement.h"
 #include "schrittfenster.h"
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QScrollBar>
+#include "werkzeugfenster.h"
+#include "zoom.h"
+#include "punkteingabe.h"
+#include "festkommafenster.h"
+#include "step_probes.h"
 #include "window_fixture.h"
 
 #include <QChartView>
@@ -19,6 +27,8 @@
 #include <QSplitter>
 #include <QTableWidget>
 #include <QTemporaryDir>
+
+using namespace step_probes;
 
 using cordic::ui::Hauptfenster;
 using cordic::ui::Schrittfenster;
@@ -37,6 +47,10 @@ private slots:
     void escapeAndCtrlWClose_data();
     void escapeAndCtrlWClose();
     void f10OpensTheMenu();
+    void everyToolWindowThroughTheOneFrame_data();
+    void everyToolWindowThroughTheOneFrame();
+    void programKeysFromTheDesignersFields();
+    void stepWindowStandsAloneAt1024();
     void stepWindowWorksSmall();
     void placesAndOpenWindowsRemembered();
     void zoomGrowsFontsLinesAndMarks();
@@ -113,9 +127,11 @@ void WindowsTest::placement_data()
     QTest::newRow("1024 x 768: over the drawing area, left of the scroll bar")
         << QRect(0, 0, 1024, 768) << QPoint(0, 0) << QList<QRect>{} << steps << stepsSmallest << stepsLeast
         << QRect(0, 0, 576, 700);
-    QTest::newRow("1024 x 768, second window: over the first, a title bar lower")
+    // Left of the scroll bar there are 576 pixels, less than the atlas's
+    // layout holds: it goes whole over the scroll bar too, not squeezed.
+    QTest::newRow("1024 x 768, second window: over the first, a title bar lower, whole")
         << QRect(0, 0, 1024, 768) << QPoint(0, 0) << QList<QRect>{QRect(0, 0, 576, 700)} << atlas << atlasSmallest << atlasLeast
-        << QRect(0, 32, 576, 560);
+        << QRect(0, 32, 900, 560);
     QTest::newRow("1024 x 768 with a task bar, main window centred")
         << QRect(0, 0, 1024, 740) << QPoint(167, 45) << QList<QRect>{} << steps << stepsSmallest << stepsLeast
         << QRect(0, 40, 743, 700);
@@ -140,9 +156,10 @@ void WindowsTest::placement()
                     others, wanted, smallest, least};
     const QRect placed = cordic::ui::placeToolWindow(p);
     QCOMPARE(placed, where);
-    // Whatever the case: on the screen, and the scroll bar and button in sight.
+    // Whatever the case: on the screen, and the scroll bar and button in
+    // sight where the room beside them holds the window's layout.
     QVERIFY(room.contains(placed));
-    QVERIFY(!placed.intersects(p.keepVisible));
+    QVERIFY(!placed.intersects(p.keepVisible) || placed.width() >= least.width());
 }
 
 void WindowsTest::toolWindowsBelongToTheMainWindow()
@@ -215,7 +232,7 @@ void WindowsTest::escapeAndCtrlWClose()
     QWidget* atlas = open(main().FehlerbildAction);
     // The table has the focus: the key still closes its window, and only it.
     activate(steps);
-    static_cast<Schrittfenster*>(steps)->Tabelle->setFocus();
+    tabelle(static_cast<Schrittfenster*>(steps))->setFocus();
     QTest::keySequence(QApplication::focusWidget(), keys);
     QVERIFY(!steps->isVisible());
     QVERIFY(!main().SchritteAction->isChecked());
@@ -228,6 +245,96 @@ void WindowsTest::escapeAndCtrlWClose()
     activate(main_.get());
     QTest::keySequence(QApplication::focusWidget(), keys);
     QVERIFY(main().isVisible());
+}
+
+void WindowsTest::everyToolWindowThroughTheOneFrame_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("germanTitle");
+    QTest::addColumn<QString>("englishTitle");
+    QTest::newRow("F2 step window") << "F2" << "Schritte" << "Steps";
+    QTest::newRow("F3 atlas") << "F3" << "Fehlerbild" << "Error atlas";
+    QTest::newRow("F4 designer") << "F4" << "Festkomma-Entwurf" << "Fixed-point design";
+    QTest::newRow("F1 guide") << "F1" << "Kurzanleitung" << "Quick guide";
+}
+
+// Each tool window opens at the size its layout holds, inside the screen,
+// closes by Esc (its menu entry unchecked), and follows a language switch.
+void WindowsTest::everyToolWindowThroughTheOneFrame()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, germanTitle);
+    QFETCH(QString, englishTitle);
+    activate(main_.get());
+    QTest::keySequence(QApplication::focusWidget(), QKeySequence(key));
+    QWidget* window = key == "F2"   ? static_cast<QWidget*>(main().Schritte())
+                      : key == "F3" ? static_cast<QWidget*>(main().Atlas())
+                      : key == "F4" ? static_cast<QWidget*>(main().Festkomma())
+                                    : static_cast<QWidget*>(main().Hilfe());
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    auto* frame = qobject_cast<cordic::ui::Werkzeugfenster*>(window);
+    QVERIFY(frame);
+    // The layout's least size, where the screen holds it (the test screen
+    // may be smaller than any the program is made for).
+    const QSize least = window->minimumSizeHint().boundedTo(window->screen()->availableGeometry().size() -
+                                                             QSize(10, 40));
+    QVERIFY2(window->width() >= least.width() && window->height() >= least.height(),
+             qPrintable(QStringLiteral("%1x%2 below %3x%4")
+                            .arg(window->width())
+                            .arg(window->height())
+                            .arg(least.width())
+                            .arg(least.height())));
+    QVERIFY(window->screen()->availableGeometry().contains(window->geometry()));
+    QCOMPARE(window->windowTitle(), germanTitle);
+    main().EnglishAction->trigger();
+    QTRY_COMPARE(window->windowTitle(), englishTitle);
+    main().DeutschAction->trigger();
+    QTRY_COMPARE(window->windowTitle(), germanTitle);
+    QSignalSpy closed(frame, &cordic::ui::Werkzeugfenster::geschlossen);
+    activate(window);
+    QTest::keySequence(QApplication::focusWidget() ? QApplication::focusWidget() : window,
+                       QKeySequence(Qt::Key_Escape));
+    QVERIFY(!window->isVisible());
+    QCOMPARE(closed.size(), 1);
+    for (QAction* a : {main().SchritteAction, main().FehlerbildAction, main().FestkommaAction})
+        QVERIFY(!a->isChecked());
+}
+
+// The designer's fields take Ctrl+E and the zoom keys for editing; the
+// program's keys come first.
+void WindowsTest::programKeysFromTheDesignersFields()
+{
+    main().FestkommaAction->setChecked(true);
+    QWidget* designer = main().Festkomma();
+    QVERIFY(designer && QTest::qWaitForWindowExposed(designer));
+    activate(designer);
+    auto* field = designer->findChild<QSpinBox*>();
+    QVERIFY(field);
+    field->setFocus();
+    QTest::keySequence(QApplication::focusWidget(), QKeySequence(Qt::CTRL | Qt::Key_E));
+    QVERIFY(main().PunktDialog() && main().PunktDialog()->isVisible());
+    main().PunktDialog()->hide();
+    activate(designer);
+    field->setFocus();
+    QTest::keySequence(QApplication::focusWidget(), QKeySequence::ZoomIn);
+    QCOMPARE(cordic::ui::zoomOf(designer), 1.25);
+    QTest::keySequence(QApplication::focusWidget(), QKeySequence(Qt::Key_F2));
+    QVERIFY(main().Schritte() && main().Schritte()->isVisible());
+}
+
+// At 1024 x 768 the step window has its own n and point, so it may take
+// the whole screen: every column of its table whole.
+void WindowsTest::stepWindowStandsAloneAt1024()
+{
+    ToolPlacement p{QRect(0, 0, 1024, 740), QRect(QPoint(167, 45), QSize(690, 650)), QRect(), {},
+                    QSize(1196, 860), QSize(800, 500), QSize(550, 430)};
+    QCOMPARE(cordic::ui::placeToolWindow(p), QRect(0, 0, 1024, 740));
+    auto* steps = static_cast<Schrittfenster*>(open(main().SchritteAction));
+    steps->resize(1024, 700);
+    QApplication::processEvents();
+    QTableWidget* table = tabelle(steps);
+    QVERIFY2(!table->horizontalScrollBar()->isVisible(), "the table scrolls sideways at 1024 pixels");
 }
 
 void WindowsTest::f10OpensTheMenu()
@@ -246,17 +353,17 @@ void WindowsTest::stepWindowWorksSmall()
     steps->resize(800, 500);
     QTRY_COMPARE(steps->size(), QSize(800, 500));
     // Table, fan and plot all in sight, side by side and one over the other.
-    for (QWidget* part : {static_cast<QWidget*>(steps->Tabelle), static_cast<QWidget*>(steps->Bild),
-                          static_cast<QWidget*>(steps->Diagramm)}) {
+    for (QWidget* part : {static_cast<QWidget*>(tabelle(steps)), static_cast<QWidget*>(bild(steps)),
+                          static_cast<QWidget*>(diagrammAnsicht(steps))}) {
         QVERIFY(part->isVisible());
         QVERIFY(part->width() >= 150);
         QVERIFY(part->height() >= 150);
         QVERIFY(steps->rect().contains(QRect(part->mapTo(steps, QPoint(0, 0)), part->size())));
     }
     // The user drags the split: the pictures get the room.
-    const QList<int> before = steps->Teilung->sizes();
-    steps->Teilung->setSizes({before[0] - 100, before[1] + 100});
-    QCOMPARE(steps->Teilung->sizes()[1], before[1] + 100);
+    const QList<int> before = teilung(steps)->sizes();
+    teilung(steps)->setSizes({before[0] - 100, before[1] + 100});
+    QCOMPARE(teilung(steps)->sizes()[1], before[1] + 100);
     auto* atlas = open(main().FehlerbildAction);
     QVERIFY(atlas->minimumSizeHint().width() <= 800);
     QVERIFY(atlas->minimumSizeHint().height() <= 500);
@@ -308,30 +415,40 @@ void WindowsTest::placesAndOpenWindowsRemembered()
 void WindowsTest::zoomGrowsFontsLinesAndMarks()
 {
     auto* steps = static_cast<Schrittfenster*>(open(main().SchritteAction));
-    const int font = steps->Tabelle->font().pixelSize();
-    const int row = steps->Tabelle->verticalHeader()->defaultSectionSize();
-    const qreal pen = steps->FehlerJeSchritt->pen().widthF();
-    const qreal marker = steps->AktuellesN->markerSize();
-    const int label = steps->Kopf->height();
+    const int font = tabelle(steps)->font().pixelSize();
+    const int row = tabelle(steps)->verticalHeader()->defaultSectionSize();
+    // The plot's pens and marks, through its chart.
+    QList<QLineSeries*> lines;
+    QList<QScatterSeries*> marks;
+    for (QAbstractSeries* s : diagrammAnsicht(steps)->chart()->series()) {
+        if (auto* l = qobject_cast<QLineSeries*>(s))
+            lines << l;
+        if (auto* m = qobject_cast<QScatterSeries*>(s))
+            marks << m;
+    }
+    const qreal pen = lines.front()->pen().widthF();
+    const qreal marker = marks.front()->markerSize();
+    const int label = kopf(steps)->height();
     const QFont mainFont = main().Form1()->font();
     activate(steps);
     QTest::keySequence(steps, QKeySequence::ZoomIn);
     QTest::keySequence(steps, QKeySequence::ZoomIn);
     const double z = 1.25 * 1.25;
-    QCOMPARE(steps->Tabelle->font().pixelSize(), qRound(font * z));
-    QCOMPARE(steps->Tabelle->verticalHeader()->defaultSectionSize(), qRound(row * z));
-    QCOMPARE(steps->FehlerJeSchritt->pen().widthF(), pen * z);
-    QCOMPARE(steps->AktuellesN->markerSize(), marker * z);
-    QCOMPARE(steps->Bild->zoom(), z);
-    QCOMPARE(steps->Kopf->height(), qRound(label * z));
+    QCOMPARE(tabelle(steps)->font().pixelSize(), qRound(font * z));
+    QCOMPARE(tabelle(steps)->verticalHeader()->defaultSectionSize(), qRound(row * z));
+    QCOMPARE(lines.front()->pen().widthF(), pen * z);
+    QCOMPARE(marks.front()->markerSize(), marker * z);
+    QCOMPARE(bild(steps)->zoom(), z);
+    QCOMPARE(kopf(steps)->height(), qRound(label * z));
     QCOMPARE(main().Form1()->font(), mainFont);  // the main window keeps its size
     QTest::keySequence(steps, QKeySequence::ZoomOut);
-    QCOMPARE(steps->Tabelle->font().pixelSize(), qRound(font * 1.25));
+    QCOMPARE(tabelle(steps)->font().pixelSize(), qRound(font * 1.25));
     QTest::keySequence(steps, QKeySequence(Qt::CTRL | Qt::Key_0));
-    QCOMPARE(steps->Tabelle->font().pixelSize(), font);
-    QCOMPARE(steps->FehlerJeSchritt->pen().widthF(), pen);
-    QCOMPARE(steps->Bild->zoom(), 1.0);
+    QCOMPARE(tabelle(steps)->font().pixelSize(), font);
+    QCOMPARE(lines.front()->pen().widthF(), pen);
+    QCOMPARE(bild(steps)->zoom(), 1.0);
 }
 
 QTEST_MAIN(WindowsTest)
 #include "windows_test.moc"
+

@@ -6,6 +6,7 @@
 #include "figure.h"
 #include "paint_box.h"
 #include "placement.h"
+#include "werkzeugfenster.h"
 #include "zoom.h"
 #include "dialogs.h"
 #include "error_box.h"
@@ -21,7 +22,9 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QSettings>
 #include <QShowEvent>
@@ -39,6 +42,9 @@ Hauptfenster::Hauptfenster(Dialogs& dialogs, LanguageSwitch* language, QSettings
       dialogs_(dialogs),
       fehlerBox_(dialogs),
       form_(new TForm1(dialogs)),
+      werkzeuge_(settings, [this](QWidget* window, QSize smallest, bool standsAlone) {
+          place(window, smallest, standsAlone);
+      }),
       ownLanguage_(language ? nullptr : std::make_unique<LanguageSwitch>()),
       language_(language ? language : ownLanguage_.get())
 {
@@ -107,19 +113,90 @@ Hauptfenster::Hauptfenster(Dialogs& dialogs, LanguageSwitch* language, QSettings
         askAndSaveFigure(dialogs_, this, tr("CORDIC-Zeichnung"), form_->PBox->size(),
                          [this](QPainter& p) { form_->PBox->PaintTo(p); });
     });
-    connect(SchritteAction, &QAction::toggled, this, [this](bool on) { showSteps(on); });
-    connect(FehlerbildAction, &QAction::toggled, this, [this](bool on) { showAtlas(on); });
-    connect(FestkommaAction, &QAction::toggled, this, [this](bool on) { showFixedPoint(on); });
+    // The tool windows, one row each: made on first use, one frame for all.
+    werkzeuge_.hinzufuegen({QStringLiteral("Schritte"), SchritteAction,
+                            [this] {
+                                auto* w = new Schrittfenster(*form_, this);
+                                w->dateiAktionen(dialogs_);
+                                connect(w, &Schrittfenster::punktGewaehlt, this, &Hauptfenster::punktSetzen);
+                                connect(w, &Schrittfenster::zahlGewaehlt, form_, [this](int n) {
+                                    fehlerBox_.runEvent(form_, [&] { form_->ZahlSetzen(n); });
+                                });
+                                return w;
+                            },
+                            QSize(800, 500), true, true});
+    werkzeuge_.hinzufuegen({QStringLiteral("Fehlerbild"), FehlerbildAction,
+                            [this] {
+                                auto* w = new Fehlerbild(dialogs_, this);
+                                // A click on the map is the user's change of point and n.
+                                connect(w, &Fehlerbild::punktGewaehlt, this, &Hauptfenster::punktSetzen);
+                                // The plot comes when the atlas is computed: at the window's zoom.
+                                connect(w, &Fehlerbild::fertigGerechnet, w, [w] { setZoom(w, zoomOf(w)); });
+                                return w;
+                            },
+                            QSize(640, 420)});
+    werkzeuge_.hinzufuegen({QStringLiteral("Festkomma"), FestkommaAction,
+                            [this] { return new Festkommafenster(*form_, dialogs_, this); }, QSize(800, 500)});
+    werkzeuge_.hinzufuegen({QStringLiteral("Anleitung"), KurzanleitungAction, [this] { return new Anleitung(this); },
+                            QSize(480, 400), false});
     connect(DeutschAction, &QAction::triggered, this, [this] { language_->choose(Language::German); });
     connect(EnglishAction, &QAction::triggered, this, [this] { language_->choose(Language::English); });
     connect(PunktAction, &QAction::triggered, this, [this] { showPointDialog(); });
-    connect(KurzanleitungAction, &QAction::triggered, this, [this] { showGuide(); });
     connect(UeberAction, &QAction::triggered, this, [this] { dialogs_.notice(this, tr("Über CORDIC"), Ueber()); });
 
     // The form keeps its design size beneath the menu bar.
     resize(formSize.width(), formSize.height() + menuBar()->sizeHint().height());
     // The focus starts on the button, as in the form alone.
     form_->TafelButton->setFocus();
+
+    // The program's keys, and the tool windows' own (closing, zoom), reach
+    // their actions even where a field would take them for editing (a spin
+    // box takes Ctrl+E, a line edit Ctrl+W).
+    for (QAction* a : {BeendenAction, SchritteAction, FehlerbildAction, FestkommaAction, PunktAction,
+                       KurzanleitungAction, MenueAction})
+        programmTasten_ << a->shortcuts();
+    programmTasten_ << QKeySequence(QKeySequence::ZoomIn) << QKeySequence(QKeySequence::ZoomOut)
+                    << QKeySequence(Qt::CTRL | Qt::Key_Equal) << QKeySequence(Qt::CTRL | Qt::Key_0)
+                    << QKeySequence(Qt::CTRL | Qt::Key_W);
+    qApp->installEventFilter(this);
+}
+
+bool Hauptfenster::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (programmTasten_.contains(QKeySequence(key->keyCombination()))) {
+            // Not the field's: the shortcut goes to the action.
+            event->ignore();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+Schrittfenster* Hauptfenster::Schritte() const
+{
+    return qobject_cast<Schrittfenster*>(werkzeuge_.fenster(QStringLiteral("Schritte")));
+}
+
+Fehlerbild* Hauptfenster::Atlas() const
+{
+    return qobject_cast<Fehlerbild*>(werkzeuge_.fenster(QStringLiteral("Fehlerbild")));
+}
+
+Festkommafenster* Hauptfenster::Festkomma() const
+{
+    return qobject_cast<Festkommafenster*>(werkzeuge_.fenster(QStringLiteral("Festkomma")));
+}
+
+Anleitung* Hauptfenster::Hilfe() const
+{
+    return qobject_cast<Anleitung*>(werkzeuge_.fenster(QStringLiteral("Anleitung")));
+}
+
+void Hauptfenster::punktSetzen(double x, double y, int n)
+{
+    fehlerBox_.runEvent(form_, [&] { form_->PunktUndZahlSetzen(x, y, n); });
 }
 
 Hauptfenster::~Hauptfenster() = default;
@@ -148,119 +225,16 @@ void Hauptfenster::changeEvent(QEvent* event)
     QMainWindow::changeEvent(event);
 }
 
-void Hauptfenster::showSteps(bool visible)
-{
-    if (visible && !schritte_) {
-        schritte_ = new Schrittfenster(*form_, this);
-        connect(schritte_, &Schrittfenster::closed, this, [this] { SchritteAction->setChecked(false); });
-        schritte_->dateiAktionen(dialogs_);
-        adopt(schritte_, QStringLiteral("Schritte"), QSize(800, 500));
-    }
-    showTool(schritte_, visible);
-}
-
-void Hauptfenster::showAtlas(bool visible)
-{
-    if (visible && !fehlerbild_) {
-        fehlerbild_ = new Fehlerbild(dialogs_, this);
-        connect(fehlerbild_, &Fehlerbild::geschlossen, this, [this] { FehlerbildAction->setChecked(false); });
-        // A click on the map is the user's change of point and n, with the
-        // form's error box if the measurement fails.
-        connect(fehlerbild_, &Fehlerbild::punktGewaehlt, form_, [this](double x, double y, int n) {
-            fehlerBox_.runEvent(form_, [&] { form_->PunktUndZahlSetzen(x, y, n); });
-        });
-        // The plot comes when the atlas is computed: at the window's zoom.
-        connect(fehlerbild_, &Fehlerbild::fertigGerechnet, this,
-                [this] { setZoom(fehlerbild_, zoomOf(fehlerbild_)); });
-        adopt(fehlerbild_, QStringLiteral("Fehlerbild"), QSize(640, 420));
-    }
-    showTool(fehlerbild_, visible);
-}
-
-void Hauptfenster::showFixedPoint(bool visible)
-{
-    if (visible && !festkomma_) {
-        festkomma_ = new Festkommafenster(*form_, dialogs_, this);
-        connect(festkomma_, &Festkommafenster::geschlossen, this, [this] { FestkommaAction->setChecked(false); });
-        adopt(festkomma_, QStringLiteral("Festkomma"), QSize(800, 500));
-    }
-    showTool(festkomma_, visible);
-}
-
 void Hauptfenster::showPointDialog()
 {
     if (!punkteingabe_) {
         punkteingabe_ = new Punkteingabe(this);
         // The typed point is the user's change of point, measured with the
         // n the scroll bar shows, with the form's error box if it fails.
-        connect(punkteingabe_, &Punkteingabe::punktEingegeben, form_, [this](double x, double y) {
-            fehlerBox_.runEvent(form_, [&] { form_->PunktUndZahlSetzen(x, y, form_->n()); });
-        });
+        connect(punkteingabe_, &Punkteingabe::punktEingegeben, form_,
+                [this](double x, double y) { punktSetzen(x, y, form_->n()); });
     }
     punkteingabe_->zeigen(form_->record().mx, form_->record().my);
-}
-
-void Hauptfenster::showGuide()
-{
-    if (!anleitung_) {
-        anleitung_ = new Anleitung(this);
-        anleitung_->resize(760, 720);
-        place(anleitung_, QSize(480, 400));
-    }
-    anleitung_->show();
-    anleitung_->raise();
-    anleitung_->activateWindow();
-}
-
-void Hauptfenster::adopt(QWidget* window, const QString& key, QSize smallest)
-{
-    window->setObjectName(key);
-    // A tool window of the main window: one task-bar entry, above it.
-    window->setWindowFlags(Qt::Tool);
-    window->setAttribute(Qt::WA_QuitOnClose, false);
-    const auto keys = [window](QList<QKeySequence> sequences, auto what) {
-        auto* action = new QAction(window);
-        action->setShortcuts(sequences);
-        action->setShortcutContext(Qt::WindowShortcut);
-        window->addAction(action);
-        connect(action, &QAction::triggered, window, what);
-    };
-    keys({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}, [window] { window->close(); });
-    keys({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)},
-         [window] { setZoom(window, zoomedIn(zoomOf(window))); });
-    keys({QKeySequence::ZoomOut}, [window] { setZoom(window, zoomedOut(zoomOf(window))); });
-    keys({QKeySequence(Qt::CTRL | Qt::Key_0)}, [window] { setZoom(window, 1.0); });
-
-    const QString prefix = QStringLiteral("Werkzeugfenster/") + key;
-    if (settings_ && settings_->contains(prefix + QStringLiteral("/Geometrie")) &&
-        window->restoreGeometry(settings_->value(prefix + QStringLiteral("/Geometrie")).toByteArray()))
-        return;
-    place(window, smallest);
-}
-
-void Hauptfenster::showTool(QWidget* window, bool visible)
-{
-    if (!window)
-        return;
-    if (!visible) {
-        if (window->isVisible())
-            remember(window, false);
-        window->hide();
-        return;
-    }
-    window->show();
-    window->raise();
-    window->activateWindow();
-    remember(window, true);
-}
-
-void Hauptfenster::remember(QWidget* window, bool open) const
-{
-    if (!settings_ || closing_)
-        return;
-    const QString prefix = QStringLiteral("Werkzeugfenster/") + window->objectName();
-    settings_->setValue(prefix + QStringLiteral("/Geometrie"), window->saveGeometry());
-    settings_->setValue(prefix + QStringLiteral("/offen"), open);
 }
 
 QRect Hauptfenster::keepVisible() const
@@ -272,16 +246,15 @@ QRect Hauptfenster::keepVisible() const
     return {topLeft, QSize(form_->width() - area.right() - 1, form_->height())};
 }
 
-void Hauptfenster::place(QWidget* window, QSize smallest) const
+void Hauptfenster::place(QWidget* window, QSize smallest, bool standsAlone) const
 {
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     ToolPlacement p;
     p.room = screen ? screen->availableGeometry() : frameGeometry();
     p.mainFrame = frameGeometry();
-    p.keepVisible = keepVisible();
-    for (QWidget* other : {static_cast<QWidget*>(schritte_), static_cast<QWidget*>(fehlerbild_),
-                           static_cast<QWidget*>(festkomma_)})
-        if (other && other != window && other->isVisible())
+    p.keepVisible = standsAlone ? QRect() : keepVisible();
+    for (QWidget* other : werkzeuge_.alle())
+        if (other != window && other->isVisible())
             p.others.append(other->frameGeometry());
     // The window manager's frame, as far as it is known before the window
     // is shown: the main window's.
@@ -305,38 +278,15 @@ void Hauptfenster::showEvent(QShowEvent* event)
         return;
     reopened_ = true;
     // The tool windows open last time open again, once this window stands.
-    QTimer::singleShot(0, this, [this] { reopenRemembered(); });
-}
-
-void Hauptfenster::reopenRemembered()
-{
-    const auto wasOpen = [this](const char* key) {
-        return settings_->value(QStringLiteral("Werkzeugfenster/%1/offen").arg(QLatin1String(key)), false).toBool();
-    };
-    if (wasOpen("Schritte"))
-        SchritteAction->setChecked(true);
-    if (wasOpen("Fehlerbild"))
-        FehlerbildAction->setChecked(true);
-    if (wasOpen("Festkomma"))
-        FestkommaAction->setChecked(true);
-    activateWindow();
+    QTimer::singleShot(0, this, [this] {
+        werkzeuge_.wiederOeffnen();
+        activateWindow();
+    });
 }
 
 void Hauptfenster::closeEvent(QCloseEvent* event)
 {
-    // What is open now opens again next time.
-    for (QWidget* w : {static_cast<QWidget*>(schritte_), static_cast<QWidget*>(fehlerbild_),
-                       static_cast<QWidget*>(festkomma_)})
-        if (w) {
-            remember(w, w->isVisible());
-        }
-    closing_ = true;
-    for (QWidget* w : {static_cast<QWidget*>(schritte_), static_cast<QWidget*>(fehlerbild_),
-                       static_cast<QWidget*>(festkomma_), static_cast<QWidget*>(anleitung_)})
-        if (w)
-            w->hide();
-    if (settings_)
-        settings_->sync();
+    werkzeuge_.schliessen();
     QMainWindow::closeEvent(event);
 }
 

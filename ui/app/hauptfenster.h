@@ -3,6 +3,10 @@
 #include "error_box.h"
 #include "tform1.h"
 
+#include "werkzeugtafel.h"
+
+#include <QKeySequence>
+#include <QList>
 #include <QMainWindow>
 #include <QString>
 #include <memory>
@@ -25,9 +29,9 @@ class Schrittfenster;
 // The program's main window: the form TForm1, unchanged, beneath a menu bar
 // (German, or English by the user's language), and the windows it shows
 // beside itself: the step window on F2, the error atlas on F3, the
-// fixed-point designer on F4. They are its tool windows: above it, without a
-// task-bar entry of their own, closed with it, placed where they leave its
-// scroll bar and button in sight.
+// fixed-point designer on F4, the guide on F1. They are its tool windows,
+// one table of them: above it, without a task-bar entry of their own, closed
+// with it, placed where they leave its scroll bar and button in sight.
 class Hauptfenster : public QMainWindow {
     Q_OBJECT
 public:
@@ -43,15 +47,15 @@ public:
 
     TForm1* Form1() const { return form_; }
     // The step window once it has been shown, otherwise nullptr.
-    Schrittfenster* Schritte() const { return schritte_; }
+    Schrittfenster* Schritte() const;
     // The error atlas once it has been shown, otherwise nullptr.
-    Fehlerbild* Atlas() const { return fehlerbild_; }
+    Fehlerbild* Atlas() const;
     // The fixed-point designer once it has been shown, otherwise nullptr.
-    Festkommafenster* Festkomma() const { return festkomma_; }
+    Festkommafenster* Festkomma() const;
     // The point dialog once it has been opened, otherwise nullptr.
     Punkteingabe* PunktDialog() const { return punkteingabe_; }
     // The guide's window once it has been opened, otherwise nullptr.
-    Anleitung* Hilfe() const { return anleitung_; }
+    Anleitung* Hilfe() const;
 
     // Menus as members, so that further views join "Ansicht".
     QMenu* DateiMenu;
@@ -81,35 +85,29 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // The program's keys (F1 to F4, Ctrl+E, Ctrl+Q, the zoom) before any
+    // field that would take them for itself.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void showSteps(bool visible);
-    void showAtlas(bool visible);
-    void showFixedPoint(bool visible);
     void showPointDialog();
-    void showGuide();
     void retranslate();
-    // What every tool window gets once: its flags, its keys, its place.
-    void adopt(QWidget* window, const QString& key, QSize smallest);
-    void showTool(QWidget* window, bool visible);
-    void place(QWidget* window, QSize smallest) const;
-    void remember(QWidget* window, bool open) const;
-    void reopenRemembered();
+    void place(QWidget* window, QSize smallest, bool standsAlone) const;
+    // The user's change of point and n, with the form's error box if the
+    // measurement fails.
+    void punktSetzen(double x, double y, int n);
 
     QSettings* settings_;
-    bool closing_ = false;
     bool reopened_ = false;
 
     Dialogs& dialogs_;
     ErrorBox fehlerBox_;
     TForm1* form_;
-    Schrittfenster* schritte_ = nullptr;
-    Fehlerbild* fehlerbild_ = nullptr;
-    Festkommafenster* festkomma_ = nullptr;
+    Werkzeugtafel werkzeuge_;
+    QList<QKeySequence> programmTasten_;
     std::unique_ptr<LanguageSwitch> ownLanguage_;
     LanguageSwitch* language_;
     Punkteingabe* punkteingabe_ = nullptr;
-    Anleitung* anleitung_ = nullptr;
 };
 
 } // namespace cordic::ui

@@ -93,14 +93,23 @@ QRect placeToolWindow(const ToolPlacement& p)
     // Over the drawing area, clear of the scroll bar, the button and the
     // others: at the smallest size, else at the most room there is, when
     // that is at least half the smallest size each way and holds the layout.
-    obstacles.front() = p.keepVisible;
+    // A window with the controls of point and n of its own keeps nothing
+    // of the main window in sight.
+    if (p.keepVisible.isNull())
+        obstacles.removeFirst();
+    else
+        obstacles.front() = p.keepVisible;
     const QList<QRect> free = freeRectangles(p.room, obstacles);
     if (auto r = best(free, p, smallest))
         return *r;
     if (auto r = best(free, p, (smallest / 2).expandedTo(p.least).boundedTo(smallest)))
         return *r;
     // Over the others too, each a title bar's height lower than the last.
-    QRect r = best(freeRectangles(p.room, {p.keepVisible}), p, QSize(1, 1)).value_or(p.room);
+    // Where even that is narrower than the layout, the window goes whole over
+    // the scroll bar too, rather than squeezed below its layout.
+    const QList<QRect> keep = p.keepVisible.isNull() ? QList<QRect>{} : QList<QRect>{p.keepVisible};
+    QRect r = best(freeRectangles(p.room, keep), p, p.least.boundedTo(p.room.size()).expandedTo(QSize(1, 1)))
+                  .value_or(fitInto(p.room, p.wanted.expandedTo(p.least), p.mainFrame));
     constexpr int kOffset = 32;
     for (const QRect& o : p.others)
         if (std::abs(o.top() - r.top()) < kOffset && o.intersects(r))

@@ -11,7 +11,7 @@ namespace cordic::ui {
 struct ToolPlacement {
     QRect room;           // the screen's available area
     QRect mainFrame;      // the main window
-    QRect keepVisible;    // the part of the main window never covered (scroll bar and button)
+    QRect keepVisible;    // the part of the main window never covered (scroll bar and button); null: none
     QList<QRect> others;  // the tool windows already open
     QSize wanted;         // the size it would like
     QSize smallest;       // the size below which it is cramped

@@ -65,7 +65,7 @@ QString kurz(double x) { return QString::fromStdString(KurzText(x)); }
 } // namespace
 
 Fehlerbild::Fehlerbild(Dialogs& dialogs, QWidget* parent)
-    : QWidget(parent, Qt::Window),
+    : Werkzeugfenster(parent),
       Reiter(new QTabWidget(this)),
       WinkelKarte(new Fehlerkarte(QString(), QString(), Fehlerkarte::Skala::Betrag, kWinkelDekaden)),
       LaengenKarte(new Fehlerkarte(QString(), QString(), Fehlerkarte::Skala::Vorzeichen, kLaengenDekaden)),
@@ -80,7 +80,19 @@ Fehlerbild::Fehlerbild(Dialogs& dialogs, QWidget* parent)
       LaengeText(new QLabel(this)),
       dialogs_(dialogs)
 {
-    resize(900, 560);
+    Reiter->setObjectName(QStringLiteral("Reiter"));
+    WinkelKarte->setObjectName(QStringLiteral("WinkelKarte"));
+    LaengenKarte->setObjectName(QStringLiteral("LaengenKarte"));
+    PlotSeite->setObjectName(QStringLiteral("PlotSeite"));
+    NDiagramm->setObjectName(QStringLiteral("NDiagramm"));
+    Genauigkeit->setObjectName(QStringLiteral("Genauigkeit"));
+    ZellenText->setObjectName(QStringLiteral("ZellenText"));
+    Fortschritt->setObjectName(QStringLiteral("Fortschritt"));
+    BildButton->setObjectName(QStringLiteral("BildButton"));
+    DatenButton->setObjectName(QStringLiteral("DatenButton"));
+    LaengeWahl->setObjectName(QStringLiteral("LaengeWahl"));
+    LaengeText->setObjectName(QStringLiteral("LaengeText"));
+    setGewuenschteGroesse(QSize(900, 560));
 
     NDiagramm->setRenderHint(QPainter::Antialiasing);
     NDiagramm->setBackgroundBrush(Qt::white);
@@ -183,18 +195,11 @@ void Fehlerbild::retranslate()
         beschrifteErgebnis();
 }
 
-void Fehlerbild::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslate();
-    QWidget::changeEvent(event);
-}
-
 Fehlerbild::~Fehlerbild() = default;
 
 void Fehlerbild::showEvent(QShowEvent* event)
 {
-    QWidget::showEvent(event);
+    Werkzeugfenster::showEvent(event);
     if (gestartet_)
         return;
     gestartet_ = true;
@@ -242,12 +247,6 @@ void Fehlerbild::titelSetzen()
                               tr("in Grad"), achse);
         LaengenKarte->setTitel(tr("Längenfehler: gemessene Länge − %1").arg(r), tr("Länge − %1").arg(r), achse);
     }
-}
-
-void Fehlerbild::closeEvent(QCloseEvent* event)
-{
-    QWidget::closeEvent(event);
-    emit geschlossen();
 }
 
 void Fehlerbild::rechneWeiter()

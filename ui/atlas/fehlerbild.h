@@ -4,8 +4,9 @@
 #include "figure.h"
 #include "cordic/fehleratlas.h"
 
+#include "werkzeugfenster.h"
+
 #include <QString>
-#include <QWidget>
 
 class QChartView;
 class QDoubleSpinBox;
@@ -28,7 +29,7 @@ class Fehlerkarte;
 // chosen in LaengeWahl (1, the unit vectors, at first): a new r computes it
 // all again. A click on a map asks, by punktGewaehlt, for that vector and n
 // in the main window.
-class Fehlerbild : public QWidget {
+class Fehlerbild : public Werkzeugfenster {
     Q_OBJECT
 public:
     // Its save dialogs and error boxes are those of `dialogs`, which outlive it.
@@ -36,18 +37,6 @@ public:
     ~Fehlerbild() override;
 
     // Controls.
-    QTabWidget* Reiter;
-    Fehlerkarte* WinkelKarte;
-    Fehlerkarte* LaengenKarte;
-    QWidget* PlotSeite;        // the plot and the accuracy figures beside it
-    QChartView* NDiagramm;
-    QLabel* Genauigkeit;
-    QLabel* ZellenText;        // the cell under the pointer
-    QProgressBar* Fortschritt;
-    QPushButton* BildButton;
-    QPushButton* DatenButton;
-    QDoubleSpinBox* LaengeWahl;  // r, 0.25 to 4
-    QLabel* LaengeText;          // its label
 
     // Takes the vectors of length r (clamped to 0.25..4): the maps and the
     // curves are computed again for them, if shown, or on the first show.
@@ -72,15 +61,25 @@ public:
 signals:
     void punktGewaehlt(double x, double y, int n);
     void fertigGerechnet();
-    void geschlossen();  // by the user, through the window's close button
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    void retranslate() override;
 
 private:
-    void retranslate();
+    // Its parts, found by their object names from outside.
+    QTabWidget* Reiter;
+    Fehlerkarte* WinkelKarte;
+    Fehlerkarte* LaengenKarte;
+    QWidget* PlotSeite;        // the plot and the accuracy figures beside it
+    QChartView* NDiagramm;
+    QLabel* Genauigkeit;
+    QLabel* ZellenText;        // the cell under the pointer
+    QProgressBar* Fortschritt;
+    QPushButton* BildButton;
+    QPushButton* DatenButton;
+    QDoubleSpinBox* LaengeWahl;  // r, 0.25 to 4
+    QLabel* LaengeText;          // its label
     void beschrifteErgebnis();
     void rechneWeiter();
     void zeigeErgebnis();

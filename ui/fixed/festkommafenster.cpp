@@ -51,7 +51,7 @@ enum Saved { Verilog, Vhdl, Vektoren };
 } // namespace
 
 Festkommafenster::Festkommafenster(const TForm1& form, Dialogs& dialogs, QWidget* parent)
-    : QWidget(parent, Qt::Window),
+    : Werkzeugfenster(parent),
       Breite(new QSpinBox(this)),
       Schutzbits(new QSpinBox(this)),
       Winkelbits(new QSpinBox(this)),
@@ -72,7 +72,6 @@ Festkommafenster::Festkommafenster(const TForm1& form, Dialogs& dialogs, QWidget
       axisError_(new QLogValueAxis)
 {
     setWindowIcon(form.windowIcon());
-    setAttribute(Qt::WA_QuitOnClose, false);
 
     // The parameters, with the model's ranges; n's range follows W and G.
     const FestkommaEntwurf start{16, 2, 16, form.n(), cordic::Rundung::Abschneiden};
@@ -201,19 +200,11 @@ void Festkommafenster::retranslate()
     VerilogButton->setText(tr("&Verilog speichern…"));
     VhdlButton->setText(tr("V&HDL speichern…"));
     VektorenButton->setText(tr("&Testvektoren speichern…"));
-}
-
-void Festkommafenster::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange) {
-        retranslate();
-        // The figures and the comparison are text too.
-        if (!jeSchrittzahl_.empty()) {
-            fillFigures();
-            fillComparison();
-        }
+    // The figures and the comparison are text too.
+    if (!jeSchrittzahl_.empty()) {
+        fillFigures();
+        fillComparison();
     }
-    QWidget::changeEvent(event);
 }
 
 FestkommaEntwurf Festkommafenster::entwurf() const
@@ -225,14 +216,9 @@ FestkommaEntwurf Festkommafenster::entwurf() const
 void Festkommafenster::showEvent(QShowEvent* event)
 {
     PunktGeaendert();
-    QWidget::showEvent(event);
+    Werkzeugfenster::showEvent(event);
 }
 
-void Festkommafenster::closeEvent(QCloseEvent* event)
-{
-    emit geschlossen();
-    QWidget::closeEvent(event);
-}
 
 void Festkommafenster::EntwurfGeaendert()
 {

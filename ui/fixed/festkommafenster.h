@@ -2,7 +2,8 @@
 #pragma once
 #include "cordic/festkomma_cordic.h"
 
-#include <QWidget>
+#include "werkzeugfenster.h"
+
 #include <vector>
 
 class QChart;
@@ -29,7 +30,7 @@ class TForm1;
 // and its largest angle error over n, and buttons that save the Verilog,
 // the VHDL and test vectors. It observes the form's measured() signal and
 // reads the form's record and n; the numbers come from the core's model.
-class Festkommafenster : public QWidget {
+class Festkommafenster : public Werkzeugfenster {
     Q_OBJECT
 public:
     Festkommafenster(const TForm1& form, Dialogs& dialogs, QWidget* parent = nullptr);
@@ -58,16 +59,11 @@ public:
 
     static constexpr int kTestvektoren = 10000;
 
-signals:
-    void geschlossen();
-
 protected:
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    void retranslate() override;
 
 private:
-    void retranslate();
     void EntwurfGeaendert();
     void PunktGeaendert();
     void fillComparison();

@@ -11,12 +11,12 @@
 namespace cordic::ui {
 
 Anleitung::Anleitung(QWidget* parent)
-    : QWidget(parent, Qt::Window),
+    : Werkzeugfenster(parent),
       Browser(new QTextBrowser(this)),
       ZurueckButton(new QToolButton(this)),
       InhaltButton(new QToolButton(this))
 {
-    resize(760, 720);
+    setGewuenschteGroesse(QSize(760, 720));
     ZurueckButton->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
     ZurueckButton->setEnabled(false);
     retranslate();
@@ -45,6 +45,7 @@ Anleitung::Anleitung(QWidget* parent)
 
 void Anleitung::retranslate()
 {
+    zeigeSprache();
     setWindowTitle(tr("Kurzanleitung"));
     ZurueckButton->setText(tr("← Zurück"));
     ZurueckButton->setToolTip(tr("Zur zuletzt gezeigten Stelle der Anleitung (Alt+Links)"));
@@ -52,19 +53,10 @@ void Anleitung::retranslate()
     InhaltButton->setToolTip(tr("Zum Inhaltsverzeichnis am Anfang der Anleitung"));
 }
 
-void Anleitung::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange) {
-        retranslate();
-        zeigeSprache();
-    }
-    QWidget::changeEvent(event);
-}
-
 void Anleitung::zeigeSprache()
 {
     const QUrl seite = startseite();
-    if (Browser->source().path() == seite.path())
+    if (Browser->source().isEmpty() || Browser->source().path() == seite.path())
         return;
     // The same place in the other language's page; the way back led
     // through the old language's pages, so it starts anew.

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include <QWidget>
+#include "werkzeugfenster.h"
 
 class QTextBrowser;
 class QToolButton;
@@ -12,7 +12,7 @@ namespace cordic::ui {
 // compiled into the program as resources (qrc:/anleitung/, one page per
 // language). Links within the guide open in it; the buttons go back and to
 // the contents.
-class Anleitung : public QWidget {
+class Anleitung : public Werkzeugfenster {
     Q_OBJECT
 public:
     explicit Anleitung(QWidget* parent = nullptr);
@@ -27,10 +27,9 @@ public:
     static QUrl startseite();
 
 protected:
-    void changeEvent(QEvent* event) override;
+    void retranslate() override;
 
 private:
-    void retranslate();
     // After a change of language: the page of the new language, at the
     // same section.
     void zeigeSprache();

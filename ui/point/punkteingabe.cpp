@@ -43,6 +43,13 @@ Punkteingabe::Punkteingabe(QWidget* parent)
       Meldung(new QLabel(this)),
       Knoepfe(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this))
 {
+    Art->setObjectName(QStringLiteral("Art"));
+    XFeld->setObjectName(QStringLiteral("XFeld"));
+    YFeld->setObjectName(QStringLiteral("YFeld"));
+    LaengeFeld->setObjectName(QStringLiteral("LaengeFeld"));
+    WinkelFeld->setObjectName(QStringLiteral("WinkelFeld"));
+    Meldung->setObjectName(QStringLiteral("Meldung"));
+    Knoepfe->setObjectName(QStringLiteral("Knoepfe"));
     setWindowTitle(tr("Punkt eingeben"));
 
     auto* kartesisch = new QWidget;

@@ -22,13 +22,6 @@ public:
     explicit Punkteingabe(QWidget* parent = nullptr);
 
     // Controls.
-    QTabWidget* Art;  // page 0: X and Y, page 1: length and angle
-    QLineEdit* XFeld;
-    QLineEdit* YFeld;
-    QLineEdit* LaengeFeld;
-    QLineEdit* WinkelFeld;
-    QLabel* Meldung;  // what is wrong with the input; empty when nothing is
-    QDialogButtonBox* Knoepfe;
 
     // Shows the dialog with the point (x, y) in the X and Y fields, all of
     // X selected and focused, no message; brought to the front if open.
@@ -41,6 +34,14 @@ signals:
     void punktEingegeben(double x, double y);
 
 private:
+    // Its parts, found by their object names from outside.
+    QTabWidget* Art;  // page 0: X and Y, page 1: length and angle
+    QLineEdit* XFeld;
+    QLineEdit* YFeld;
+    QLineEdit* LaengeFeld;
+    QLineEdit* WinkelFeld;
+    QLabel* Meldung;  // what is wrong with the input; empty when nothing is
+    QDialogButtonBox* Knoepfe;
     bool lesen(QLineEdit* feld, const QString& name, double lowest, double highest, double& value);
 };
 

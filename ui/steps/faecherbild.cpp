@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "faecherbild.h"
-#include "step_colours.h"
+#include "palette.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -15,20 +15,18 @@ namespace {
 // every vector lies once the quadrant is taken off, with a margin; left of
 // it the rest of the circle when the point lies there.
 constexpr double kRight = 1.12, kHalfHeight = 1.12;
+// How far the pointer moves, in design units, before a press on a vector
+// becomes a drag of the point.
+constexpr double kDragStart = 4;
 
-const QColor kCircle(200, 0, 0);
-const QColor kStart(120, 120, 120);
-const QColor kVector(0, 0, 255);
-const QColor kQuarterTurns(150, 0, 170);
-
-using namespace step_colours;
+using namespace farben;
 
 } // namespace
 
-Faecherbild::Faecherbild(QWidget* parent) : QWidget(parent)
+Faecherbild::Faecherbild(QWidget* parent) : Ansicht(parent)
 {
     setMouseTracking(true);
-    setMinimumSize(160, 160);
+    setMinimumSize(150, 150);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -36,7 +34,7 @@ void Faecherbild::setFan(std::vector<Einheitspunkt> points, Einheitspunkt point,
 {
     points_ = std::move(points);
     point_ = point;
-    if ((quadrant != 0) != (quadrant_ != 0))
+    if ((quadrant != 0) != (quadrant_ != 0) && !dragging_)
         background_ = QPixmap();  // the region changes
     quadrant_ = quadrant;
     if (chosen_ >= static_cast<int>(points_.size()))
@@ -54,11 +52,10 @@ void Faecherbild::setChosen(int k)
     update();
 }
 
-void Faecherbild::setZoom(double zoom)
+void Faecherbild::zoomGeaendert()
 {
-    zoom_ = zoom;
     background_ = QPixmap();
-    update();
+    captionFor_ = QSize();
 }
 
 QString Faecherbild::caption() const { return tr("Zeiger nach jedem Schritt, ohne den Längenzuwachs"); }
@@ -67,7 +64,8 @@ QRect Faecherbild::captionBox() const
 {
     // Measured once a size: every point's place depends on it.
     if (captionFor_ != size()) {
-        captionBox_ = QFontMetrics(font()).boundingRect(QRect(6, 4, std::max(1, width() - 12), height()),
+        const QSizeF design = designGroesse();
+        captionBox_ = QFontMetrics(font()).boundingRect(QRect(6, 4, std::max(1, int(design.width()) - 12), int(design.height())),
                                                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, caption());
         captionFor_ = size();
     }
@@ -77,24 +75,38 @@ QRect Faecherbild::captionBox() const
 // The plane lies below the caption, which wraps where the view is narrow:
 // it neither crosses the axis nor lies on the arc, and a saved picture
 // shows it whole.
+// Design units a unit of the plane.
 double Faecherbild::scale() const
 {
+    const QSizeF design = designGroesse();
     const int top = captionBox().bottom() + 4;
-    return std::max(1.0, std::min((width() - 8) / (kRight - left()), (height() - top - 4) / (2 * kHalfHeight)));
+    return std::max(1.0,
+                    std::min((design.width() - 8) / (kRight - left()), (design.height() - top - 4) / (2 * kHalfHeight)));
 }
 
-QPointF Faecherbild::toPixels(double x, double y) const
+QPointF Faecherbild::toDesign(double x, double y) const
 {
+    const QSizeF design = designGroesse();
     const double s = scale();
-    const double margin = (width() - s * (kRight - left())) / 2;
+    const double margin = (design.width() - s * (kRight - left())) / 2;
     const int top = captionBox().bottom() + 4;
-    return {margin + (x - left()) * s, (top + height()) / 2.0 - y * s};
+    return {margin + (x - left()) * s, (top + design.height()) / 2.0 - y * s};
+}
+
+QPointF Faecherbild::imPunkt(QPointF pixel) const
+{
+    const QPointF at = inDesign(pixel);
+    const QSizeF design = designGroesse();
+    const double s = scale();
+    const double margin = (design.width() - s * (kRight - left())) / 2;
+    const int top = captionBox().bottom() + 4;
+    return {(at.x() - margin) / s + left(), ((top + design.height()) / 2.0 - at.y()) / s};
 }
 
 QPointF Faecherbild::tip(int k) const
 {
     const Einheitspunkt& p = points_.at(static_cast<size_t>(k));
-    return toPixels(p.x, p.y);
+    return inPixeln(toDesign(p.x, p.y));
 }
 
 QPixmap Faecherbild::backgroundPicture() const
@@ -103,6 +115,7 @@ QPixmap Faecherbild::backgroundPicture() const
     pixmap.setDevicePixelRatio(devicePixelRatioF());
     pixmap.fill(Qt::white);
     QPainter painter(&pixmap);
+    vorbereiten(painter);
     drawBackground(painter);
     return pixmap;
 }
@@ -110,27 +123,29 @@ QPixmap Faecherbild::backgroundPicture() const
 void Faecherbild::drawBackground(QPainter& painter) const
 {
     painter.setRenderHint(QPainter::Antialiasing);
-    const QPointF origin = toPixels(0, 0);
+    const QPointF origin = toDesign(0, 0);
     const double s = scale();
-    painter.setPen(QPen(kAxis, zoom_));
-    painter.drawLine(toPixels(left(), 0), toPixels(kRight, 0));
-    painter.drawLine(toPixels(0, -kHalfHeight), toPixels(0, kHalfHeight));
-    painter.setPen(QPen(kCircle, zoom_));
+    painter.setPen(QPen(kAchse, 1));
+    painter.drawLine(toDesign(left(), 0), toDesign(kRight, 0));
+    painter.drawLine(toDesign(0, -kHalfHeight), toDesign(0, kHalfHeight));
+    painter.setPen(QPen(kKreis, 1));
     const QRectF circle(origin.x() - s, origin.y() - s, 2 * s, 2 * s);
-    if (quadrant_)
+    if (left() <= -kReach)
         painter.drawEllipse(circle);
     else
         painter.drawArc(circle, -90 * 16, 180 * 16);
-    painter.setPen(Qt::black);
-    painter.setFont(font());  // a picture's painter starts with the program's font, not the view's
+    painter.setPen(kText);
     painter.drawText(captionBox(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, caption());
 }
 
 void Faecherbild::zeichnen(QPainter& painter) const
 {
-    painter.fillRect(rect(), Qt::white);
+    painter.fillRect(rect(), kHintergrund);
+    painter.save();
+    vorbereiten(painter);
     drawBackground(painter);
     drawFan(painter);
+    painter.restore();
 }
 
 void Faecherbild::changeEvent(QEvent* event)
@@ -151,40 +166,45 @@ void Faecherbild::paintEvent(QPaintEvent*)
         background_ = backgroundPicture();
     QPainter painter(this);
     painter.drawPixmap(0, 0, background_);
+    vorbereiten(painter);
     drawFan(painter);
 }
 
 void Faecherbild::drawFan(QPainter& painter) const
 {
     painter.setRenderHint(QPainter::Antialiasing);
-    const QPointF origin = toPixels(0, 0);
+    const QPointF origin = toDesign(0, 0);
     const double s = scale();
     if (points_.empty())
         return;
+    const auto tipAt = [&](int k) {
+        const Einheitspunkt& p = points_.at(static_cast<size_t>(k));
+        return toDesign(p.x, p.y);
+    };
 
     // The point and the quarter turns that took it to the start vector.
     const bool startChosen = chosen_ == 0;
-    const QPointF point = toPixels(point_.x, point_.y);
+    const QPointF point = toDesign(point_.x, point_.y);
     if (quadrant_) {
         const double r = s * 0.3;
         const double from = QLineF(origin, point).angle();
-        painter.setPen(QPen(kQuarterTurns, startChosen ? 2.5 : 1));
+        painter.setPen(QPen(kVierteldrehung, startChosen ? 2.5 : 1));
         painter.drawArc(QRectF(origin.x() - r, origin.y() - r, 2 * r, 2 * r), qRound(from * 16),
                         -quadrant_ * 90 * 16);
-        painter.setPen(QPen(kQuarterTurns, startChosen ? 2 : 1, Qt::DashLine));
+        painter.setPen(QPen(kVierteldrehung, startChosen ? 2 : 1, Qt::DashLine));
         painter.drawLine(origin, point);
-        painter.setPen(kQuarterTurns);
+        painter.setPen(kVierteldrehung);
         painter.drawText(origin + QPointF(-r - 4, -r - 4), QStringLiteral("−%1·90°").arg(quadrant_));
     }
-    painter.setPen(QPen(kQuarterTurns, 1));
-    painter.setBrush(kQuarterTurns);
+    painter.setPen(QPen(kVierteldrehung, 1));
+    painter.setBrush(kVierteldrehung);
     painter.drawEllipse(point, 3, 3);
     painter.setBrush(Qt::NoBrush);
 
     // Each step's angle as an arc from the vector before to the vector after
     // it, the later steps nearer the centre so that the arcs do not overlap.
     const int n = static_cast<int>(points_.size()) - 1;
-    const auto angleOf = [&](int k) { return QLineF(origin, tip(k)).angle(); };
+    const auto angleOf = [&](int k) { return QLineF(origin, tipAt(k)).angle(); };
     for (int k = 1; k <= n; ++k) {
         const double r = s * (0.92 - 0.6 * (k - 1) / std::max(1, n - 1));
         const double from = angleOf(k - 1);
@@ -193,39 +213,41 @@ void Faecherbild::drawFan(QPainter& painter) const
             span -= 360;
         if (span < -180)
             span += 360;
-        painter.setPen(QPen(k == chosen_ ? kChosen : kArc, (k == chosen_ ? 2.5 : 1) * zoom_));
+        painter.setPen(QPen(k == chosen_ ? kGewaehlt : kSchrittwinkel, k == chosen_ ? 2.5 : 1));
         painter.drawArc(QRectF(origin.x() - r, origin.y() - r, 2 * r, 2 * r), qRound(from * 16),
                         qRound(span * 16));
     }
 
-    painter.setPen(QPen(kStart, zoom_, Qt::DashLine));
-    painter.drawLine(origin, tip(0));
-    painter.setPen(QPen(kVector, zoom_));
+    painter.setPen(QPen(kStartvektor, 1, Qt::DashLine));
+    painter.drawLine(origin, tipAt(0));
+    painter.setPen(QPen(kVektor, 1));
     for (int k = 1; k <= n; ++k)
         if (k != chosen_ && k != hovered_)
-            painter.drawLine(origin, tip(k));
+            painter.drawLine(origin, tipAt(k));
     if (hovered_ > 0 && hovered_ <= n && hovered_ != chosen_) {
-        painter.setPen(QPen(kChosen.lighter(130), 2 * zoom_));
-        painter.drawLine(origin, tip(hovered_));
+        painter.setPen(QPen(kGewaehlt.lighter(130), 2));
+        painter.drawLine(origin, tipAt(hovered_));
     }
     if (chosen_ >= 0) {
-        painter.setPen(QPen(kChosen, 3 * zoom_));
-        painter.drawLine(origin, tip(chosen_));
-        painter.setBrush(kChosen);
-        painter.drawEllipse(tip(chosen_), 3.5 * zoom_, 3.5 * zoom_);
+        painter.setPen(QPen(kGewaehlt, 3));
+        painter.drawLine(origin, tipAt(chosen_));
+        painter.setBrush(kGewaehlt);
+        painter.drawEllipse(tipAt(chosen_), 3.5, 3.5);
     }
 }
 
 int Faecherbild::vectorAt(QPointF at) const
 {
-    // The vector nearest the pointer, within a few pixels of its outer three
-    // quarters (near the centre they all meet); later steps win ties, as they
-    // are drawn on top.
-    const QPointF origin = toPixels(0, 0);
+    // The vector nearest the pointer, within a few design units of its outer
+    // three quarters (near the centre they all meet); later steps win ties,
+    // as they are drawn on top.
+    at = inDesign(at);
+    const QPointF origin = toDesign(0, 0);
     int nearest = 0;
     double best = 6;
     for (int k = 1; k < static_cast<int>(points_.size()); ++k) {
-        const QPointF v = tip(k) - origin;
+        const Einheitspunkt& p = points_[static_cast<size_t>(k)];
+        const QPointF v = toDesign(p.x, p.y) - origin;
         const double t = QPointF::dotProduct(at - origin, v) / QPointF::dotProduct(v, v);
         if (t < 0.25 || t > 1.05)
             continue;
@@ -240,6 +262,19 @@ int Faecherbild::vectorAt(QPointF at) const
 
 void Faecherbild::mouseMoveEvent(QMouseEvent* event)
 {
+    if (event->buttons() & Qt::LeftButton) {
+        // A press on a vector that moves on is a drag of the point after all.
+        if (!dragging_ && !pressedAt_.isNull() &&
+            QLineF(pressedAt_, inDesign(event->position())).length() >= kDragStart) {
+            dragLeft_ = left();
+            dragging_ = true;
+        }
+        if (dragging_) {
+            const QPointF at = imPunkt(event->position());
+            emit punktGezogen(at.x(), at.y());
+            return;
+        }
+    }
     const int k = vectorAt(event->position());
     if (k == hovered_)
         return;
@@ -252,8 +287,28 @@ void Faecherbild::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    if (const int k = vectorAt(event->position()); k > 0)
+    if (const int k = vectorAt(event->position()); k > 0) {
+        pressedAt_ = inDesign(event->position());
         emit clicked(k);
+        return;
+    }
+    // Beside the vectors: the point goes where the pointer is, and follows it.
+    const QPointF at = imPunkt(event->position());
+    dragLeft_ = left();
+    dragging_ = true;
+    emit punktGezogen(at.x(), at.y());
+}
+
+void Faecherbild::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    pressedAt_ = QPointF();
+    if (dragging_) {
+        dragging_ = false;
+        background_ = QPixmap();  // the region may follow the point's quadrant now
+        update();
+    }
 }
 
 void Faecherbild::leaveEvent(QEvent*)

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "ansicht.h"
 #include "cordic/schrittbild.h"
 
 #include <QPixmap>
+#include <vector>
 
 class QPainter;
-#include <QWidget>
-#include <vector>
 
 namespace cordic::ui {
 
@@ -16,11 +16,10 @@ namespace cordic::ui {
 // them the point itself and the quarter turns that took it to the start
 // vector. Draws only what it is given; the chosen vector is drawn thick (the
 // start vector with the point and its quarter turns), and the pointer over
-// a vector's tip announces that step.
-class Faecherbild : public QWidget {
+// a vector's tip announces that step. A click on a vector chooses its step;
+// a press beside the vectors, or a drag, moves the point.
+class Faecherbild : public Ansicht {
     Q_OBJECT
-    // Lines and marks grow with it (1: as designed).
-    Q_PROPERTY(double zoom READ zoom WRITE setZoom)
 public:
     explicit Faecherbild(QWidget* parent = nullptr);
 
@@ -31,11 +30,11 @@ public:
     void setFan(std::vector<Einheitspunkt> points, Einheitspunkt point = {}, int quadrant = 0);
     void setChosen(int k);  // the vector k drawn thick; -1: none
     int chosen() const { return chosen_; }
-    double zoom() const { return zoom_; }
-    void setZoom(double zoom);
 
     // Where the tip of points[k] is drawn, in pixels.
     QPointF tip(int k) const;
+    // The point of the plane at a pixel of the view.
+    QPointF imPunkt(QPointF pixel) const;
 
     QSize sizeHint() const override { return {360, 420}; }
 
@@ -46,16 +45,20 @@ public:
 signals:
     void hovered(int k);  // the pointer is over vector k (0: none); it is drawn highlighted
     void clicked(int k);  // a click on vector k: the user chooses that step
+    // The user presses or drags at (x, y) of the plane: the point to measure.
+    void punktGezogen(double x, double y);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void zoomGeaendert() override;
 
 private:
-    QPointF toPixels(double x, double y) const;
+    QPointF toDesign(double x, double y) const;
     int vectorAt(QPointF at) const;
     double scale() const;
     // The caption, wrapped to the width, and the room it takes at the top.
@@ -65,7 +68,10 @@ private:
     void drawBackground(QPainter& painter) const;
     void drawFan(QPainter& painter) const;
 
-    double left() const { return quadrant_ ? -kReach : -0.18; }
+    // The whole circle where the point lies off the first quadrant; while the
+    // point is dragged, the region it had at the press (the plane stands
+    // still under the pointer).
+    double left() const { return dragging_ ? dragLeft_ : quadrant_ ? -kReach : -0.18; }
     static constexpr double kReach = 1.12;
 
     std::vector<Einheitspunkt> points_;
@@ -73,11 +79,13 @@ private:
     int quadrant_ = 0;
     int chosen_ = -1;
     int hovered_ = 0;  // 0: none (the start vector is not hovered)
-    double zoom_ = 1;
+    bool dragging_ = false;  // the point follows the pointer
+    double dragLeft_ = 0;
+    QPointF pressedAt_;      // where a press on a vector was, in design units
     // What does not change with the point (axes, circle, caption), drawn
     // once for the size the widget has.
     QPixmap background_;
-    // The caption's box, for the size it was measured at (none: not yet,
+    // The caption's box in design units, for the size it was measured at (none: not yet,
     // or the font or language changed since).
     mutable QRect captionBox_;
     mutable QSize captionFor_;

@@ -2,6 +2,7 @@
 #include "formeltafel.h"
 
 #include <QPainter>
+#include <cmath>
 #include <algorithm>
 
 namespace cordic::ui {
@@ -20,11 +21,20 @@ QFont formulaFont()
 
 } // namespace
 
-Formeltafel::Formeltafel(QWidget* parent) : QFrame(parent)
+Formeltafel::Formeltafel(int columns, int lines, QWidget* parent) : Ansicht(parent)
 {
     setFont(formulaFont());
-    setFrameShape(QFrame::StyledPanel);
     raw_ = QRawFont::fromFont(font());
+    const QFontMetrics metrics(font());
+    designSize_ = QSize(metrics.horizontalAdvance(QString(columns, QLatin1Char('0'))) + 2 * kMargin,
+                        lines * metrics.lineSpacing() + 2 * kMargin);
+    zoomGeaendert();
+}
+
+void Formeltafel::zoomGeaendert()
+{
+    setFixedSize(static_cast<int>(std::ceil(designSize_.width() * zoom())),
+                 static_cast<int>(std::ceil(designSize_.height() * zoom())));
 }
 
 void Formeltafel::setText(const QString& text)
@@ -59,10 +69,13 @@ void Formeltafel::setText(const QString& text)
     update();
 }
 
-void Formeltafel::paintEvent(QPaintEvent* event)
+void Formeltafel::paintEvent(QPaintEvent*)
 {
-    QFrame::paintEvent(event);
     QPainter painter(this);
+    // A thin frame as a panel's, one pixel whatever the zoom.
+    painter.setPen(QPen(palette().color(QPalette::Mid), 0));
+    painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    vorbereiten(painter);
     painter.setPen(palette().color(QPalette::WindowText));
     const QFontMetrics metrics(font());
     int baseline = kMargin + metrics.ascent();

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "zeigerbild.h"
-#include "step_colours.h"
+#include "palette.h"
 
 #include "cordic/zahlentext.h"
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -17,18 +18,13 @@ namespace {
 // vector.
 constexpr double kTipMargin = 0.12;
 
-const QColor kStartCircle(235, 150, 150);
-const QColor kTrail(150, 170, 230);
-const QColor kBefore(120, 120, 120);
-using step_colours::kArc;
-using step_colours::kAxis;
-using step_colours::kChosen;  // the chosen step's vector, as in the fan
+using namespace farben;
 
 } // namespace
 
-Zeigerbild::Zeigerbild(QWidget* parent) : QWidget(parent)
+Zeigerbild::Zeigerbild(QWidget* parent) : Ansicht(parent)
 {
-    setMinimumSize(160, 160);
+    setMinimumSize(120, 100);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -47,7 +43,8 @@ void Zeigerbild::setVerlauf(const CordicVerlauf& verlauf)
             top = std::max(top, v.y());
         }
     const double margin = kTipMargin * largest_;
-    box_ = QRectF(QPointF(left - margin, bottom - margin), QPointF(right + margin, top + margin));
+    if (!dragging_ || !box_.isValid())
+        box_ = QRectF(QPointF(left - margin, bottom - margin), QPointF(right + margin, top + margin));
     schritt_ = std::clamp(schritt_, 0, verlauf_.n + 1);
     update();
 }
@@ -80,7 +77,8 @@ Zeigerbild::Bands Zeigerbild::bands() const
 {
     if (bandsFor_ != size()) {
         const QFontMetrics metrics(font());
-        const QRect wide(0, 0, std::max(1, width() - 12), 10 * height());
+        const QSizeF design = designGroesse();
+        const QRect wide(0, 0, std::max(1, int(design.width()) - 12), 10 * int(design.height()));
         const int flags = Qt::AlignLeft | Qt::TextWordWrap;
         bands_.top = 4 + metrics.boundingRect(wide, flags, caption()).height() + 4;
         bands_.bottom = 2 + metrics.boundingRect(wide, flags, endNote(QStringLiteral("-0.0000000000"))).height() + 4;
@@ -96,19 +94,58 @@ void Zeigerbild::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
+// Design units a unit of the plane.
 double Zeigerbild::scale() const
 {
     const Bands b = bands();
-    return std::max(1e-9, std::min((width() - 8) / box_.width(), (height() - b.top - b.bottom - 8) / box_.height()));
+    const QSizeF design = designGroesse();
+    return std::max(1e-9, std::min((design.width() - 8) / box_.width(),
+                                   (design.height() - b.top - b.bottom - 8) / box_.height()));
 }
 
-QPointF Zeigerbild::toPixels(QPointF v) const
+QPointF Zeigerbild::toDesign(QPointF v) const
 {
     // The box centred, y upwards, between the caption and the note.
     const double s = scale();
     const Bands b = bands();
-    return {width() / 2.0 + (v.x() - box_.center().x()) * s,
-            (b.top + height() - b.bottom) / 2.0 - (v.y() - box_.center().y()) * s};
+    const QSizeF design = designGroesse();
+    return {design.width() / 2.0 + (v.x() - box_.center().x()) * s,
+            (b.top + design.height() - b.bottom) / 2.0 - (v.y() - box_.center().y()) * s};
+}
+
+QPointF Zeigerbild::imPunkt(QPointF pixel) const
+{
+    const QPointF at = inDesign(pixel);
+    const double s = scale();
+    const Bands b = bands();
+    const QSizeF design = designGroesse();
+    return {box_.center().x() + (at.x() - design.width() / 2.0) / s,
+            box_.center().y() - (at.y() - (b.top + design.height() - b.bottom) / 2.0) / s};
+}
+
+void Zeigerbild::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || verlauf_.n == 0 || !box_.isValid())
+        return;
+    dragging_ = true;
+    const QPointF at = imPunkt(event->position());
+    emit punktGezogen(at.x(), at.y());
+}
+
+void Zeigerbild::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!dragging_)
+        return;
+    const QPointF at = imPunkt(event->position());
+    emit punktGezogen(at.x(), at.y());
+}
+
+void Zeigerbild::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !dragging_)
+        return;
+    dragging_ = false;
+    setVerlauf(CordicVerlauf(verlauf_));  // the box fits the vectors again
 }
 
 // The chosen step's vector; while a step turns in, the turn and the growth
@@ -127,52 +164,56 @@ QPointF Zeigerbild::drawnVector() const
 
 QPointF Zeigerbild::tip() const
 {
-    return verlauf_.n > 0 ? toPixels(drawnVector()) : QPointF();
+    return verlauf_.n > 0 ? inPixeln(toDesign(drawnVector())) : QPointF();
 }
 
 void Zeigerbild::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
+    painter.fillRect(rect(), kHintergrund);
+    vorbereiten(painter);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::black);
+    painter.setPen(kText);
     const Bands b = bands();
-    painter.drawText(QRectF(6, 4, width() - 12, b.top - 4), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+    const QSizeF design = designGroesse();
+    const double width = design.width(), height = design.height();
+    painter.drawText(QRectF(6, 4, width - 12, b.top - 4), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
                      caption());
     if (verlauf_.n == 0 || !(largest_ > 0) || !std::isfinite(largest_) || !std::isfinite(box_.width()))
         return;
     const double s = scale();
+    const auto toPixels = [this](QPointF v) { return toDesign(v); };
     const QPointF origin = toPixels({0, 0});
     // The plane between the caption and the note.
     painter.save();
-    painter.setClipRect(QRect(0, b.top, width(), height() - b.top - b.bottom));
-    painter.setPen(QPen(kAxis, 1));
+    painter.setClipRect(QRectF(0, b.top, width, height - b.top - b.bottom));
+    painter.setPen(QPen(kAchse, 1));
     painter.drawLine(toPixels({box_.left(), 0}), toPixels({box_.right(), 0}));
     painter.drawLine(toPixels({0, box_.top()}), toPixels({0, box_.bottom()}));
     // The start vector's length: every step lengthens the vector beyond it.
     const QPointF v0 = vector(0);
     const double r0 = std::hypot(v0.x(), v0.y()) * s;
     // Solid: a dotted arc is many short strokes to antialias.
-    painter.setPen(QPen(kStartCircle, 1));
+    painter.setPen(QPen(kStartkreis, 1));
     painter.drawArc(QRectF(origin.x() - r0, origin.y() - r0, 2 * r0, 2 * r0), -90 * 16, 180 * 16);
 
     const int last = std::min(schritt_, verlauf_.n);
     // The way the tip went so far.
-    painter.setPen(QPen(kTrail, 1));
+    painter.setPen(QPen(kSpur, 1));
     for (int k = 0; k < last; ++k)
         painter.drawLine(origin, toPixels(vector(k)));
     QPolygonF way;
     for (int k = 0; k < last; ++k)
         way << toPixels(vector(k));
     way << toPixels(drawnVector());
-    painter.setPen(QPen(kTrail, 1.5));
+    painter.setPen(QPen(kSpur, 1.5));
     painter.drawPolyline(way);
 
     const QPointF tipNow = toPixels(drawnVector());
     if (schritt_ >= 1 && schritt_ <= verlauf_.n) {
         // The vector before the step and the step's turn as an arc.
         const QPointF before = toPixels(vector(schritt_ - 1));
-        painter.setPen(QPen(kBefore, 1.5));
+        painter.setPen(QPen(kStartvektor, 1.5));
         painter.drawLine(origin, before);
         const double r = std::min(QLineF(origin, before).length(), QLineF(origin, tipNow).length()) * 0.45;
         const double from = QLineF(origin, before).angle();
@@ -181,16 +222,16 @@ void Zeigerbild::paintEvent(QPaintEvent*)
             span -= 360;
         if (span < -180)
             span += 360;
-        painter.setPen(QPen(kArc, 2));
+        painter.setPen(QPen(kSchrittwinkel, 2));
         painter.drawArc(QRectF(origin.x() - r, origin.y() - r, 2 * r, 2 * r), qRound(from * 16), qRound(span * 16));
     }
-    painter.setPen(QPen(kChosen, 3));
+    painter.setPen(QPen(kGewaehlt, 3));
     painter.drawLine(origin, tipNow);
-    painter.setBrush(kChosen);
+    painter.setBrush(kGewaehlt);
     painter.drawEllipse(tipNow, 3.5, 3.5);
     painter.restore();
 
-    painter.setPen(Qt::black);
+    painter.setPen(kText);
     QString note;
     if (schritt_ == 0)
         note = tr("Startvektor (X0, Y0)");
@@ -201,7 +242,7 @@ void Zeigerbild::paintEvent(QPaintEvent*)
         note = tr("Schritt %1 dreht um %2%3°").arg(schritt_).arg(st.d > 0 ? QStringLiteral("+") : QStringLiteral("-"),
                                                                 QString::fromStdString(FestkommaText(st.agrad, 0, 6)));
     }
-    painter.drawText(QRectF(6, height() - b.bottom, width() - 12, b.bottom - 2),
+    painter.drawText(QRectF(6, height - b.bottom, width - 12, b.bottom - 2),
                      Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap, note);
 }
 

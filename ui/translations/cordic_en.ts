@@ -70,6 +70,17 @@
     </message>
 </context>
 <context>
+    <name>cordic::ui::Dateien</name>
+    <message>
+        <source>Tabelle speichern</source>
+        <translation>Save table</translation>
+    </message>
+    <message>
+        <source>Tabelle konnte nicht gespeichert werden</source>
+        <translation>The table could not be saved</translation>
+    </message>
+</context>
+<context>
     <name>cordic::ui::ErrorBox</name>
     <message>
         <source>Die angegebene Datei wurde nicht gefunden</source>
@@ -449,6 +460,105 @@
     </message>
 </context>
 <context>
+    <name>cordic::ui::Formeltexte</name>
+    <message>
+        <source>Noch kein Punkt.</source>
+        <translation>No point yet.</translation>
+    </message>
+    <message>
+        <source>Start: der Punkt X = %1, Y = %2</source>
+        <translation>Start: the point X = %1, Y = %2</translation>
+    </message>
+    <message>
+        <source>Quadrant %1: vorab %1 Vierteldrehungen im Uhrzeigersinn,</source>
+        <translation>Quadrant %1: first %1 quarter turns clockwise,</translation>
+    </message>
+    <message>
+        <source>um %1°</source>
+        <translation>by %1°</translation>
+    </message>
+    <message>
+        <source>Z0 = 0; der Winkel vor dem ersten Schritt: Q·90° = %1°</source>
+        <translation>Z0 = 0; the angle before the first step: Q·90° = %1°</translation>
+    </message>
+    <message>
+        <source>Fehler vor dem ersten Schritt: %1°</source>
+        <translation>Error before the first step: %1°</translation>
+    </message>
+    <message>
+        <source>Schritt %1 von %2: Y%3 %4 0, also d%5 = %6, %7</source>
+        <translation>Step %1 of %2: Y%3 %4 0, so d%5 = %6, %7</translation>
+    </message>
+    <message>
+        <source>gegen den Uhrzeigersinn</source>
+        <translation>counter-clockwise</translation>
+    </message>
+    <message>
+        <source>im Uhrzeigersinn</source>
+        <translation>clockwise</translation>
+    </message>
+    <message>
+        <source>Z%1 = Z%2 − d%1·arctan(%3), in Bogenmaß</source>
+        <translation>Z%1 = Z%2 − d%1·arctan(%3), in radians</translation>
+    </message>
+    <message>
+        <source>Winkel (2·Z%1/π + Q)·90° = %2°, vorher %3°</source>
+        <translation>Angle (2·Z%1/π + Q)·90° = %2°, before %3°</translation>
+    </message>
+    <message>
+        <source>Ende: die Korrektur durch den Rest Y%1</source>
+        <translation>End: the correction by the residual Y%1</translation>
+    </message>
+    <message>
+        <source>R = %1, die Konstante des Programms (2K/π = %2)</source>
+        <translation>R = %1, the program's constant (2K/π = %2)</translation>
+    </message>
+    <message>
+        <source>Winkel = (2·Z%1/π + Q + R·Y%1)·90°</source>
+        <translation>Angle = (2·Z%1/π + Q + R·Y%1)·90°</translation>
+    </message>
+    <message>
+        <source>Anteil der Korrektur: R·Y%1·90° = %2°</source>
+        <translation>Share of the correction: R·Y%1·90° = %2°</translation>
+    </message>
+    <message>
+        <source>Fehler ohne die Korrektur %1°,</source>
+        <translation>Error without the correction %1°,</translation>
+    </message>
+    <message>
+        <source>mit ihr %1°</source>
+        <translation>with it %1°</translation>
+    </message>
+    <message>
+        <source>Länge = K·X%1 = %2·%3</source>
+        <translation>Length = K·X%1 = %2·%3</translation>
+    </message>
+    <message>
+        <source>Noch kein Schritt:</source>
+        <translation>No step yet:</translation>
+    </message>
+    <message>
+        <source>der Zeiger hat seine Länge,</source>
+        <translation>the vector has its length,</translation>
+    </message>
+    <message>
+        <source>die Verstärkung ist 1.</source>
+        <translation>the gain is 1.</translation>
+    </message>
+    <message>
+        <source>Verstärkung nach %1 Schritten:</source>
+        <translation>Gain after %1 steps:</translation>
+    </message>
+    <message>
+        <source>Konstante des Programms:</source>
+        <translation>The program’s constant:</translation>
+    </message>
+    <message>
+        <source>Längenfehler K/K%1 − 1:</source>
+        <translation>Length error K/K%1 − 1:</translation>
+    </message>
+</context>
+<context>
     <name>cordic::ui::Hauptfenster</name>
     <message>
         <source>&amp;Datei</source>
@@ -627,6 +737,49 @@ Licence: GPL-3.0-or-later (GNU General Public License, version 3 or later).</tra
     </message>
 </context>
 <context>
+    <name>cordic::ui::Schrittdiagramm</name>
+    <message>
+        <source>Fehler nach Schritt k</source>
+        <translation>error after step k</translation>
+    </message>
+    <message>
+        <source>Fehler mit n Schritten</source>
+        <translation>error with n steps</translation>
+    </message>
+    <message>
+        <source>n jetzt</source>
+        <translation>n now</translation>
+    </message>
+    <message>
+        <source>Schranke arctan(2¹⁻ⁿ)</source>
+        <translation>bound arctan(2¹⁻ⁿ)</translation>
+    </message>
+    <message>
+        <source>gewählter Schritt</source>
+        <translation>chosen step</translation>
+    </message>
+    <message>
+        <source>Blau: der Fehler des Winkels nach jedem Schritt k dieser Messung, vor der Korrektur durch den Rest. Türkis: der Fehler der ganzen Messung mit n Schritten, für jedes n, und der Punkt das n des Hauptfensters. Rot: die Schranke. Orange: der gewählte Schritt.</source>
+        <translation>Blue: the angle's error after each step k of this measurement, before the correction by the residual. Teal: the error of the whole measurement with n steps, for every n, and the dot the main window's n. Red: the bound. Orange: the chosen step.</translation>
+    </message>
+    <message>
+        <source>Schritt k bzw. Anzahl n</source>
+        <translation>step k or count n</translation>
+    </message>
+    <message>
+        <source>|Fehler| in Grad</source>
+        <translation>|error| in degrees</translation>
+    </message>
+    <message>
+        <source>Der Betrag des Winkelfehlers je Schritt k und je Anzahl n, mit der Schranke arctan(2^(1−n)); das orange Quadrat ist der gewählte Schritt. Ein Fehler von genau 0 steht auf der untersten Linie, 1e-18.</source>
+        <translation>The magnitude of the angle error for each step k and each count n, with the bound arctan(2^(1−n)); the orange square is the chosen step. An error of exactly 0 stands on the lowest line, 1e-18.</translation>
+    </message>
+    <message>
+        <source>Winkelfehler</source>
+        <translation>Angle error</translation>
+    </message>
+</context>
+<context>
     <name>cordic::ui::Schrittfenster</name>
     <message>
         <source>Richtung</source>
@@ -657,14 +810,6 @@ Licence: GPL-3.0-or-later (GNU General Public License, version 3 or later).</tra
         <translation>Steps</translation>
     </message>
     <message>
-        <source>Schritt k bzw. Anzahl n</source>
-        <translation>step k or count n</translation>
-    </message>
-    <message>
-        <source>|Fehler| in Grad</source>
-        <translation>|error| in degrees</translation>
-    </message>
-    <message>
         <source>Winkelfehler</source>
         <translation>Angle error</translation>
     </message>
@@ -675,18 +820,6 @@ Licence: GPL-3.0-or-later (GNU General Public License, version 3 or later).</tra
     <message>
         <source>Start</source>
         <translation>Start</translation>
-    </message>
-    <message>
-        <source>Der Punkt, die Vierteldrehungen zum Startvektor und der Zeiger nach jedem Schritt auf dem Einheitskreis.</source>
-        <translation>The point, the quarter turns to the start vector and the vector after every step on the unit circle.</translation>
-    </message>
-    <message>
-        <source>Der Zeiger, wie die Schritte ihn rechnen: er dreht sich und wächst mit jedem Schritt.</source>
-        <translation>The vector as the steps compute it: it turns and grows with every step.</translation>
-    </message>
-    <message>
-        <source>Der Punkt, die Anzahl n und die vier Zeilen des Hauptfensters.</source>
-        <translation>The point, the count n and the main window’s four lines.</translation>
     </message>
     <message>
         <source>Zum Start, der Zeile vor dem ersten Schritt</source>
@@ -737,8 +870,61 @@ Licence: GPL-3.0-or-later (GNU General Public License, version 3 or later).</tra
         <translation>The gain of the steps so far, the program’s constant K and the length error their difference makes.</translation>
     </message>
     <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Der Ursprung hat keinen Winkel: ein Klick neben die Mitte der Zeichenfläche setzt einen Punkt.</source>
+        <translation>The origin has no angle: a click beside the centre of the drawing area sets a point.</translation>
+    </message>
+    <message>
+        <source>Schritttabelle</source>
+        <translation>Step table</translation>
+    </message>
+    <message>
+        <source>Zeiger nach jedem Schritt</source>
+        <translation>The vector after every step</translation>
+    </message>
+    <message>
+        <source>&amp;n =</source>
+        <translation>&amp;n =</translation>
+    </message>
+    <message>
+        <source>Die Anzahl n der Schritte, wie die Bildlaufleiste des Hauptfensters (Tasten + und −).</source>
+        <translation>The number n of steps, as the main window's scroll bar (keys + and −).</translation>
+    </message>
+    <message>
+        <source>Der Punkt, die Vierteldrehungen zum Startvektor und der Zeiger nach jedem Schritt auf dem Einheitskreis. Ein Klick auf einen Zeiger wählt seinen Schritt; Drücken und Ziehen daneben setzt den Punkt.</source>
+        <translation>The point, the quarter turns to the start vector and the vector after each step on the unit circle. A click on a vector chooses its step; pressing and dragging beside them sets the point.</translation>
+    </message>
+    <message>
+        <source>Der Zeiger, wie die Schritte ihn rechnen: er dreht sich und wächst mit jedem Schritt. Drücken und Ziehen setzt den Punkt.</source>
+        <translation>The vector as the steps compute it: it turns and grows with every step. Pressing and dragging sets the point.</translation>
+    </message>
+    <message>
+        <source>Der Punkt, die Anzahl n, die Länge und der Winkel wie im Hauptfenster.</source>
+        <translation>The point, the count n, the length and the angle as in the main window.</translation>
+    </message>
+    <message>
+        <source>X = %1    Y = %2    n = %3
+Länge = %4    Winkel = %5</source>
+        <translation>X = %1    Y = %2    n = %3
+Length = %4    Angle = %5</translation>
+    </message>
+</context>
+<context>
+    <name>cordic::ui::Schritttabelle</name>
+    <message>
         <source>Schritt k: Start vor dem ersten Schritt, 1 bis n die Mikrodrehungen, Ende die Korrektur durch den Rest.</source>
         <translation>Step k: Start before the first step, 1 to n the micro-rotations, End the correction by the residual.</translation>
+    </message>
+    <message>
+        <source>Drehrichtung d des Schritts (↺ +1 gegen, ↻ −1 im Uhrzeigersinn), in der Startzeile der Quadrant Q.</source>
+        <translation>The step’s direction d (↺ +1 counter-clockwise, ↻ −1 clockwise), in the start row the quadrant Q.</translation>
+    </message>
+    <message>
+        <source>Der Winkel arctan(2^(1−k)) des Schritts in Grad, am Start die Vordrehung Q·90°, am Ende die Korrektur durch den Rest.</source>
+        <translation>The step’s angle arctan(2^(1−k)) in degrees, at the start the pre-rotation Q·90°, at the end the correction by the residual.</translation>
     </message>
     <message>
         <source>X nach dem Schritt, in der Startzeile X0 des Startvektors.</source>
@@ -765,152 +951,8 @@ Licence: GPL-3.0-or-later (GNU General Public License, version 3 or later).</tra
         <translation>Every step of the measurement; the fan, the vector, the plot and the formulas show the chosen row.</translation>
     </message>
     <message>
-        <source>Pause</source>
-        <translation>Pause</translation>
-    </message>
-    <message>
-        <source>Noch kein Punkt.</source>
-        <translation>No point yet.</translation>
-    </message>
-    <message>
-        <source>Start: der Punkt X = %1, Y = %2</source>
-        <translation>Start: the point X = %1, Y = %2</translation>
-    </message>
-    <message>
-        <source>Quadrant %1: vorab %1 Vierteldrehungen im Uhrzeigersinn, um %2°</source>
-        <translation>Quadrant %1: first %1 quarter turns clockwise, by %2°</translation>
-    </message>
-    <message>
-        <source>Z0 = 0; der Winkel vor dem ersten Schritt: Q·90° = %1°</source>
-        <translation>Z0 = 0; the angle before the first step: Q·90° = %1°</translation>
-    </message>
-    <message>
-        <source>Fehler vor dem ersten Schritt: %1°</source>
-        <translation>Error before the first step: %1°</translation>
-    </message>
-    <message>
-        <source>Schritt %1 von %2: Y%3 %4 0, also d%5 = %6, %7</source>
-        <translation>Step %1 of %2: Y%3 %4 0, so d%5 = %6, %7</translation>
-    </message>
-    <message>
-        <source>gegen den Uhrzeigersinn</source>
-        <translation>counter-clockwise</translation>
-    </message>
-    <message>
-        <source>im Uhrzeigersinn</source>
-        <translation>clockwise</translation>
-    </message>
-    <message>
-        <source>Winkel (2·Z%1/π + Q)·90° = %2°, vorher %3°</source>
-        <translation>Angle (2·Z%1/π + Q)·90° = %2°, before %3°</translation>
-    </message>
-    <message>
-        <source>Ende: die Korrektur durch den Rest Y%1, mit R = 2K/π = %2</source>
-        <translation>End: the correction by the residual Y%1, with R = 2K/π = %2</translation>
-    </message>
-    <message>
-        <source>Anteil der Korrektur: R·Y%1·90° = %2°</source>
-        <translation>Share of the correction: R·Y%1·90° = %2°</translation>
-    </message>
-    <message>
-        <source>Fehler ohne die Korrektur %1°, mit ihr %2°</source>
-        <translation>Error without the correction %1°, with it %2°</translation>
-    </message>
-    <message>
-        <source>Länge = K·X%1 = %2·%3 = %4</source>
-        <translation>Length = K·X%1 = %2·%3 = %4</translation>
-    </message>
-    <message>
-        <source>Noch kein Schritt: der Zeiger hat</source>
-        <translation>No step yet: the vector has</translation>
-    </message>
-    <message>
-        <source>seine Länge, die Verstärkung ist 1.</source>
-        <translation>its own length, the gain is 1.</translation>
-    </message>
-    <message>
-        <source>Verstärkung der ersten %1 Schritte:</source>
-        <translation>Gain of the first %1 steps:</translation>
-    </message>
-    <message>
-        <source>Konstante des Programms:</source>
-        <translation>The program’s constant:</translation>
-    </message>
-    <message>
-        <source>Der Ursprung hat keinen Winkel: ein Klick neben die Mitte der Zeichenfläche setzt einen Punkt.</source>
-        <translation>The origin has no angle: a click beside the centre of the drawing area sets a point.</translation>
-    </message>
-    <message>
         <source>Schritttabelle</source>
         <translation>Step table</translation>
-    </message>
-    <message>
-        <source>Zeiger nach jedem Schritt</source>
-        <translation>The vector after every step</translation>
-    </message>
-    <message>
-        <source>Kopieren</source>
-        <translation>Copy</translation>
-    </message>
-    <message>
-        <source>Tabelle speichern…</source>
-        <translation>Save table…</translation>
-    </message>
-    <message>
-        <source>Tabelle speichern</source>
-        <translation>Save table</translation>
-    </message>
-    <message>
-        <source>Tabelle konnte nicht gespeichert werden</source>
-        <translation>The table could not be saved</translation>
-    </message>
-    <message>
-        <source>Bild speichern…</source>
-        <translation>Save picture…</translation>
-    </message>
-    <message>
-        <source>Drehrichtung d des Schritts (↺ +1 gegen, ↻ −1 im Uhrzeigersinn), in der Startzeile der Quadrant Q.</source>
-        <translation>The step’s direction d (↺ +1 counter-clockwise, ↻ −1 clockwise), in the start row the quadrant Q.</translation>
-    </message>
-    <message>
-        <source>Der Winkel arctan(2^(1−k)) des Schritts in Grad, am Start die Vordrehung Q·90°, am Ende die Korrektur durch den Rest.</source>
-        <translation>The step’s angle arctan(2^(1−k)) in degrees, at the start the pre-rotation Q·90°, at the end the correction by the residual.</translation>
-    </message>
-    <message>
-        <source>Fehler nach Schritt k</source>
-        <translation>error after step k</translation>
-    </message>
-    <message>
-        <source>Fehler mit n Schritten</source>
-        <translation>error with n steps</translation>
-    </message>
-    <message>
-        <source>n jetzt</source>
-        <translation>n now</translation>
-    </message>
-    <message>
-        <source>Schranke arctan(2¹⁻ⁿ)</source>
-        <translation>bound arctan(2¹⁻ⁿ)</translation>
-    </message>
-    <message>
-        <source>gewählter Schritt</source>
-        <translation>chosen step</translation>
-    </message>
-    <message>
-        <source>Blau: der Fehler des Winkels nach jedem Schritt k dieser Messung, vor der Korrektur durch den Rest. Grün: der Fehler der ganzen Messung mit n Schritten, für jedes n. Orange: das n des Hauptfensters. Violett: der gewählte Schritt.</source>
-        <translation>Blue: the angle’s error after each step k of this measurement, before the correction by the residual. Green: the error of the whole measurement with n steps, for each n. Orange: the main window’s n. Violet: the chosen step.</translation>
-    </message>
-    <message>
-        <source>Der Betrag des Winkelfehlers je Schritt k und je Anzahl n, mit der Schranke arctan(2^(1−n)); das violette Quadrat ist der gewählte Schritt. Ein Fehler von genau 0 steht auf der untersten Linie, 1e-18.</source>
-        <translation>The size of the angle error for each step k and each count n, with the bound arctan(2^(1−n)); the violet square is the chosen step. An error of exactly 0 stands on the lowest line, 1e-18.</translation>
-    </message>
-    <message>
-        <source>Z%1 = Z%2 − d%1·arctan(%3), in Bogenmaß</source>
-        <translation>Z%1 = Z%2 − d%1·arctan(%3), in radians</translation>
-    </message>
-    <message>
-        <source>Längenfehler K/K%1 − 1:</source>
-        <translation>Length error K/K%1 − 1:</translation>
     </message>
 </context>
 <context>

@@ -37,6 +37,7 @@ struct CordicVerlauf {
     double ew = 0;        // residual Y
     double konstante = 0;     // the gain factor K the routine multiplies X by (rounded to double)
     double restfaktor = 0;    // the residual factor R = (2/pi)*K that turns Y into quarter turns
+    double zweiKDurchPi = 0;  // 2K/pi from K itself, for comparison: R is the routine's nine-digit constant
     double korrektur = 0;     // the correction R*Y in degrees: the final turn by the residual
     double winkel = 0;    // the returned angle in degrees
     double referenz = 0;  // the point's true angle in degrees, 0..360 (80-bit atan2)

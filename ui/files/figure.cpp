@@ -124,7 +124,7 @@ void saveFigure(const QString& fileName, QSize size, const QString& title, Figur
 {
     const QByteArray bytes = figureBytes(size, title, format, draw);
     TextFileWriter file(QFile::encodeName(fileName).toStdString());
-    file.write(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+    file.writeWhole(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
     file.close();
 }
 

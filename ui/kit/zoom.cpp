@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "zoom.h"
 
+#include "ansicht.h"
+
 #include <QAbstractSeries>
 #include <QAbstractAxis>
 #include <QChart>
@@ -78,11 +80,22 @@ void setZoom(QWidget* window, double zoom)
     QList<QWidget*> widgets = window->findChildren<QWidget*>();
     widgets.prepend(window);
     // The fonts set on purpose (the window's, the table's fixed pitch, the
-    // maps' small one); the others follow their parents'.
+    // maps' small one); the others follow their parents'. A painted view
+    // keeps its design font and draws under the zoom's transform instead.
+    const auto painted = [](const QWidget* w) {
+        for (; w; w = w->parentWidget())
+            if (qobject_cast<const Ansicht*>(w))
+                return true;
+        return false;
+    };
     for (QWidget* w : widgets)
-        if (w == window || w->testAttribute(Qt::WA_SetFont) || w->property("cordicFont").isValid())
+        if ((w == window || w->testAttribute(Qt::WA_SetFont) || w->property("cordicFont").isValid()) && !painted(w))
             w->setFont(scaled(designed(w, "cordicFont", w->font()), zoom));
     for (QWidget* w : widgets) {
+        if (auto* view = qobject_cast<Ansicht*>(w)) {
+            view->setZoom(zoom);
+            continue;
+        }
         // Fixed heights (a header of two lines) grow with their text.
         if (w->minimumHeight() == w->maximumHeight() || w->property("cordicFixedHeight").isValid())
             w->setFixedHeight(static_cast<int>(std::lround(designed(w, "cordicFixedHeight", w->minimumHeight()) * zoom)));
@@ -90,8 +103,6 @@ void setZoom(QWidget* window, double zoom)
             zoomTable(table, zoom);
         if (auto* view = qobject_cast<QChartView*>(w); view && view->chart())
             zoomChart(view->chart(), zoom);
-        if (w->metaObject()->indexOfProperty("zoom") >= 0)
-            w->setProperty("zoom", zoom);
     }
 }
 
