@@ -14,6 +14,9 @@ all: build
 deps:
 	@scripts/install-deps
 
+# The benchmarks are configured but built only by `make bench`: `make test`
+# builds what its tests run. CI passes -DCORDIC_WARNINGS_AS_ERRORS=ON in
+# CMAKE_FLAGS.
 $(BUILD)/CMakeCache.txt:
 	cmake -S . -B $(BUILD) -DCORDIC_BUILD_BENCH=ON $(CMAKE_FLAGS)
 
@@ -48,7 +51,7 @@ test-soft:
 test-aarch64:
 	@scripts/install-deps --aarch64
 	cmake -S . -B build-aarch64 -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
-	    -DCORDIC_BUILD_UI=OFF -DCORDIC_BUILD_BENCH=OFF
+	    -DCORDIC_BUILD_UI=OFF -DCORDIC_BUILD_BENCH=OFF $(CMAKE_FLAGS)
 	cmake --build build-aarch64 -j $(JOBS)
 	# The error atlases' tests measure thousands of unit vectors or rotations
 	# each and take minutes apiece under the emulator; their arithmetic is the
@@ -108,6 +111,7 @@ e2e: build
 	cd $(BUILD) && ctest --output-on-failure -L e2e
 
 bench: build
+	cmake --build $(BUILD) -j $(JOBS) --target cordic_benchmarks
 	$(BUILD)/bench/cordic_bench
 	if [ -x $(BUILD)/bench/cordic_bench_mpfr ]; then \
 	    $(BUILD)/bench/cordic_bench_mpfr --benchmark_filter='CordicWinkel|Atan2Hypot|CordicDrehung|SinCos|FestkommaText|Snprintf|TafelSchreiben|WriteSameBytes'; fi

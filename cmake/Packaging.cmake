@@ -38,37 +38,14 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 # Debian's form: a synopsis without the package name, then paragraphs of at
 # most 80 columns (CPack indents them; an empty line becomes " ."). Each
 # package has its own synopsis as its first line; the shared summary stays
-# empty, or CPack would put it before both.
+# empty, or CPack would put it before both. The paragraphs are made from
+# packaging/contents.txt (cmake/PackageContents.cmake).
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "")
-set(cordic_about [=[
-CORDIC computes the angle and the length of a vector with nothing but
-halvings, additions and a small table of arctangents.]=])
-set(cordic_digits [=[
-The arithmetic is 80-bit extended precision with every stored value rounded
-to a double, so that the digits are the same on every machine.]=])
+include(PackageContents)
 set(CPACK_DEBIAN_PROGRAM_DESCRIPTION "demonstration of the CORDIC algorithm in vectoring mode
-${cordic_about} This package shows the
-algorithm at work in a window (German interface): a point dragged in the unit
-circle is measured with 3 to 25 iterations, a step window shows every
-micro-rotation, and an atlas shows the angle error over all angles and
-iteration counts.
-
-${cordic_digits}
-
-The command-line tools are in the package cordic-tools.")
+${CORDIC_PROGRAM_DESCRIPTION_BODY}")
 set(CPACK_DEBIAN_TOOLS_DESCRIPTION "CORDIC algorithm in vectoring mode, command-line tools
-${cordic_about} This package holds
-the command-line tools, without a window and without Qt:
-
-  * cordic-tafel writes the table of angle errors and lengths for 5 to 24
-    iterations and every whole degree, as text or as CSV;
-  * cordic-schritte prints the steps of one measurement as a table, CSV or
-    JSON;
-  * cordic-hdl writes a fixed-point CORDIC (atan2 and magnitude, or sine and
-    cosine) as Verilog or VHDL, its test vectors and test bench, or a report
-    on its accuracy and, with yosys and nextpnr-ice40, its size.
-
-${cordic_digits}")
+${CORDIC_TOOLS_DESCRIPTION_BODY}")
 
 # The libraries come from dpkg-shlibdeps, for each package its own. What the
 # window loads at run time without linking it is named here: the fonts
@@ -88,9 +65,12 @@ set(CPACK_STRIP_FILES ON)
 # whenever it is built. Every time inside the archives is SOURCE_DATE_EPOCH,
 # which cmake/SourceDateEpoch.cmake sets when cpack runs; with it CPack also
 # leaves the time out of the gzip headers, and it adds the files in the order
-# of their names, as root. Folders get 0755 whatever the umask.
+# of their names, as root. Folders get 0755 whatever the umask, and so do the
+# archive's own members (0644, cmake/DebMemberModes.cmake).
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_BINARY_DIR}/SourceDateEpoch.cmake)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/SourceDateEpoch.cmake.in ${CPACK_PROJECT_CONFIG_FILE} @ONLY)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+# The members of the .deb archive 0644 whatever the umask of the packer.
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/DebMemberModes.cmake)
 include(CPack)

@@ -5,6 +5,9 @@ include(CheckCXXCompilerFlag)
 
 add_library(cordic_warnings INTERFACE)
 target_compile_options(cordic_warnings INTERFACE -Wall -Wextra -Wpedantic -Wshadow)
+if(CORDIC_WARNINGS_AS_ERRORS)
+    target_compile_options(cordic_warnings INTERFACE -Werror)
+endif()
 
 # The arithmetic must round exactly where the code says it does: no fused
 # multiply-add, no fast-math reassociation, no excess precision on doubles.

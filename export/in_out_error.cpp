@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "in_out_error.h"
 
+#include "cordic/translatable.h"
+
 #include <cerrno>
 #include <utility>
 
@@ -11,15 +13,21 @@ EInOutError::EInOutError(int code, std::string cause)
 {
 }
 
-std::string inOutMessage(int code)
+const char* namedInOutMessage(int code)
 {
     switch (code) {
-    case 2: return "Die angegebene Datei wurde nicht gefunden";
-    case 3: return "Ungültiger Dateiname - der Ordner existiert nicht oder der Name ist zu lang";
-    case 4: return "Zu viele geöffnete Dateien";
-    case 5: return "Dateizugriff verweigert";
-    default: return "E/A-Fehler " + std::to_string(code);
+    case 2: return N_("Die angegebene Datei wurde nicht gefunden");
+    case 3: return N_("Ungültiger Dateiname - der Ordner existiert nicht oder der Name ist zu lang");
+    case 4: return N_("Zu viele geöffnete Dateien");
+    case 5: return N_("Dateizugriff verweigert");
+    default: return nullptr;
     }
+}
+
+std::string inOutMessage(int code)
+{
+    const char* named = namedInOutMessage(code);
+    return named ? named : "E/A-Fehler " + std::to_string(code);
 }
 
 namespace {
@@ -32,27 +40,27 @@ struct SystemError {
 
 // errno, the Windows code that stands for it, and what it means here.
 constexpr SystemError kSystemErrors[] = {
-    {ENOENT, 3, "Der Ordner existiert nicht"},                      // ERROR_PATH_NOT_FOUND
-    {ENOTDIR, 3, "Ein Teil des Pfades ist kein Ordner"},
-    {ENAMETOOLONG, 3, "Ein Teil des Namens ist für das Dateisystem zu lang"},
-    {EBADF, 6, "Die Ausgabe ist nicht geöffnet"},                    // ERROR_INVALID_HANDLE
-    {EMFILE, 4, "Zu viele geöffnete Dateien"},                       // ERROR_TOO_MANY_OPEN_FILES
-    {ENFILE, 4, "Zu viele geöffnete Dateien im System"},
-    {EACCES, 5, "Keine Berechtigung"},                               // ERROR_ACCESS_DENIED
-    {EPERM, 5, "Nicht erlaubt"},
-    {EROFS, 5, "Das Dateisystem ist nur lesbar"},
-    {EISDIR, 5, "Der Name ist ein Ordner"},
-    {ETXTBSY, 32, "Die Datei ist ein laufendes Programm"},           // ERROR_SHARING_VIOLATION
-    {EIO, 29, "Das Gerät meldet einen Schreibfehler"},               // ERROR_WRITE_FAULT
-    {EPIPE, 109, "Der Leser der Pipe ist fort"},                     // ERROR_BROKEN_PIPE
-    {ENOSPC, 112, "Der Datenträger ist voll"},                       // ERROR_DISK_FULL
-    {EDQUOT, 112, "Das Speicherkontingent ist erschöpft"},
-    {EINVAL, 123, "Der Name ist hier nicht erlaubt"},                // ERROR_INVALID_NAME
-    {EILSEQ, 123, "Der Name ist hier nicht erlaubt"},
-    {EBUSY, 170, "Das Gerät ist belegt"},                            // ERROR_BUSY
-    {EFBIG, 223, "Die Grenze der Dateigröße ist erreicht"},          // ERROR_FILE_TOO_LARGE
-    {ENXIO, 233, "Niemand liest aus der Pipe, oder das Gerät fehlt"}, // ERROR_PIPE_NOT_CONNECTED
-    {ELOOP, 1921, "Zu viele symbolische Verknüpfungen"},             // ERROR_CANT_RESOLVE_FILENAME
+    {ENOENT, 3, N_("Der Ordner existiert nicht")},                      // ERROR_PATH_NOT_FOUND
+    {ENOTDIR, 3, N_("Ein Teil des Pfades ist kein Ordner")},
+    {ENAMETOOLONG, 3, N_("Ein Teil des Namens ist für das Dateisystem zu lang")},
+    {EBADF, 6, N_("Die Ausgabe ist nicht geöffnet")},                    // ERROR_INVALID_HANDLE
+    {EMFILE, 4, N_("Zu viele geöffnete Dateien")},                       // ERROR_TOO_MANY_OPEN_FILES
+    {ENFILE, 4, N_("Zu viele geöffnete Dateien im System")},
+    {EACCES, 5, N_("Keine Berechtigung")},                               // ERROR_ACCESS_DENIED
+    {EPERM, 5, N_("Nicht erlaubt")},
+    {EROFS, 5, N_("Das Dateisystem ist nur lesbar")},
+    {EISDIR, 5, N_("Der Name ist ein Ordner")},
+    {ETXTBSY, 32, N_("Die Datei ist ein laufendes Programm")},           // ERROR_SHARING_VIOLATION
+    {EIO, 29, N_("Das Gerät meldet einen Schreibfehler")},               // ERROR_WRITE_FAULT
+    {EPIPE, 109, N_("Der Leser der Pipe ist fort")},                     // ERROR_BROKEN_PIPE
+    {ENOSPC, 112, N_("Der Datenträger ist voll")},                       // ERROR_DISK_FULL
+    {EDQUOT, 112, N_("Das Speicherkontingent ist erschöpft")},
+    {EINVAL, 123, N_("Der Name ist hier nicht erlaubt")},                // ERROR_INVALID_NAME
+    {EILSEQ, 123, N_("Der Name ist hier nicht erlaubt")},
+    {EBUSY, 170, N_("Das Gerät ist belegt")},                            // ERROR_BUSY
+    {EFBIG, 223, N_("Die Grenze der Dateigröße ist erreicht")},          // ERROR_FILE_TOO_LARGE
+    {ENXIO, 233, N_("Niemand liest aus der Pipe, oder das Gerät fehlt")}, // ERROR_PIPE_NOT_CONNECTED
+    {ELOOP, 1921, N_("Zu viele symbolische Verknüpfungen")},             // ERROR_CANT_RESOLVE_FILENAME
 };
 constexpr int kGeneralFailure = 31;  // ERROR_GEN_FAILURE: anything else
 

@@ -24,8 +24,11 @@ private:
     std::string cause_;
 };
 
-// The message shown for a code.
+// The message shown for a code: its own for the codes that have one, else
+// "E/A-Fehler <code>".
 std::string inOutMessage(int code);
+// The own message of a code, nullptr for the codes without one.
+const char* namedInOutMessage(int code);
 
 // The Windows system error code that stands for a Linux errno value.
 int windowsErrorCode(int errnoValue);

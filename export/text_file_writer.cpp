@@ -2,6 +2,7 @@
 #include "text_file_writer.h"
 
 #include "in_out_error.h"
+#include "cordic/translatable.h"
 #include "cordic/zahlentext.h"
 
 #include <algorithm>
@@ -51,7 +52,7 @@ int writeAll(const WriterCalls& calls, int fd, const char* data, size_t size)
     return 0;
 }
 
-constexpr const char* kNoFile = "Der Name ist weder eine Datei noch ein Gerät noch eine Pipe";
+constexpr const char* kNoFile = N_("Der Name ist weder eine Datei noch ein Gerät noch eine Pipe");
 
 bool isSocket(const std::string& fileName)
 {
@@ -67,9 +68,10 @@ TextFileWriter::TextFileWriter(const std::string& fileName, LineEnd lineEnd, Wri
     : calls_(calls), lineEnd_(lineEnd)
 {
     if (fileName.empty())
-        throw EInOutError(3, "Der Name ist leer");
+        throw EInOutError(3, N_("Der Name ist leer"));
     if (Utf8Zeichen(fileName) > kMaxNameLength)
-        throw EInOutError(3, "Der Name ist länger als " + std::to_string(kMaxNameLength) + " Zeichen");
+        throw EInOutError(3, N_("Der Name ist länger als 259 Zeichen"));  // a constant, for the catalogue
+    static_assert(kMaxNameLength == 259, "the message above names the limit");
     // Non-blocking only for the open itself: a pipe nobody reads fails at once
     // instead of hanging the program. Not emptied yet: another writer may
     // hold the file.
@@ -94,7 +96,7 @@ TextFileWriter::TextFileWriter(const std::string& fileName, LineEnd lineEnd, Wri
         // locks.
         if (::flock(fd_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
             closeDescriptor();
-            throw EInOutError(32, "Ein anderes Programm schreibt gerade in diese Datei");
+            throw EInOutError(32, N_("Ein anderes Programm schreibt gerade in diese Datei"));
         }
         if (::ftruncate(fd_, 0) != 0) {
             const int error = errno;

@@ -115,6 +115,7 @@ std::vector<std::string> CommandLine::parse() const
     std::vector<std::string> given;  // the options' long names, in the order first given
     std::string problem;             // the first one; help wins over it
     bool help = false;
+    bool version = false;
     bool optionsEnded = false;
     const auto takeOperand = [&](const std::string& word) {
         operands.push_back(word);
@@ -132,6 +133,10 @@ std::vector<std::string> CommandLine::parse() const
         }
         if (word == "--help" || word == "-h") {
             help = true;
+            continue;
+        }
+        if (word == "--version") {
+            version = true;
             continue;
         }
         std::string value;
@@ -160,6 +165,8 @@ std::vector<std::string> CommandLine::parse() const
     }
     if (help)
         throw HelpWanted{};
+    if (version)
+        throw VersionWanted{};
     if (!problem.empty())
         throw UsageError(problem);
     for (const std::vector<std::string>& group : exclusive_) {
@@ -200,6 +207,7 @@ std::string CommandLine::help() const
         appendOptionLines(help, names, tr(option.help));
     }
     appendOptionLines(help, "-h, --help", tr("diese Hilfe"));
+    appendOptionLines(help, "--version", tr("Name und Version des Programms"));
     appendOptionLines(help, "--", tr(text_.endOfOptions));
     help += "\n";
     if (text_.notes)

@@ -36,13 +36,16 @@ struct OptionName {
     char shortName;
 };
 
-// Thrown by CommandLine::parse() for -h or --help; run() answers it.
+// Thrown by CommandLine::parse() for -h or --help, and for --version; run()
+// answers them.
 struct HelpWanted {};
+struct VersionWanted {};
 
 // The words of a command line, read as git and the coreutils read them: "-"
 // is an operand (standard output, where a file is expected), "--" ends the
 // options, -h and --help ask for the help, which wins over everything but an
-// unknown option. The tool declares its options and operands, then parses.
+// unknown option; --version asks for the name and version, and wins over the
+// rest as the help does. The tool declares its options and operands, then parses.
 class CommandLine {
 public:
     CommandLine(const ToolText& text, int argc, char** argv);
@@ -68,7 +71,7 @@ public:
     void optionsAnywhere();
 
     // The operands, as many as declared at most. Throws UsageError, or
-    // HelpWanted when the help is asked for.
+    // HelpWanted or VersionWanted when the help or the version is asked for.
     std::vector<std::string> parse() const;
     // The text of --help: synopsis, description, options, notes, exit statuses.
     std::string help() const;

@@ -5,6 +5,8 @@
 // asks for a language with a catalogue (English). Data output never goes
 // through here.
 
+#include "cordic/translatable.h"
+
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -31,7 +33,3 @@ const char* tr(const char* german);
 std::string filled(const char* pattern, std::initializer_list<std::string_view> arguments);
 
 } // namespace cordic::cli
-
-// Marks a constant German message for the catalogue; it is translated where
-// it is used, with tr().
-#define N_(german) german

@@ -62,6 +62,9 @@ int runBody(const ToolText& text, int argc, char** argv, const std::function<int
     } catch (const HelpWanted&) {
         writeStandardOutput(line.help());
         return kSuccess;
+    } catch (const VersionWanted&) {
+        writeStandardOutput(std::string(text.name) + " " + CORDIC_VERSION + "\n");
+        return kSuccess;
     }
 }
 
@@ -86,7 +89,7 @@ int run(const ToolText& text, int argc, char** argv, const std::function<int(Com
         std::fprintf(stderr, "%s: %s\n", text.name, tr("zu wenig Speicher."));  // nothing to allocate here
     } catch (const std::exception& e) {
         try {
-            std::fprintf(stderr, "%s: %s\n", text.name, withClosingFullStop(e.what()).c_str());
+            std::fprintf(stderr, "%s: %s\n", text.name, withClosingFullStop(tr(e.what())).c_str());
         } catch (const std::bad_alloc&) {
             std::fprintf(stderr, "%s: %s\n", text.name, e.what());
         }
@@ -107,8 +110,10 @@ void writeStandardOutput(std::string_view text)
 
 std::string failureText(const EInOutError& error)
 {
-    if (error.cause().empty())
-        return withClosingFullStop(tr(error.what()));
+    if (error.cause().empty()) {
+        const char* named = namedInOutMessage(error.code());
+        return named ? withClosingFullStop(tr(named)) : filled(tr("E/A-Fehler %s."), {std::to_string(error.code())});
+    }
     return filled(tr("%s (E/A-Fehler %s)."), {tr(error.cause().c_str()), std::to_string(error.code())});
 }
 

@@ -34,7 +34,8 @@ private:
 
 // Runs the tool's `body` with its command line and gives the exit status:
 // the body declares its options and operands, calls parse() and does its
-// work. run answers --help on the standard output; a UsageError becomes its
+// work. run answers --help, and --version with the tool's name and the
+// package's version ("cordic-tafel 1.0.0"), on the standard output; a UsageError becomes its
 // message and the hint to --help on the standard error and status 2; a
 // FileError its message and 1, or the quiet end of a closed pipe; running
 // out of memory or another exception a message and 1.

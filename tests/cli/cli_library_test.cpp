@@ -157,6 +157,8 @@ Parsed parse(std::vector<std::string> words, bool anywhere = false, bool numbers
         result.problem = e.what();
     } catch (const HelpWanted&) {
         result.problem = "help";
+    } catch (const VersionWanted&) {
+        result.problem = "version";
     }
     return result;
 }
@@ -222,6 +224,13 @@ TEST(CommandLine, UsageErrorsAndHelp)
         {{"--csv", "--json", "--breite", "--help"}, "--csv und --json schließen einander aus"},
         {{"--breite", "--help"}, "A fehlt"},  // the help is the value here
         {{"--help", "--xml"}, "unbekannte Option '--xml'"},
+        // The version likewise, after the help.
+        {{"--version"}, "version"},
+        {{"--csv", "--json", "--version", "a", "b"}, "version"},
+        {{"--version", "--help"}, "help"},
+        {{"--version", "--xml"}, "unbekannte Option '--xml'"},
+        {{"--version=1"}, "unbekannte Option '--version=1'"},
+        {{"--", "--version"}, ""},
     };
     for (const Row& row : rows)
         EXPECT_EQ(parse(row.words).problem, row.problem) << testing::PrintToString(row.words);
@@ -246,6 +255,7 @@ TEST(CommandLine, HelpText)
               "  -b, --breite BITS\n"
               "               die Breite\n"
               "  -h, --help   diese Hilfe\n"
+              "  --version    Name und Version des Programms\n"
               "  --           beendet die Optionen\n"
               "\n"
               "Eine Anmerkung.\n"

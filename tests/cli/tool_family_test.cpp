@@ -13,6 +13,7 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -248,10 +249,46 @@ TEST(ToolLanguage, WordsAndNumbersOfTheMessagesInEnglish)
     }
     EXPECT_EQ(run(CORDIC_TAFEL_PROGRAM, {}, Output::File, false, "LANG=C.UTF-8 LANGUAGE=en").err,
               "cordic-tafel: file name is missing\nTry: cordic-tafel --help\n");
-    // A failure to write: the place and the code in English.
-    EXPECT_EQ(run(CORDIC_TAFEL_PROGRAM, {"-"}, Output::Full, false, "LANG=C.UTF-8 LANGUAGE=en").err.rfind(
-                  "cordic-tafel: standard output: ", 0),
-              0u);
+    // A failure to write: the place, the cause from the file writer and the
+    // code, all in English.
+    struct FileRow {
+        std::vector<std::string> words;
+        Output output;
+        const char* message;
+    };
+    const FileRow files[] = {
+        {{"-"}, Output::Full, "standard output: The disk is full (I/O error 112)."},
+        {{"/nonexistent-folder/tafel"}, Output::File, "'/nonexistent-folder/tafel': The folder does not exist (I/O error 3)."},
+        {{"/"}, Output::File, "'/': The name is a folder (I/O error 5)."},
+        {{""}, Output::File, "'': The name is empty (I/O error 3)."},
+    };
+    for (const FileRow& row : files) {
+        const Outcome r = run(CORDIC_TAFEL_PROGRAM, row.words, row.output, false, "LANG=C.UTF-8 LANGUAGE=en");
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, std::string("cordic-tafel: ") + row.message + "\n");
+    }
+}
+
+// Every tool, cordic-hdl too, names itself and the packages' version on the
+// standard output, the same in every language, and --help lists the option.
+TEST(ToolVersion, EveryToolAnswersVersion)
+{
+    const std::pair<const char*, const char*> tools[] = {
+        {"cordic-tafel", CORDIC_TAFEL_PROGRAM},
+        {"cordic-schritte", CORDIC_SCHRITTE_PROGRAM},
+        {"cordic-hdl", CORDIC_HDL_PROGRAM},
+    };
+    for (const auto& [name, program] : tools) {
+        SCOPED_TRACE(name);
+        for (const char* language : {"LANG=C", "LANG=C.UTF-8 LANGUAGE=en"}) {
+            const Outcome r = run(program, {"--version"}, Output::File, false, language);
+            EXPECT_EQ(r.status, 0);
+            EXPECT_EQ(r.err, "");
+            EXPECT_EQ(r.out, std::string(name) + " " + CORDIC_VERSION + "\n");
+        }
+        EXPECT_NE(run(program, {"--help"}, Output::File).out.find("\n  --version    "), std::string::npos);
+        EXPECT_EQ(run(program, {"--version"}, Output::Full).status, 1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Tools, EveryTool, testing::ValuesIn(kTools),

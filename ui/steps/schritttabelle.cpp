@@ -289,11 +289,11 @@ QString Schritttabelle::gewaehlteZeilen() const
             list << QString::fromStdString(t);
         return list.join(QLatin1Char('\t')) + QLatin1Char('\n');
     };
-    const std::vector<std::vector<std::string>> data = SchrittCsvZeilen(verlauf_);
+    const std::vector<std::vector<std::string>> zeilenDaten = SchrittCsvZeilen(verlauf_);
     QString text = join(SchrittCsvKopf());
     for (int r : rows)
-        if (r >= 0 && r < static_cast<int>(data.size()))
-            text += join(data[static_cast<size_t>(r)]);
+        if (r >= 0 && r < static_cast<int>(zeilenDaten.size()))
+            text += join(zeilenDaten[static_cast<size_t>(r)]);
     return text;
 }
 

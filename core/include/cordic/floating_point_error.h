@@ -6,6 +6,7 @@
 // callers use the forms that name the fault (Rechenfehler) instead.
 
 #include "cordic/extended.h"
+#include "cordic/translatable.h"
 
 #include <stdexcept>
 
@@ -18,17 +19,17 @@ public:
 
 class EInvalidOp : public EMathError {
 public:
-    EInvalidOp() : EMathError("Ungültige Gleitkommaoperation") {}
+    EInvalidOp() : EMathError(N_("Ungültige Gleitkommaoperation")) {}
 };
 
 class EZeroDivide : public EMathError {
 public:
-    EZeroDivide() : EMathError("Gleitkommadivision durch Null") {}
+    EZeroDivide() : EMathError(N_("Gleitkommadivision durch Null")) {}
 };
 
 class EOverflow : public EMathError {
 public:
-    EOverflow() : EMathError("Gleitkommaüberlauf") {}
+    EOverflow() : EMathError(N_("Gleitkommaüberlauf")) {}
 };
 
 // The fault of a division, if any: what each exception above stands for.
