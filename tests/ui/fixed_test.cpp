@@ -294,7 +294,7 @@ void FixedTest::marksAndReasonsInEnglish()
         {"2x", "\"2x\" does not begin with a letter"},
         {"a-b", "\"a-b\" holds other characters than letters, digits and _"},
         {"a_", "\"a_\": _ may be neither doubled nor last"},
-        {"signal", "\"signal\" is already taken in Verilog or VHDL"}};
+        {"signal", "\"signal\" is already taken in Verilog, SystemVerilog or VHDL"}};
     for (const auto& [name, reason] : names) {
         part<QLineEdit>(window, "Name").setText(QString::fromUtf8(name));
         QCOMPARE(part<QLabel>(window, "NameFehler").text(), QStringLiteral("Not a module name: ") + reason);

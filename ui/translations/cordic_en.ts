@@ -475,10 +475,6 @@
         <translation>%1: _ may be neither doubled nor last</translation>
     </message>
     <message>
-        <source>%1 ist in Verilog oder VHDL schon vergeben</source>
-        <translation>%1 is already taken in Verilog or VHDL</translation>
-    </message>
-    <message>
         <source>&amp;Modulname</source>
         <translation>&amp;Module name</translation>
     </message>
@@ -501,6 +497,18 @@
     <message>
         <source>⚠ Y = %1 liegt außerhalb der %2 Bit (%3): y ist auf %4 beschnitten.</source>
         <translation>⚠ Y = %1 lies outside the %2 bits (%3): y is clipped to %4.</translation>
+    </message>
+    <message>
+        <source>%1 ist länger als %2 Zeichen</source>
+        <translation>%1 is longer than %2 characters</translation>
+    </message>
+    <message>
+        <source>%1 ist in Verilog, SystemVerilog oder VHDL schon vergeben</source>
+        <translation>%1 is already taken in Verilog, SystemVerilog or VHDL</translation>
+    </message>
+    <message>
+        <source>so heißt ein Signal des Entwurfs: %1</source>
+        <translation>the design has a signal named %1</translation>
     </message>
 </context>
 <context>
