@@ -479,6 +479,19 @@ void pointsData()
     QTest::newRow("tiny point") << 3e-12 << -7e-13 << 24;
 }
 
+// What cordic-schritte prints for the point and n, with the options first;
+// empty where it fails.
+QString schritteSagt(QStringList options, double x, double y, int n)
+{
+    QProcess tool;
+    options << QStringLiteral("--") << QString::fromStdString(cordic::KurzText(x))
+            << QString::fromStdString(cordic::KurzText(y)) << QString::number(n);
+    tool.start(QStringLiteral(CORDIC_SCHRITTE_PROGRAM), options);
+    if (!tool.waitForFinished(10000) || tool.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(tool.readAllStandardOutput());
+}
+
 } // namespace
 
 void StepsTest::startRowAsCordicSchritteWritesIt_data() { pointsData(); }
@@ -492,13 +505,8 @@ void StepsTest::startRowAsCordicSchritteWritesIt()
     QFETCH(int, n);
     Schrittfenster& steps = openSteps();
     form().PunktUndZahlSetzen(x, y, n);
-    QProcess tool;
-    tool.start(QStringLiteral(CORDIC_SCHRITTE_PROGRAM),
-               {QStringLiteral("--"), QString::fromStdString(cordic::KurzText(x)),
-                QString::fromStdString(cordic::KurzText(y)), QString::number(n)});
-    QVERIFY(tool.waitForFinished(10000));
-    QCOMPARE(tool.exitCode(), 0);
-    const QStringList lines = QString::fromUtf8(tool.readAllStandardOutput()).split(QLatin1Char('\n'));
+    const QStringList lines = schritteSagt({}, x, y, n).split(QLatin1Char('\n'));
+    QVERIFY(!lines.isEmpty());
     // "Quadrant 2, Startvektor X0 = 1.2500000000, Y0 = 0.4000000000"
     const QString start = lines.value(1);
     QVERIFY2(start.startsWith(QStringLiteral("Quadrant ")), qPrintable(start));
@@ -597,14 +605,7 @@ void StepsTest::copiedRowsAndCsvCarryCordicSchritteNumbers()
     QFETCH(int, n);
     Schrittfenster& steps = openSteps();
     form().PunktUndZahlSetzen(x, y, n);
-    QProcess tool;
-    tool.start(QStringLiteral(CORDIC_SCHRITTE_PROGRAM),
-               {QStringLiteral("--csv"), QStringLiteral("--"), QString::fromStdString(cordic::KurzText(x)),
-                QString::fromStdString(cordic::KurzText(y)), QString::number(n)});
-    QVERIFY(tool.waitForFinished(10000));
-    QCOMPARE(tool.exitCode(), 0);
-    const QStringList toolLines =
-        QString::fromUtf8(tool.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList toolLines = schritteSagt({QStringLiteral("--csv")}, x, y, n).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(toolLines.size(), n + 1);
     QCOMPARE(toolLines[0], QStringLiteral("k,d,p,x,y,z"));
 
