@@ -183,8 +183,9 @@ TEST(CordicHdlTool, InterruptedWhileYosysRunsLeavesNoTemporaryFolder)
                  environment);
         ::_exit(127);
     }
-    // Until the scratch folder is there, then SIGTERM.
-    for (int i = 0; i < 500 && yosys.tmpEmpty(); ++i)
+    // Until the scratch folder is there (the report's measurements come
+    // first, a minute's work under an emulator), then SIGTERM.
+    for (int i = 0; i < 12000 && yosys.tmpEmpty(); ++i)
         ::usleep(10000);
     ASSERT_FALSE(yosys.tmpEmpty());
     ::kill(child, SIGTERM);
