@@ -134,7 +134,13 @@ std::vector<std::string> backendResults()
         case 0: theta = inputs.uniform(720); break;
         case 1: theta = static_cast<double>(inputs.below(7200) - 3600) / 10; break;
         case 2: theta = inputs.uniform(cordic::kGroessterDrehwinkel); break;
-        default: theta = std::ldexp(inputs.uniform(1), -inputs.below(1074)); break;
+        default: {
+            // One draw after the other: the order of a call's arguments is
+            // the compiler's, and the wasm build's compiler is another.
+            const double mantissa = inputs.uniform(1);
+            theta = std::ldexp(mantissa, -inputs.below(1074));
+            break;
+        }
         }
         for (int n = cordic::kMinIterations; n <= cordic::kMaxIterations; ++n)
             lines.push_back(rotation(theta, n, n == cordic::kMinIterations + i % cordic::kIterationCounts));
