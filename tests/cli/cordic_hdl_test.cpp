@@ -174,6 +174,11 @@ TEST(CordicHdlTool, SynthesisedInATemporaryFolderWithASpaceAndLeavesNothing)
 
 TEST(CordicHdlTool, InterruptedWhileYosysRunsLeavesNoTemporaryFolder)
 {
+#if defined(CORDIC_TESTS_UNDER_EMULATOR)
+    // The tool is started here without the emulator's launcher, to be
+    // signalled itself; its signal handling is the same code on every host.
+    GTEST_SKIP() << "the tool runs only through the emulator's launcher";
+#endif
     const FakeYosys yosys("exec /bin/sleep 60\n");
     const std::string path = "PATH=" + yosys.bin.string(), tmp = "TMPDIR=" + yosys.tmp.string();
     char* const environment[] = {const_cast<char*>(path.c_str()), const_cast<char*>(tmp.c_str()), nullptr};
@@ -183,9 +188,8 @@ TEST(CordicHdlTool, InterruptedWhileYosysRunsLeavesNoTemporaryFolder)
                  environment);
         ::_exit(127);
     }
-    // Until the scratch folder is there (the report's measurements come
-    // first, a minute's work under an emulator), then SIGTERM.
-    for (int i = 0; i < 12000 && yosys.tmpEmpty(); ++i)
+    // Until the scratch folder is there, then SIGTERM.
+    for (int i = 0; i < 500 && yosys.tmpEmpty(); ++i)
         ::usleep(10000);
     ASSERT_FALSE(yosys.tmpEmpty());
     ::kill(child, SIGTERM);
