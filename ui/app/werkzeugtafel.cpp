@@ -67,7 +67,6 @@ void Werkzeugtafel::einrichten(Werkzeug& w)
         QObject::connect(w.fenster, &Werkzeugfenster::geschlossen, aktion, [aktion] { aktion->setChecked(false); });
     // Where it was left last time, if that still holds its layout; else
     // at its opening size, placed by the owner.
-    w.fenster->resize(w.fenster->oeffnungsGroesse());
     if (settings_ && w.merken && settings_->contains(key(w.schluessel, "Geometrie")) &&
         w.fenster->restoreGeometry(settings_->value(key(w.schluessel, "Geometrie")).toByteArray()) &&
         w.fenster->size().expandedTo(w.fenster->minimumSizeHint()) == w.fenster->size())
