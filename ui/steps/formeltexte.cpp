@@ -21,9 +21,8 @@ QString factor(double x, int decimals = 16)
 // The direction as a factor, with the minus sign of a formula.
 QString sign(int d) { return d > 0 ? QStringLiteral("(+1)") : QStringLiteral("(−1)"); }
 
-} // namespace
-
-QString Formeltexte::tief(int i)
+// "X₁₂": an index as subscript digits.
+QString tief(int i)
 {
     static const char16_t digits[] = u"₀₁₂₃₄₅₆₇₈₉";
     QString t;
@@ -31,6 +30,8 @@ QString Formeltexte::tief(int i)
         t += QChar(digits[c.digitValue()]);
     return t;
 }
+
+} // namespace
 
 QString Formeltexte::formeln(const CordicVerlauf& v, int schritt)
 {

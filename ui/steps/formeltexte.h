@@ -16,8 +16,6 @@ class Formeltexte {
 public:
     static QString formeln(const CordicVerlauf& verlauf, int schritt);
     static QString verstaerkung(const CordicVerlauf& verlauf, int schritt);
-    // "X₁₂": an index as subscript digits.
-    static QString tief(int i);
 };
 
 } // namespace cordic::ui
