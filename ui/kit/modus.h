@@ -3,9 +3,9 @@
 
 namespace cordic::ui {
 
-// What the program computes: Vektor measures a point's angle and length
-// (the start-up mode), Drehung turns (K_n, 0) by an angle to its cosine and
-// sine.
+// What the window computes from the same micro-rotations: a point's angle
+// and length (vectoring, the start-up mode) or the cosine and sine of an
+// angle (rotation).
 enum class Modus { Vektor, Drehung };
 
 } // namespace cordic::ui
