@@ -37,8 +37,8 @@ namespace {
 constexpr Dekaden kWinkelDekaden{-17, 0};
 constexpr Dekaden kLaengenDekaden{-12, -1};
 // Rotation mode: the errors of cos and sin reach a quarter at n = 3 and
-// 10^-8 at n = 25, with exact zeros between; the corrected pair's 10^-17.
-constexpr Dekaden kDrehDekaden{-17, 0};
+// 10^-8 at n = 25 (exact zeros white); the corrected pair 10^-17.
+constexpr Dekaden kDrehDekaden{-12, 0};
 constexpr Dekaden kKorrigiertDekaden{-17, -1};
 
 // The counts whose largest error the measurement's description states.
