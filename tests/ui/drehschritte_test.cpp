@@ -287,7 +287,8 @@ void DrehschritteTest::fanAndPlotShowTheTrace()
     steps.SchrittWaehlen(13);  // "Ende": the corrected pair
     QCOMPARE(kurve(steps, Kurve::Gewaehlt), (QList<QPointF>{QPointF(12, shown(v.fehler.cosKorrigiert)),
                                                              QPointF(12, shown(v.fehler.sinKorrigiert))}));
-    QVERIFY(legende(steps)->text().contains(QStringLiteral("sin, Schritt k")));
+    QVERIFY(legende(steps)->text().contains(QStringLiteral("sin nach Schritt k")));
+    QCOMPARE(diagramm(steps)->name(Kurve::JeSchrittSin), QStringLiteral("sin, Schritt k"));
     // The fan: the start vector (1, 0) turned by one quarter turn, and each
     // step's vector where the core's fan puts it.
     const std::vector<cordic::Einheitspunkt> fan = cordic::Drehfaecher(v);

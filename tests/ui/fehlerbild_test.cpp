@@ -447,9 +447,14 @@ void FehlerbildTest::rotationModeShowsTheRotationsErrors()
     teil<QTabWidget>(window, "Reiter")->setCurrentWidget(sinMap);
     send(sinMap, QEvent::MouseMove, sinMap->mitteVon({8, 300}));
     QCOMPARE(teil<QLabel>(window, "ZellenText")->text(),
-             QStringLiteral("n = 8   θ = 30.0°   cos − cos θ = %1   sin − sin θ = %2   korrigiert %3, %4")
-                 .arg(numberText(f.cos), numberText(f.sin), numberText(f.cosKorrigiert),
-                      numberText(f.sinKorrigiert)));
+             QStringLiteral("n = 8   θ = 30.0°   cos − cos θ = %1   sin − sin θ = %2")
+                 .arg(numberText(f.cos), numberText(f.sin)));
+    Fehlerkarte* corrected = teil<Fehlerkarte>(window, "KorrigiertKarte");
+    teil<QTabWidget>(window, "Reiter")->setCurrentWidget(corrected);
+    send(corrected, QEvent::MouseMove, corrected->mitteVon({8, 300}));
+    QCOMPARE(teil<QLabel>(window, "ZellenText")->text(),
+             QStringLiteral("n = 8   θ = 30.0°   korrigiert: cos − cos θ = %1   sin − sin θ = %2")
+                 .arg(numberText(f.cosKorrigiert), numberText(f.sinKorrigiert)));
     // The plot: largest and RMS error, both corrected, the bound in radians.
     const QList<QAbstractSeries*> series = teil<QChartView>(window, "NDiagramm")->chart()->series();
     QCOMPARE(series.size(), 5);

@@ -543,10 +543,13 @@ void Fehlerbild::beschrifteErgebnis()
 QString Fehlerbild::zellenText(int n, int t) const
 {
     if (modus_ == Modus::Drehung) {
+        // The errors of the map shown: both fit beside the buttons.
         const Drehfehler& f = drehatlas_.zelle(n, t);
-        return tr("n = %1   θ = %2   cos − cos θ = %3   sin − sin θ = %4   korrigiert %5, %6")
-            .arg(n)
-            .arg(grad(t), zahl(f.cos), zahl(f.sin), zahl(f.cosKorrigiert), zahl(f.sinKorrigiert));
+        if (Reiter->currentWidget() == KorrigiertKarte)
+            return tr("n = %1   θ = %2   korrigiert: cos − cos θ = %3   sin − sin θ = %4")
+                .arg(n)
+                .arg(grad(t), zahl(f.cosKorrigiert), zahl(f.sinKorrigiert));
+        return tr("n = %1   θ = %2   cos − cos θ = %3   sin − sin θ = %4").arg(n).arg(grad(t), zahl(f.cos), zahl(f.sin));
     }
     const Fehlerzelle& cell = atlas_.zelle(n, t);
     return tr("n = %1   Winkel %2   Winkelfehler %3°   Länge − %4 = %5")

@@ -58,7 +58,8 @@ public:
     bool fertig() const { return modus_ == Modus::Drehung ? drehatlas_.fertig() : atlas_.fertig(); }
 
     // The hover text of a cell in the mode shown: n, the angle, the errors
-    // in number text.
+    // in number text (in rotation mode those of the map shown, plain or
+    // corrected).
     QString zellenText(int n, int t) const;
 
     // Save the visible map or plot (SVG, PDF or PNG; by the name's ending

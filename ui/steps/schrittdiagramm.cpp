@@ -389,10 +389,16 @@ QString Schrittdiagramm::legendenText() const
     };
     const QString line = QStringLiteral("━━"), dot = QStringLiteral("●"), square = QStringLiteral("■");
     if (drehung_) {
-        const QString dashed = QStringLiteral("╌╌");
-        return QStringList{entry(Kurve::JeSchritt, line),   entry(Kurve::JeSchrittSin, dashed),
-                           entry(Kurve::JeAnzahl, line),    entry(Kurve::JeAnzahlSin, dashed),
-                           entry(Kurve::Schranke, line),    entry(Kurve::AktuellesN, dot),
+        // cos and sin of one kind in one entry, so that the legend takes no
+        // more room than in vectoring mode.
+        const auto pair = [this, &line](Kurve cos, Kurve sin, const QString& what) {
+            return QStringLiteral("<span style=\"white-space:nowrap\"><span style=\"color:%1\">%2</span> cos "
+                                  "<span style=\"color:%3\">╌╌</span> sin %4</span>")
+                .arg(farbe(cos).name(), line, farbe(sin).name(), what.toHtmlEscaped());
+        };
+        return QStringList{pair(Kurve::JeSchritt, Kurve::JeSchrittSin, tr("nach Schritt k")),
+                           pair(Kurve::JeAnzahl, Kurve::JeAnzahlSin, tr("mit n Schritten")),
+                           entry(Kurve::Schranke, line), entry(Kurve::AktuellesN, dot),
                            entry(Kurve::Gewaehlt, square)}
             .join(QStringLiteral("&nbsp;&nbsp; "));
     }

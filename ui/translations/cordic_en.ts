@@ -429,8 +429,12 @@
         <translation>The correction by the rest&lt;br&gt;turns by the angle&lt;br&gt;still missing:&lt;br&gt;its error is about&lt;br&gt;half the square of the rest</translation>
     </message>
     <message>
-        <source>n = %1   θ = %2   cos − cos θ = %3   sin − sin θ = %4   korrigiert %5, %6</source>
-        <translation>n = %1   θ = %2   cos − cos θ = %3   sin − sin θ = %4   corrected %5, %6</translation>
+        <source>n = %1   θ = %2   korrigiert: cos − cos θ = %3   sin − sin θ = %4</source>
+        <translation>n = %1   θ = %2   corrected: cos − cos θ = %3   sin − sin θ = %4</translation>
+    </message>
+    <message>
+        <source>n = %1   θ = %2   cos − cos θ = %3   sin − sin θ = %4</source>
+        <translation>n = %1   θ = %2   cos − cos θ = %3   sin − sin θ = %4</translation>
     </message>
 </context>
 <context>
@@ -1129,6 +1133,14 @@ Licence: GPL-3.0-or-later (GNU General Public License, version 3 or later).</tra
     <message>
         <source>Fehler von cos und sin</source>
         <translation>Error of cos and sin</translation>
+    </message>
+    <message>
+        <source>nach Schritt k</source>
+        <translation>after step k</translation>
+    </message>
+    <message>
+        <source>mit n Schritten</source>
+        <translation>with n steps</translation>
     </message>
 </context>
 <context>
