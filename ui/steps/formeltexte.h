@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
+#include <array>
 
 namespace cordic::ui {
 
@@ -22,6 +24,11 @@ public:
     // measurement's K and the gain of the steps so far.
     static QString formeln(const DrehVerlauf& verlauf, int schritt);
     static QString verstaerkung(const DrehVerlauf& verlauf, int schritt);
+
+private:
+    // The lines of step k's size and rules: X, Y, Z before and after it.
+    static void regeln(QStringList& lines, int k, int d, double p, double a, const std::array<double, 3>& vorher,
+                       const std::array<double, 3>& nachher);
 };
 
 } // namespace cordic::ui

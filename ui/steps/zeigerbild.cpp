@@ -28,17 +28,30 @@ Zeigerbild::Zeigerbild(QWidget* parent) : Ansicht(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+namespace {
+
+// Both modes' steps as the view keeps them: the start vector (x0, y0), then
+// each step's X and Y, direction and angle in degrees.
+template <class Schritte>
+void uebernehmen(std::vector<QPointF>& vektoren, std::vector<int>& richtungen, std::vector<double>& winkel, double x0,
+                 double y0, const Schritte& schritte)
+{
+    vektoren.assign(1, QPointF(x0, y0));
+    richtungen.clear();
+    winkel.clear();
+    for (const auto& s : schritte) {
+        vektoren.emplace_back(s.x, s.y);
+        richtungen.push_back(s.d);
+        winkel.push_back(s.agrad);
+    }
+}
+
+} // namespace
+
 void Zeigerbild::setVerlauf(const CordicVerlauf& verlauf)
 {
     n_ = verlauf.n;
-    vektoren_.assign(1, QPointF(verlauf.x0, verlauf.y0));
-    richtungen_.clear();
-    schrittwinkel_.clear();
-    for (const CordicSchritt& s : verlauf.schritte) {
-        vektoren_.emplace_back(s.x, s.y);
-        richtungen_.push_back(s.d);
-        schrittwinkel_.push_back(s.agrad);
-    }
+    uebernehmen(vektoren_, richtungen_, schrittwinkel_, verlauf.x0, verlauf.y0, verlauf.schritte);
     korrektur_ = verlauf.korrektur;
     fitBox();
 }
@@ -46,14 +59,7 @@ void Zeigerbild::setVerlauf(const CordicVerlauf& verlauf)
 void Zeigerbild::setDrehVerlauf(const DrehVerlauf& verlauf)
 {
     n_ = verlauf.drehung.n;
-    vektoren_.assign(1, QPointF(verlauf.drehung.x0, 0.0));
-    richtungen_.clear();
-    schrittwinkel_.clear();
-    for (const DrehSchritt& s : verlauf.schritte) {
-        vektoren_.emplace_back(s.x, s.y);
-        richtungen_.push_back(s.d);
-        schrittwinkel_.push_back(s.agrad);
-    }
+    uebernehmen(vektoren_, richtungen_, schrittwinkel_, verlauf.drehung.x0, 0.0, verlauf.schritte);
     korrektur_ = verlauf.korrekturGrad;
     fitBox();
 }
