@@ -105,6 +105,7 @@ test-web: web
 bench-web: web
 	cmake -S . -B $(BUILD) -DCORDIC_BUILD_BENCH=ON $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS) --target winkel_bench winkel_bench_soft
+	cmake --build build-web -j $(JOBS) --target winkel_bench_wasi
 	web/tests/bench-wasm build-web $(BUILD)
 
 e2e: build
