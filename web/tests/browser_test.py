@@ -116,6 +116,15 @@ class Page(unittest.TestCase):
         s = self.state()
         self.assertEqual(self.lines(), schritte_lines(s["x"], s["y"], s["n"]), s)
 
+    def assert_drawn_within_a_frame(self, what):
+        """Each new point of a drag drawn within a frame: the median of the page's update times."""
+        times = self.driver.execute_script("const t = window.cordicZeiten; window.cordicZeiten = []; return t")
+        print(f"\n  {what}: {len(times)} updates, slowest {max(times):.2f} ms, "
+              f"median {sorted(times)[len(times) // 2]:.2f} ms ({', '.join(f'{t:.1f}' for t in times)})",
+              file=sys.stderr)
+        # The median: a shared machine's other work lands on single updates.
+        self.assertLess(sorted(times)[len(times) // 2], 16.0)
+
     def rotation_lines(self):
         return [self.driver.find_element(By.CSS_SELECTOR, f'[data-zeile="{z}"]').get_attribute("textContent")
                 for z in ("winkel", "cos", "sin", "rest")]
@@ -173,13 +182,7 @@ class Page(unittest.TestCase):
         chain.release().perform()
         self.assertNotEqual(self.lines(), before)
         self.assert_lines_match_tool()
-        # Drawn within a frame at n = 25, each new point of the drag.
-        times = self.driver.execute_script("return window.cordicZeiten")
-        print(f"\n  drag at n = 25: {len(times)} updates, slowest {max(times):.2f} ms, "
-              f"median {sorted(times)[len(times) // 2]:.2f} ms ({', '.join(f'{t:.1f}' for t in times)})",
-              file=sys.stderr)
-        # The median: a shared machine's other work lands on single updates.
-        self.assertLess(sorted(times)[len(times) // 2], 16.0)
+        self.assert_drawn_within_a_frame("drag at n = 25")
         self.shot("ziehen")
 
     def test_touch_drag_moves_the_point(self):
@@ -289,24 +292,26 @@ class Page(unittest.TestCase):
         self.assertEqual(self.rotation_lines()[0], "Winkel= 30.0000000000000000")
 
     def test_rotation_mode_switch_drag_and_keys(self):
-        self.open("?x=0.6&y=0.8&n=16")
+        self.open("?x=0.6&y=0.8&n=25")
         self.driver.find_element(By.CSS_SELECTOR, "input[value=drehung]").click()
-        self.assertEqual(self.state(), {"modus": "drehung", "w": "30", "n": "16"})
+        self.assertEqual(self.state(), {"modus": "drehung", "w": "30", "n": "25"})
         self.assert_rotation_lines_match_tool()
         # A drag sets the angle of the pointer's point: lower left, 180 to 270 degrees.
         canvas = self.driver.find_element(By.ID, "zeichnung")
+        self.driver.execute_script("window.cordicZeiten = []")
         chain = ActionChains(self.driver).move_to_element_with_offset(canvas, -20, 20).click_and_hold()
-        for _ in range(10):
-            chain.move_by_offset(-8, 5)
+        for _ in range(20):
+            chain.move_by_offset(-4, 3)
         chain.release().perform()
         self.assertTrue(180 < float(self.state()["w"]) < 270, self.state())
         self.assert_rotation_lines_match_tool()
+        self.assert_drawn_within_a_frame("rotation's drag at n = 25")
         # The keys: the thin line's tip a pixel on, and n.
         before = self.state()["w"]
         self.driver.execute_script("arguments[0].focus()", canvas)
         self.key(Keys.ARROW_UP, Keys.ARROW_UP, Keys.PAGE_DOWN, target=canvas)
         self.assertNotEqual(self.state()["w"], before)
-        self.assertEqual(self.state()["n"], "15")
+        self.assertEqual(self.state()["n"], "24")
         self.assert_rotation_lines_match_tool()
         # Back to vectoring: the point as it was.
         self.driver.find_element(By.CSS_SELECTOR, "input[value=vektor]").click()
