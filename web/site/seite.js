@@ -11,6 +11,7 @@ import { Entwurf } from './entwurf.js';
 
 const kGrenze = 1e306; // the trace's bound: beyond it the measurement leaves the doubles
 const kGroessterDrehwinkel = 1e15; // rotation mode's: beyond it fmod no longer tells the degrees apart
+const kGroessterDrehwinkelText = ['-1e+15', '1e+15']; // as the program's shortest text writes them
 const $ = (id) => document.getElementById(id);
 const kAnsichten = ['kreis', 'schritte', 'atlas', 'entwurf'];
 // The four lines of each mode, by the names tests read them by.
@@ -55,6 +56,7 @@ function modusTexte() {
     $('titel').textContent = document.title;
     $('untertitel').textContent = t(d ? 'untertitelDrehung' : 'untertitel');
     $('kreis-hilfe').textContent = t(d ? 'kreisHilfeDrehung' : 'kreisHilfe');
+    $('drehwinkel-zeile').hidden = !d;
     $('atlas-hilfe').textContent = t(d ? 'atlasHilfeDrehung' : 'atlasHilfe');
     $('messung').textContent = t(d ? 'messungDrehung' : 'messung');
     $('zeichnung').setAttribute('aria-label', t(d ? 'zeichnungDrehung' : 'zeichnung'));
@@ -219,6 +221,8 @@ function aktualisieren() {
     kreisAktualisieren();
     $('n').value = String(zustand.n);
     $('n-wert').textContent = String(zustand.n);
+    if (document.activeElement !== $('drehwinkel'))
+        $('drehwinkel').value = String(zustand.w);
     if (zustand.ansicht === 'schritte')
         schritteAktualisieren();
     adresseSchreiben();
@@ -324,6 +328,23 @@ function adresseLesen() {
         zustand.n = n;
 }
 
+// A typed angle, read as the program's point dialog reads it: taken, or
+// its fault named as the dialog names it.
+function winkelEingegeben() {
+    const text = $('drehwinkel').value;
+    const r = kern.lesen(text, -kGroessterDrehwinkel, kGroessterDrehwinkel);
+    if (r.befund === 'zahl') {
+        melden('');
+        zustand.w = r.wert;
+        aktualisieren();
+        return;
+    }
+    const name = t('drehwinkelName');
+    melden(r.befund === 'keine' ? fuellen(text.trim() ? t('eingabeKeine') : t('eingabeLeer'), name, text)
+        : r.befund === 'nicht_endlich' ? fuellen(t('eingabeUnendlich'), name, text)
+            : fuellen(t('eingabeAusser'), name, text, kGroessterDrehwinkelText[0], kGroessterDrehwinkelText[1]));
+}
+
 // Offers bytes as a download of the given name.
 function herunterladen(bytes, name, typ) {
     const a = document.createElement('a');
@@ -372,6 +393,8 @@ function bedienungVerbinden() {
             e.target.name === 'modus')
             return;
         if (zustand.ansicht === 'kreis') {
+            if (e.target.id === 'drehwinkel')
+                return; // typing a sign, not changing n
             const mehr = e.key === 'PageUp' || e.key === '+';
             const weniger = e.key === 'PageDown' || e.key === '-';
             if ((mehr || weniger) && e.target.id !== 'n') {
@@ -402,6 +425,7 @@ function bedienungVerbinden() {
     });
     for (const knopf of document.querySelectorAll('input[name=modus]'))
         knopf.addEventListener('change', () => modusWaehlen(knopf.value));
+    $('drehwinkel').addEventListener('change', winkelEingegeben);
     $('spielen').addEventListener('click', spielen);
     $('tafel').addEventListener('click', () => herunterladen(kern.tafel(), 'tafel.txt', 'text/plain;charset=windows-1252'));
     $('sprache').addEventListener('click', () => {

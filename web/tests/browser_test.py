@@ -313,6 +313,18 @@ class Page(unittest.TestCase):
         self.assertNotEqual(self.state()["w"], before)
         self.assertEqual(self.state()["n"], "24")
         self.assert_rotation_lines_match_tool()
+        # A typed angle, and one the rotation does not take, named as the program's dialog names it.
+        field = self.driver.find_element(By.ID, "drehwinkel")
+        for text, message in (("-123,25", None), ("3e15", "Rotation angle: “3e15” is not between -1e+15 and 1e+15."),
+                              ("abc", "Rotation angle: “abc” is not a number.")):
+            with self.subTest(text=text):
+                field.clear()
+                field.send_keys(text, Keys.ENTER)
+                if message:
+                    self.assertEqual(self.driver.find_element(By.ID, "meldung").text, message)
+                self.assertEqual(self.state()["w"], "-123.25")
+                self.assertEqual(self.state()["n"], "24")
+        self.assert_rotation_lines_match_tool()
         # Back to vectoring: the point as it was.
         self.driver.find_element(By.CSS_SELECTOR, "input[value=vektor]").click()
         self.assertEqual((self.state()["x"], self.state()["y"]), ("0.6", "0.8"))
