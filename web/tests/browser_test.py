@@ -89,6 +89,7 @@ class Page(unittest.TestCase):
             "download.prompt_for_download": False,
             "intl.accept_languages": "en-US,en",
         })
+        options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
         cls.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
         os.makedirs(ARGS.screenshots, exist_ok=True)
 
@@ -97,6 +98,12 @@ class Page(unittest.TestCase):
         cls.driver.quit()
         cls.server.shutdown()
         shutil.rmtree(cls.root, ignore_errors=True)
+
+    def tearDown(self):
+        # No test may leave an error of the page's scripts behind.
+        errors = [e["message"] for e in self.driver.get_log("browser")
+                  if e["level"] == "SEVERE" and e.get("source") == "javascript"]
+        self.assertEqual(errors, [])
 
     # -- helpers --
     def open(self, query=""):
