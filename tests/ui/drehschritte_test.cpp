@@ -435,7 +435,7 @@ void DrehschritteTest::englishTexts()
     steps.SchrittWaehlen(3);
     QVERIFY2(formeln(steps)->text().startsWith(QStringLiteral("Step 3 of 16: Z₂ ≥ 0, so d₃ = +1, counter-clockwise")),
              qPrintable(formeln(steps)->text()));
-    QVERIFY(verstaerkung(steps)->text().contains(QStringLiteral("The measurement takes the fixed")));
+    QVERIFY(verstaerkung(steps)->text().contains(QStringLiteral("Fixed in the measurement:\nK  = ")));
     main_->FehlerbildAction->setChecked(true);
     QTRY_COMPARE(teil<QTabWidget>(*main_->Atlas(), "Reiter")->tabText(0), QStringLiteral("Error of cos"));
     QCOMPARE(main_->Atlas()->windowTitle(), QStringLiteral("Error atlas – rotation"));

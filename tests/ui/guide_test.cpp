@@ -377,6 +377,16 @@ void GuideTest::pictures()
     for (int k = 0; k < 3; ++k)
         QTest::keyClick(steps, Qt::Key_Right);
     keep(steps, "schritte.png");
+    // The same window in rotation mode: 140 degrees with 12 steps, step 3.
+    main->DrehungAction->trigger();
+    form.WinkelUndZahlSetzen(140, 12);
+    QApplication::setActiveWindow(steps);
+    QVERIFY(QTest::qWaitForWindowActive(steps));
+    QTest::keyClick(steps, Qt::Key_Home);
+    for (int k = 0; k < 3; ++k)
+        QTest::keyClick(steps, Qt::Key_Right);
+    keep(steps, "drehung-schritte.png");
+    main->VektorAction->trigger();
     main->SchritteAction->setChecked(false);
 
     // The atlas once computed, on the circle and for length 0.25.

@@ -190,7 +190,7 @@ QString Formeltexte::verstaerkung(const DrehVerlauf& v, int schritt)
     l << tr("der n = %1 Schritte im Voraus,").arg(n);
     l << QStringLiteral("K%1 = 1/∏ √(1 + 2^(2−2j))").arg(N);
     l << QStringLiteral("   = %1").arg(number(v.drehung.x0));
-    l << tr("Die Messung nimmt fest:");
+    l << tr("Fest in der Messung:");
     l << QStringLiteral("K  = %1").arg(number(Messkonstante()));
     if (k == 0) {
         l << tr("Noch kein Schritt:") << tr("der Zeiger hat die Länge K%1.").arg(N);

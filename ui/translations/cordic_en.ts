@@ -826,10 +826,6 @@
         <translation>of the n = %1 steps in advance,</translation>
     </message>
     <message>
-        <source>Die Messung nimmt fest:</source>
-        <translation>The measurement takes the fixed</translation>
-    </message>
-    <message>
         <source>der Zeiger hat die Länge K%1.</source>
         <translation>the vector has the length K%1.</translation>
     </message>
@@ -844,6 +840,10 @@
     <message>
         <source>K%1/K%1 = 1: der Einheitskreis.</source>
         <translation>K%1/K%1 = 1: the unit circle.</translation>
+    </message>
+    <message>
+        <source>Fest in der Messung:</source>
+        <translation>Fixed in the measurement:</translation>
     </message>
 </context>
 <context>
