@@ -370,6 +370,12 @@ void DrehschritteTest::pressInTheFanSetsTheAngle()
 // the new mode at once; back again, the point is as it was.
 void DrehschritteTest::modeSwitchRedrawsTheOpenWindows()
 {
+    // Without a point yet: a rotation sets none.
+    Schrittfenster& first = openRotation(60, 5);
+    main_->VektorAction->trigger();
+    QVERIFY2(kopf(first)->text().startsWith(QStringLiteral("Noch kein Punkt")), qPrintable(kopf(first)->text()));
+    QCOMPARE(tabelle(first)->rowCount(), 0);
+
     form().PunktUndZahlSetzen(0.6, 0.8, 9);
     main_->SchritteAction->setChecked(true);
     main_->FehlerbildAction->setChecked(true);
@@ -383,12 +389,12 @@ void DrehschritteTest::modeSwitchRedrawsTheOpenWindows()
     QTest::keyClick(main_.get(), Qt::Key_2, Qt::ControlModifier);
     QCOMPARE(form().modus(), Modus::Drehung);
     QCOMPARE(steps.modus(), Modus::Drehung);
-    QCOMPARE(steps.drehVerlauf().drehung.winkel, cordic::ui::TForm1::kStartWinkel);
+    QCOMPARE(steps.drehVerlauf().drehung.winkel, 60.0);  // the angle waited too
     QCOMPARE(steps.drehVerlauf().drehung.n, 9);
     QCOMPARE(steps.schritt(), 10);  // still "Ende"
     QCOMPARE(tabelle(steps)->horizontalHeaderItem(5)->text(), QStringLiteral("Rest Z/rad"));
     QCOMPARE(tabelle(steps)->rowCount(), 11);
-    QVERIFY(kopf(steps)->text().startsWith(QStringLiteral("θ = 30.")));
+    QVERIFY(kopf(steps)->text().startsWith(QStringLiteral("θ = 60.")));
     QCOMPARE(atlas.modus(), Modus::Drehung);
     QVERIFY(QTest::qWaitFor([&] { return atlas.fertig(); }, 20000));
     QCOMPARE(teil<QTabWidget>(atlas, "Reiter")->tabText(0), QStringLiteral("Fehler von cos"));

@@ -67,7 +67,8 @@ Schrittfenster::Schrittfenster(const TForm1& form, QWidget* parent)
       anzahl_(new QSpinBox(this)),
       anzahlText_(new QLabel(this)),
       takt_(new QTimer(this)),
-      drehung_(new QVariantAnimation(this))
+      drehung_(new QVariantAnimation(this)),
+      gemessenIn_(form.modus())
 {
     setWindowIcon(form.windowIcon());
     kopf_->setObjectName(QStringLiteral("Kopf"));
@@ -142,7 +143,9 @@ Schrittfenster::Schrittfenster(const TForm1& form, QWidget* parent)
     setGewuenschteGroesse(QSize(tableWidth + 420, 860));
 
     connect(&form, &TForm1::measured, this, [this] {
-        measured_ = true;
+        // A rotation sets no point, nor does the switch back to vectoring.
+        measured_ = measured_ || (form_.modus() == Modus::Vektor && gemessenIn_ == Modus::Vektor);
+        gemessenIn_ = form_.modus();
         if (isVisible())
             Aktualisieren();
     });

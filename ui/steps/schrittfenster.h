@@ -118,6 +118,7 @@ private:
     QLabel* anzahlText_;
     QTimer* takt_;            // one step a tick while playing
     QVariantAnimation* drehung_;  // the step's turn in the vector view while playing
+    Modus gemessenIn_;            // the form's mode at its last announcement
 };
 
 } // namespace cordic::ui
