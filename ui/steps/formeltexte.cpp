@@ -33,16 +33,20 @@ QString tief(int i)
 
 } // namespace
 
-// The step size and the three rules of step k, both modes' alike: each
-// rule, its numbers, its result on three lines, so that the panel stays
-// narrow enough to stand beside the gain under the table.
-void Formeltexte::regeln(QStringList& l, int k, int d, double p, double a, const std::array<double, 3>& vorher,
-                         const std::array<double, 3>& nachher)
+// The head line, the step size and the three rules of step k of n, both
+// modes' alike: the head names the value whose sign gives the direction and
+// `vergleich` its comparison with 0; each rule, its numbers, its result on
+// three lines, so that the panel stays narrow enough to stand beside the
+// gain under the table.
+void Formeltexte::regeln(QStringList& l, const QString& kopf, const QString& vergleich, int n, int k, int d,
+                         double p, double a, const std::array<double, 3>& vorher, const std::array<double, 3>& nachher)
 {
     const auto [px, py, pz] = vorher;
     // 1 − k with the minus sign of a formula.
     const QString exponent = k == 1 ? QStringLiteral("0") : QStringLiteral("−%1").arg(k - 1);
     const QString K = tief(k), P = tief(k - 1), power = QStringLiteral("2^(%1)").arg(exponent);
+    l << kopf.arg(k).arg(n).arg(P, vergleich, K, d > 0 ? QStringLiteral("+1") : QStringLiteral("−1"),
+                                d > 0 ? tr("gegen den Uhrzeigersinn") : tr("im Uhrzeigersinn"));
     l << QStringLiteral("2^(1−k) = %1 = %2").arg(power, number(p));
     l << QStringLiteral("X%1 = X%2 − d%1·%3·Y%2").arg(K, P, power);
     l << QStringLiteral("   = %1 − %2·%3·%4").arg(number(px), sign(d), number(p), factor(py));
@@ -78,15 +82,10 @@ QString Formeltexte::formeln(const CordicVerlauf& v, int schritt)
         const CordicSchritt* before = k > 1 ? &v.schritte[static_cast<size_t>(k - 2)] : nullptr;
         const double px = before ? before->x : v.x0, py = before ? before->y : v.y0, pz = before ? before->z : 0;
         const double pgrad = before ? before->grad : v.grad0;
-        const QString K = tief(k), P = tief(k - 1);
-        l << tr("Schritt %1 von %2: Y%3 %4 0, also d%5 = %6, %7")
-                 .arg(k)
-                 .arg(n)
-                 .arg(P, s.d > 0 ? QStringLiteral("<") : QStringLiteral("≥"), K,
-                      s.d > 0 ? QStringLiteral("+1") : QStringLiteral("−1"),
-                      s.d > 0 ? tr("gegen den Uhrzeigersinn") : tr("im Uhrzeigersinn"));
-        regeln(l, k, s.d, s.p, s.a, {px, py, pz}, {s.x, s.y, s.z});
-        l << tr("Winkel (2·Z%1/π + Q)·90° = %2°, vorher %3°").arg(K, number(s.grad, 12), number(pgrad, 12));
+        // The direction from the sign of Y.
+        regeln(l, tr("Schritt %1 von %2: Y%3 %4 0, also d%5 = %6, %7"), s.d > 0 ? QStringLiteral("<") : QStringLiteral("≥"),
+               n, k, s.d, s.p, s.a, {px, py, pz}, {s.x, s.y, s.z});
+        l << tr("Winkel (2·Z%1/π + Q)·90° = %2°, vorher %3°").arg(tief(k), number(s.grad, 12), number(pgrad, 12));
     } else {
         const CordicSchritt& last = v.schritte.back();
         const QString N = tief(n);
@@ -151,15 +150,9 @@ QString Formeltexte::formeln(const DrehVerlauf& v, int schritt)
         const DrehSchritt& s = v.schritte[static_cast<size_t>(k - 1)];
         const DrehSchritt* before = k > 1 ? &v.schritte[static_cast<size_t>(k - 2)] : nullptr;
         const double px = before ? before->x : d.x0, py = before ? before->y : 0.0, pz = before ? before->z : d.z0;
-        const QString K = tief(k), P = tief(k - 1);
         // The direction from the sign of the angle still to turn.
-        l << tr("Schritt %1 von %2: Z%3 %4 0, also d%5 = %6, %7")
-                 .arg(k)
-                 .arg(n)
-                 .arg(P, s.d > 0 ? QStringLiteral("≥") : QStringLiteral("<"), K,
-                      s.d > 0 ? QStringLiteral("+1") : QStringLiteral("−1"),
-                      s.d > 0 ? tr("gegen den Uhrzeigersinn") : tr("im Uhrzeigersinn"));
-        regeln(l, k, s.d, s.p, s.a, {px, py, pz}, {s.x, s.y, s.z});
+        regeln(l, tr("Schritt %1 von %2: Z%3 %4 0, also d%5 = %6, %7"), s.d > 0 ? QStringLiteral("≥") : QStringLiteral("<"),
+               n, k, s.d, s.p, s.a, {px, py, pz}, {s.x, s.y, s.z});
         l << tr("Fehler hier: cos %1, sin %2").arg(number(s.cosFehler, 12), number(s.sinFehler, 12));
     } else {
         l << tr("Ende: die Korrektur durch den Rest Z%1 = %2").arg(N, number(d.rest));

@@ -26,9 +26,10 @@ public:
     static QString verstaerkung(const DrehVerlauf& verlauf, int schritt);
 
 private:
-    // The lines of step k's size and rules: X, Y, Z before and after it.
-    static void regeln(QStringList& lines, int k, int d, double p, double a, const std::array<double, 3>& vorher,
-                       const std::array<double, 3>& nachher);
+    // The lines of step k: its head, its size and its rules, with X, Y, Z
+    // before and after it.
+    static void regeln(QStringList& lines, const QString& kopf, const QString& vergleich, int n, int k, int d,
+                       double p, double a, const std::array<double, 3>& vorher, const std::array<double, 3>& nachher);
 };
 
 } // namespace cordic::ui
