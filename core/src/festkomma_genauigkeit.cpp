@@ -50,8 +50,22 @@ Extended wrapped(Extended error, int winkelbits)
 
 struct Sums {
     double angleMax = 0, angleSquares = 0;  // LSB
-    double magnitudeMax = 0, magnitudeSquares = 0;  // LSB of o_mag
+    double magnitudeMax = 0, magnitudeSquares = 0;  // LSB of X
+    double scaledMax = 0, scaledSquares = 0;        // LSB of the scaled o_mag
 };
+
+// The scaled magnitude's factor of every k = 1..last steps (index k - 1),
+// none without it.
+std::vector<Betragsfaktor> scaleFactors(const FestkommaEntwurf& entwurf, int last)
+{
+    std::vector<Betragsfaktor> factors;
+    FestkommaEntwurf e = entwurf;
+    for (int k = 1; entwurf.skalierterBetrag && k <= last; ++k) {
+        e.schritte = k;
+        factors.push_back(BetragsFaktor(e));
+    }
+    return factors;
+}
 
 // Weighs the registers after each step k in [first, last] against the exact
 // angle (in LSB, [0, 2^A)) and the exact grown length of the input.
@@ -60,7 +74,7 @@ public:
     Weigher(const FestkommaEntwurf& entwurf, int first, const std::vector<Extended>& grownUnit,
             std::vector<Sums>& sums)
         : entwurf_(entwurf), first_(first), grownUnit_(grownUnit), sums_(sums),
-          mask_(detail::angleMask(entwurf.winkelbits))
+          mask_(detail::angleMask(entwurf.winkelbits)), factors_(scaleFactors(entwurf, entwurf.schritte))
     {}
 
     void input(const Extended& angle, const Extended& length)
@@ -84,6 +98,13 @@ public:
         const double m = std::fabs(dbl(exact(X) - grownUnit_[static_cast<size_t>(k - 1)] * length_));
         s.magnitudeMax = std::max(s.magnitudeMax, m);
         s.magnitudeSquares += m * m;
+        // 3. The scaled o_mag of k steps less the input's length.
+        if (!factors_.empty()) {
+            const int64_t scaled = SkalierterBetrag(entwurf_, factors_[static_cast<size_t>(k - 1)], X);
+            const double off = std::fabs(dbl(exact(scaled) - length_));
+            s.scaledMax = std::max(s.scaledMax, off);
+            s.scaledSquares += off * off;
+        }
     }
 
 private:
@@ -92,6 +113,7 @@ private:
     const std::vector<Extended>& grownUnit_;
     std::vector<Sums>& sums_;
     uint64_t mask_;
+    std::vector<Betragsfaktor> factors_;
     uint64_t quarter_ = 0;
     Extended angle_, length_;
 };
@@ -132,6 +154,8 @@ std::vector<FestkommaGenauigkeit> sweep(const FestkommaEntwurf& entwurf, int fir
         g.winkelGradRms = g.winkelLsbRms * lsbDegrees;
         g.betragLsbMax = s.magnitudeMax;
         g.betragLsbRms = std::sqrt(s.magnitudeSquares / kFestkommaSweepPunkte);
+        g.skaliertLsbMax = s.scaledMax;
+        g.skaliertLsbRms = std::sqrt(s.scaledSquares / kFestkommaSweepPunkte);
         g.effektiveBits = entwurf.winkelbits - std::log2(std::sqrt(12.0) * g.winkelLsbRms);
         figures.push_back(g);
     }
@@ -203,6 +227,7 @@ FestkommaGenauigkeitAlle GenauigkeitAllerEingaben(const FestkommaEntwurf& entwur
     const std::vector<int64_t> angles = Schrittwinkel(entwurf.winkelbits, entwurf.schritte);
     // The gain of n steps times 2^G, in 80 bits (exact power of two).
     const Extended grown = detail::gains(entwurf.schritte).back() * Extended::fromBinary(1, entwurf.schutzbits);
+    const Betragsfaktor factor = BetragsFaktor(entwurf);
     detail::NoFixedSteps none;
     FestkommaGenauigkeitAlle all;
     for (int64_t x = KleinsteEingabe(entwurf.breite); x <= GroessteEingabe(entwurf.breite); ++x)
@@ -215,6 +240,10 @@ FestkommaGenauigkeitAlle GenauigkeitAllerEingaben(const FestkommaEntwurf& entwur
             all.winkelLsbMax = std::max(all.winkelLsbMax, std::fabs(dbl(wrapped(error, entwurf.winkelbits))));
             const Extended length = sqrt(exact(x) * exact(x) + exact(y) * exact(y));
             all.betragLsbMax = std::max(all.betragLsbMax, std::fabs(dbl(exact(r.betrag) - grown * length)));
+            if (entwurf.skalierterBetrag)
+                all.skaliertLsbMax = std::max(
+                    all.skaliertLsbMax,
+                    std::fabs(dbl(exact(SkalierterBetrag(entwurf, factor, r.betrag)) - length)));
             ++all.paare;
         }
     return all;
