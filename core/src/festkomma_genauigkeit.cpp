@@ -266,6 +266,19 @@ struct RotationSums {
     uint64_t count = 0;
 };
 
+// The errors of a rotation design's outputs for the A-bit angle w against
+// the amplitude times the 80-bit cosine and sine of the exact angle.
+void rotationErrors(const FestkommaEntwurf& entwurf, uint64_t w, const RotationsErgebnis& r, double& c, double& s)
+{
+    // 1. The exact angle to 80 bits: the LSB count (exact) times one LSB in
+    //    radians, 2 pi / 2^A (one rounding).
+    const Extended phi = exact(static_cast<int64_t>(w)) * (kPi * 2 / Extended::fromBinary(1, entwurf.winkelbits));
+    // 2. Each output less the amplitude (exact) times the cosine or sine.
+    const Extended amplitude = static_cast<double>(GroessteEingabe(entwurf.breite));
+    c = dbl(exact(r.cos) - amplitude * cos(phi));
+    s = dbl(exact(r.sin) - amplitude * sin(phi));
+}
+
 // Runs the rotation design on angles 0, step, 2 step, ... below 2^A and weighs
 // each output against (2^(W-1) - 1) times the exact cosine and sine.
 RotationSums rotationSweep(const FestkommaEntwurf& entwurf, uint64_t step)
@@ -273,19 +286,15 @@ RotationSums rotationSweep(const FestkommaEntwurf& entwurf, uint64_t step)
     const int A = entwurf.winkelbits;
     const std::vector<int64_t> angles = Schrittwinkel(A, entwurf.schritte);
     const int64_t x0 = detail::rotationStart(entwurf);
-    // One LSB of the angle in radians, 2 pi / 2^A: one rounding.
-    const Extended radians = kPi * 2 / Extended::fromBinary(1, A);
-    const Extended amplitude = static_cast<double>(GroessteEingabe(entwurf.breite));  // exact
     detail::NoFixedSteps none;
     RotationSums sums;
     const uint64_t turn = uint64_t{1} << A;
     for (uint64_t w = 0; w < turn; w += step) {
         const RotationsErgebnis r = detail::rotationRoutine(entwurf, angles.data(), x0, w, none);
-        // 1. The exact angle to 80 bits: the LSB count (exact) times the LSB.
-        const Extended phi = exact(static_cast<int64_t>(w)) * radians;
-        // 2. Each output less the amplitude times the 80-bit cosine or sine.
-        const double c = std::fabs(dbl(exact(r.cos) - amplitude * cos(phi)));
-        const double s = std::fabs(dbl(exact(r.sin) - amplitude * sin(phi)));
+        double c, s;
+        rotationErrors(entwurf, w, r, c, s);
+        c = std::fabs(c);
+        s = std::fabs(s);
         sums.cosMax = std::max(sums.cosMax, c);
         sums.sinMax = std::max(sums.sinMax, s);
         sums.cosSquares += c * c;
@@ -338,6 +347,30 @@ int BesteRotationsSchrittzahl(const FestkommaEntwurf& entwurf)
         }
     }
     return best;
+}
+
+uint64_t WinkelQuantisieren(double grad, int winkelbits)
+{
+    if (!std::isfinite(grad))
+        return 0;
+    double turn = std::fmod(grad, 360.0);  // exact
+    if (turn < 0)
+        turn += 360.0;  // one rounding
+    const Extended scaled = Extended(turn) / 360 * Extended::fromBinary(1, winkelbits);
+    return static_cast<uint64_t>(nearestInt64(scaled)) & detail::angleMask(winkelbits);
+}
+
+RotationsMessung RotationsMessen(const FestkommaEntwurf& entwurf, double grad)
+{
+    RotationsMessung m;
+    const uint64_t w = WinkelQuantisieren(grad, entwurf.winkelbits);
+    m.verlauf = RotationsSchritte(entwurf, w);
+    m.winkelGrad = static_cast<double>(w) * (360.0 / std::ldexp(1.0, entwurf.winkelbits));  // exact
+    const double amplitude = static_cast<double>(GroessteEingabe(entwurf.breite));
+    m.cos = static_cast<double>(m.verlauf.ergebnis.cos) / amplitude;  // one rounding each
+    m.sin = static_cast<double>(m.verlauf.ergebnis.sin) / amplitude;
+    rotationErrors(entwurf, w, m.verlauf.ergebnis, m.cosFehlerLsb, m.sinFehlerLsb);
+    return m;
 }
 
 } // namespace cordic

@@ -197,6 +197,24 @@ struct FestkommaMessung {
 // Quantises the point (mx, my) to W bits and runs the design on it. Pure.
 FestkommaMessung FestkommaMessen(const FestkommaEntwurf& entwurf, double mx, double my);
 
+// An angle in degrees as the rotation design's A-bit input: its remainder of
+// a turn (fmod, exact; a negative one turned by a turn, one rounding) over
+// 360 times 2^A, to the nearest integer in 80 bits, modulo 2^A; a
+// non-finite angle gives 0. Pure.
+uint64_t WinkelQuantisieren(double grad, int winkelbits);
+
+// One angle as the rotation design turns by it.
+struct RotationsMessung {
+    RotationsVerlauf verlauf;   // the run on the quantised angle
+    double winkelGrad = 0;      // the quantised angle in degrees: winkel * 360 / 2^A
+    double cos = 0, sin = 0;    // o_cos, o_sin over 2^(W-1) - 1
+    double cosFehlerLsb = 0;    // o_cos less (2^(W-1) - 1) cos of the quantised angle, in LSB
+    double sinFehlerLsb = 0;
+};
+
+// Quantises the angle to A bits and runs the rotation design on it. Pure.
+RotationsMessung RotationsMessen(const FestkommaEntwurf& entwurf, double grad);
+
 // A two's complement bit pattern of the given width as lower-case
 // hexadecimal, zero-padded to whole hex digits: (-1, 5) gives "1f".
 std::string HexMuster(int64_t value, int bits);
