@@ -534,6 +534,42 @@ TEST(SkalierterBetrag, FiguresOfTheSweepAndOfEveryInput)
     EXPECT_EQ(GenauigkeitAllerEingaben(small).skaliertLsbMax, 0);
 }
 
+TEST(WinkelQuantisieren, IsTheAngleInLsbToTheNearestModuloATurn)
+{
+    struct Case {
+        double grad;
+        int bits;
+        uint64_t winkel;
+    };
+    for (const Case& c : {Case{0, 8, 0}, Case{90, 8, 64}, Case{-90, 8, 192}, Case{360, 8, 0}, Case{720.0 + 45, 8, 32},
+                          Case{359.9, 8, 0},             // 255.93 rounds to a whole turn
+                          Case{1.40625, 8, 1},           // exactly one LSB
+                          Case{0.703125, 8, 0},          // half an LSB: to even
+                          Case{3 * 0.703125, 8, 2},      // one and a half: to even
+                          Case{100.5, 16, 18295},        // 18295.47
+                          Case{-1e-9, 32, 0},            // just below a turn: -0.004 LSB
+                          Case{std::nan(""), 12, 0}, Case{HUGE_VAL, 12, 0}})
+        EXPECT_EQ(WinkelQuantisieren(c.grad, c.bits), c.winkel) << c.grad << " " << c.bits;
+}
+
+TEST(RotationsMessen, TurnsByTheQuantisedAngleAndWeighsItsOutputs)
+{
+    const FestkommaEntwurf e{12, 2, 14, 13, Rundung::Runden, FestkommaModus::Rotation};
+    const RotationsMessung m = RotationsMessen(e, 30);
+    const uint64_t w = WinkelQuantisieren(30, 14);  // 1365.33 -> 1365
+    EXPECT_EQ(m.verlauf.winkel, w);
+    EXPECT_EQ(m.verlauf.ergebnis.cos, RotationsCordic(e, w).cos);
+    EXPECT_EQ(m.winkelGrad, 1365 * 360.0 / 16384);
+    EXPECT_NEAR(m.cos, std::cos(m.winkelGrad * M_PI / 180), 3.0 / 2047);
+    EXPECT_NEAR(m.sin, std::sin(m.winkelGrad * M_PI / 180), 3.0 / 2047);
+    EXPECT_NEAR(m.cosFehlerLsb, static_cast<double>(m.verlauf.ergebnis.cos) - 2047 * std::cos(m.winkelGrad * M_PI / 180),
+                1e-9);
+    EXPECT_NEAR(m.sinFehlerLsb, static_cast<double>(m.verlauf.ergebnis.sin) - 2047 * std::sin(m.winkelGrad * M_PI / 180),
+                1e-9);
+    // Within the largest error over every angle (2.93 LSB for this design).
+    EXPECT_LE(std::fabs(m.cosFehlerLsb), 2.94);
+}
+
 TEST(BesteSchrittzahl, IsTheSmallestCountWithTheLeastLargestError)
 {
     std::vector<FestkommaGenauigkeit> figures(5);

@@ -96,7 +96,9 @@ Festkommafenster::Festkommafenster(const TForm1& form, Dialogs& dialogs, QWidget
     formN_ = form.n();
     Rundung->addItems({QString(), QString()});  // abschneiden, runden
     ModusWahl->addItems({QString(), QString()});  // Vektor, Drehung
-    Name->setText(QString::fromLatin1(kStandardEntwurfsname));
+    // The main window's mode is the design's to start with.
+    ModusWahl->setCurrentIndex(form.modus() == Modus::Drehung ? 1 : 0);
+    Name->setText(QString::fromLatin1(rotation() ? kStandardRotationsname : kStandardEntwurfsname));
     parameters_ = new QFormLayout;
     for (QWidget* field : std::initializer_list<QWidget*>{ModusWahl, Breite, Schutzbits, Winkelbits, Schritte, Rundung, Name}) {
         auto* label = new QLabel(this);  // its text by the language, in retranslate()
@@ -195,8 +197,8 @@ Festkommafenster::Festkommafenster(const TForm1& form, Dialogs& dialogs, QWidget
         const QString turning = QString::fromLatin1(kStandardRotationsname);
         if (Name->text() == (rotation() ? vectoring : turning))
             Name->setText(rotation() ? turning : vectoring);
-        retranslate();  // W's label and the figures' texts follow the mode
         EntwurfGeaendert();
+        retranslate();  // W's label and the chart's texts follow the mode
     });
     connect(Name, &QLineEdit::textChanged, this, [this] { NameGeaendert(); });
     const ErrorBox errorBox(dialogs);
@@ -219,7 +221,10 @@ Festkommafenster::Festkommafenster(const TForm1& form, Dialogs& dialogs, QWidget
         if (isVisible())
             PunktGeaendert();
     });
-    connect(&form, &TForm1::modusGewechselt, this, [this] {
+    // A new mode in the main window chooses the same here; the choice stays
+    // the user's until the main window's mode changes again.
+    connect(&form, &TForm1::modusGewechselt, this, [this](Modus modus) {
+        ModusWahl->setCurrentIndex(modus == Modus::Drehung ? 1 : 0);
         if (isVisible())
             PunktGeaendert();
     });
@@ -249,7 +254,7 @@ void Festkommafenster::retranslate()
     label(Name, tr("&Modulname"));
     Name->setToolTip(tr("Name des Verilog-Moduls und der VHDL-Entity, zugleich der Dateiname: ein Buchstabe, "
                         "dann Buchstaben, Ziffern und einzelne _, kein _ am Ende, kein reserviertes Wort"));
-    FehlerJeN->setName(rotation() ? tr("größter Fehler von cos und sin je n") : tr("größter Winkelfehler je n"));
+    FehlerJeN->setName(rotation() ? tr("größter Fehler je n") : tr("größter Winkelfehler je n"));
     AktuellesN->setName(tr("dieser Entwurf"));
     axisN_->setTitleText(tr("Schritte n"));
     axisError_->setTitleText(tr("|Fehler| in LSB"));
@@ -258,7 +263,7 @@ void Festkommafenster::retranslate()
     VhdlButton->setText(tr("V&HDL speichern…"));
     VektorenButton->setText(tr("&Testvektoren speichern…"));
     // The figures, the comparison and the name's reason are text too.
-    if (!jeSchrittzahl_.empty() || !drehfehlerJeN_.empty()) {
+    if (!(rotation() ? drehfehlerJeN_.empty() : jeSchrittzahl_.empty())) {
         fillFigures();
         if (rotation())
             fillRotation();
@@ -380,16 +385,18 @@ void Festkommafenster::fillRotation()
     // The 80-bit rotation by the same angle with the main window's n.
     const Drehung dr = turning ? form_.drehung() : CordicDrehung(drehwinkel(), form_.n());
     QStringList lines;
-    lines << (turning ? tr("Drehwinkel θ = %1° des Hauptfensters") : tr("Winkel des Punktes im Hauptfenster: %1°"))
+    lines << (turning ? tr("Drehwinkel des Hauptfensters: %1°") : tr("Winkel des Punktes im Hauptfenster: %1°"))
                  .arg(zahl(drehwinkel(), 6));
     lines << tr("→ i_angle %1 = %2 LSB (%3 Bit) = %4°")
                  .arg(hex(static_cast<int64_t>(v.winkel), A), ganz(static_cast<int64_t>(v.winkel)))
                  .arg(A)
                  .arg(zahl(drehmessung_.winkelGrad, d));
-    lines << tr("Festkomma (n = %1): cos %2 = %3 → %4, sin %5 = %6 → %7")
+    lines << tr("Festkomma (n = %1): cos %2 = %3 → %4")
                  .arg(e.schritte)
-                 .arg(hex(v.ergebnis.cos, W), ganz(v.ergebnis.cos), zahl(drehmessung_.cos, 10),
-                      hex(v.ergebnis.sin, W), ganz(v.ergebnis.sin), zahl(drehmessung_.sin, 10));
+                 .arg(hex(v.ergebnis.cos, W), ganz(v.ergebnis.cos), zahl(drehmessung_.cos, 10));
+    lines << tr("Festkomma (n = %1): sin %2 = %3 → %4")
+                 .arg(e.schritte)
+                 .arg(hex(v.ergebnis.sin, W), ganz(v.ergebnis.sin), zahl(drehmessung_.sin, 10));
     lines << tr("80 Bit (n = %1):     cos %2, sin %3").arg(form_.n()).arg(zahl(dr.cos, 10), zahl(dr.sin, 10));
     lines << tr("Fehler gegen (2^(W-1) - 1) cos und sin: cos %1 LSB, sin %2 LSB")
                  .arg(zahl(drehmessung_.cosFehlerLsb, 3), zahl(drehmessung_.sinFehlerLsb, 3));
