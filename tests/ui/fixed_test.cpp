@@ -321,6 +321,11 @@ void FixedTest::marksAndReasonsInEnglish()
     form().PunktUndZahlSetzen(0.0, -1.5, 10);
     QCOMPARE(part<QLabel>(window, "Beschnitten").text(),
              QStringLiteral("⚠ Y = -1.500000 lies outside the 12 bits (-2048 … 2047): y is clipped to -2048."));
+    // Rotation mode's texts too.
+    part<QComboBox>(window, "Modus").setCurrentIndex(1);
+    QCOMPARE(part<QComboBox>(window, "Modus").currentText(), QStringLiteral("Sine and cosine (rotation)"));
+    QVERIFY(part<QLabel>(window, "Kennzahlen").text().startsWith(QStringLiteral("Accuracy over 65536 angles\n")));
+    QVERIFY(part<QLabel>(window, "Vergleich").text().startsWith(QStringLiteral("Angle of the main window's point: ")));
     switcher.use(cordic::ui::Language::German);
 }
 
