@@ -72,6 +72,14 @@ private:
             qFatal("the designer has no %s", name);
         return *found;
     }
+    // The window at the pictures' size, saved in the screenshot folder.
+    static bool saveShot(Festkommafenster& window, const char* name)
+    {
+        window.resize(1180, 640);
+        QTest::qWait(50);
+        QDir().mkpath(QStringLiteral(CORDIC_SCREENSHOT_DIR));
+        return window.grab().save(QStringLiteral(CORDIC_SCREENSHOT_DIR "/") + QLatin1String(name));
+    }
     static QString hex(int64_t value, int bits)
     {
         return QStringLiteral("%1'h%2").arg(bits).arg(QString::fromStdString(cordic::HexMuster(value, bits)));
@@ -516,10 +524,7 @@ void FixedTest::screenshot()
     part<QSpinBox>(window, "Breite").setValue(12);
     part<QSpinBox>(window, "Schutzbits").setValue(3);
     part<QSpinBox>(window, "Winkelbits").setValue(14);
-    window.resize(1180, 640);
-    QTest::qWait(50);
-    QDir().mkpath(QStringLiteral(CORDIC_SCREENSHOT_DIR));
-    QVERIFY(window.grab().save(QStringLiteral(CORDIC_SCREENSHOT_DIR "/festkomma.png")));
+    QVERIFY(saveShot(window, "festkomma.png"));
 }
 
 // The same in rotation mode (screenshots/festkomma-drehung.png).
@@ -531,10 +536,7 @@ void FixedTest::screenshotRotation()
     part<QSpinBox>(window, "Breite").setValue(12);
     part<QSpinBox>(window, "Winkelbits").setValue(14);
     part<QComboBox>(window, "Rundung").setCurrentIndex(1);
-    window.resize(1180, 640);
-    QTest::qWait(50);
-    QDir().mkpath(QStringLiteral(CORDIC_SCREENSHOT_DIR));
-    QVERIFY(window.grab().save(QStringLiteral(CORDIC_SCREENSHOT_DIR "/festkomma-drehung.png")));
+    QVERIFY(saveShot(window, "festkomma-drehung.png"));
 }
 
 QTEST_MAIN(FixedTest)

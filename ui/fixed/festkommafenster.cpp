@@ -380,7 +380,7 @@ void Festkommafenster::fillRotation()
 {
     const FestkommaEntwurf e = entwurf();
     const RotationsVerlauf& v = drehmessung_.verlauf;
-    const int d = degreeDecimals(e.winkelbits), W = e.breite, R = e.registerbreite(), A = e.winkelbits;
+    const int d = degreeDecimals(e.winkelbits), W = e.breite, A = e.winkelbits;
     const bool turning = form_.modus() == Modus::Drehung;
     // The 80-bit rotation by the same angle with the main window's n.
     const Drehung dr = turning ? form_.drehung() : CordicDrehung(drehwinkel(), form_.n());
@@ -403,21 +403,7 @@ void Festkommafenster::fillRotation()
     Vergleich->setText(lines.join(QLatin1Char('\n')));
     Beschnitten->hide();  // an angle is taken modulo a turn: nothing to clamp
 
-    Tabelle->setRowCount(static_cast<int>(v.schritte.size()) + 1);
-    const auto set = [&](int row, const QStringList& cells) {
-        for (int c = 0; c < cells.size(); ++c) {
-            auto* item = new QTableWidgetItem(cells[c]);
-            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            Tabelle->setItem(row, c, item);
-        }
-    };
-    set(0, {QStringLiteral("Q = %1").arg(v.quadrant), QString(), QString(), QString(), ganz(v.x0), hex(v.x0, R),
-            ganz(0), hex(0, R), ganz(v.z0), hex(v.z0, A)});
-    int row = 1;
-    for (const FestkommaSchritt& s : v.schritte)
-        set(row++, {ganz(s.k), s.d > 0 ? QStringLiteral("+1") : QStringLiteral("-1"),
-                    s.d > 0 ? QStringLiteral("1") : QStringLiteral("0"), ganz(s.a), ganz(s.x), hex(s.x, R),
-                    ganz(s.y), hex(s.y, R), ganz(s.z), hex(s.z, A)});
+    fillSteps(v.quadrant, v.x0, 0, v.z0, v.schritte);
 }
 
 void Festkommafenster::fillRotationFigures()
@@ -487,10 +473,16 @@ void Festkommafenster::fillComparison()
 
 void Festkommafenster::fillTable()
 {
-    const FestkommaEntwurf e = entwurf();
     const FestkommaVerlauf& v = messung_.verlauf;
+    fillSteps(v.quadrant, v.x0, v.y0, 0, v.schritte);
+}
+
+void Festkommafenster::fillSteps(int quadrant, int64_t x0, int64_t y0, int64_t z0,
+                                 const std::vector<FestkommaSchritt>& steps)
+{
+    const FestkommaEntwurf e = entwurf();
     const int R = e.registerbreite(), A = e.winkelbits;
-    Tabelle->setRowCount(static_cast<int>(v.schritte.size()) + 1);
+    Tabelle->setRowCount(static_cast<int>(steps.size()) + 1);
     const auto set = [&](int row, const QStringList& cells) {
         for (int c = 0; c < cells.size(); ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
@@ -498,10 +490,11 @@ void Festkommafenster::fillTable()
             Tabelle->setItem(row, c, item);
         }
     };
-    set(0, {QStringLiteral("Q = %1").arg(v.quadrant), QString(), QString(), QString(), ganz(v.x0), hex(v.x0, R),
-            ganz(v.y0), hex(v.y0, R), ganz(0), hex(0, A)});
+    // The start row: the quadrant and the registers' start values.
+    set(0, {QStringLiteral("Q = %1").arg(quadrant), QString(), QString(), QString(), ganz(x0), hex(x0, R), ganz(y0),
+            hex(y0, R), ganz(z0), hex(z0, A)});
     int row = 1;
-    for (const FestkommaSchritt& s : v.schritte)
+    for (const FestkommaSchritt& s : steps)
         set(row++, {ganz(s.k), s.d > 0 ? QStringLiteral("+1") : QStringLiteral("-1"),
                     s.d > 0 ? QStringLiteral("1") : QStringLiteral("0"), ganz(s.a), ganz(s.x), hex(s.x, R),
                     ganz(s.y), hex(s.y, R), ganz(s.z), hex(s.z, A)});

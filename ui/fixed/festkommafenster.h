@@ -70,6 +70,7 @@ private:
     void NameGeaendert();
     void fillComparison();
     void fillTable();
+    void fillSteps(int quadrant, int64_t x0, int64_t y0, int64_t z0, const std::vector<FestkommaSchritt>& steps);
     void fillFigures();
     void fillRotation();
     void fillRotationFigures();
