@@ -37,7 +37,7 @@ constexpr cli::ToolText kText{
     "$readmemh oder als Bericht über seine Genauigkeit. Der Entwurf rechnet Bit\n"
     "für Bit wie das Modell des Programms cordic. DATEI - ist die\n"
     "Standardausgabe; eine vorhandene Datei wird ersetzt. ENTWURF sind die\n"
-    "Optionen von --mode bis --stages-per-register."),
+    "Optionen von --mode bis --scaled-magnitude."),
     N_("Optionen mit Wert gehen als --width 12 und als --width=12."),
 };
 
@@ -93,6 +93,13 @@ std::string designRows(const cordic::FestkommaEntwurf& e, const cordic::HdlOptio
     t += filled(("  Verstärkung        %s\n"), {fixed(cordic::Verstaerkung(e.schritte), 10)});
     if (rotation)
         t += filled(("  Startwert von X    %s\n"), {whole(cordic::RotationsStartwert(e))});
+    if (e.skalierterBetrag) {
+        const cordic::Betragsmultiplikation m = cordic::BetragsMultiplikation(e, o);
+        t += filled(("  Betrag skaliert    o_mag = X * C / 2^(F + G), %s Bit, C = %s, F = %s\n"),
+                    {whole(e.breite + 1), whole(m.faktor.konstante), whole(m.faktor.bruchbits)});
+        t += filled(("                     C = %s: %s Terme, %s Addiererebenen, %s Takte\n"),
+                    {m.ziffern, whole(m.terme), whole(m.ebenen), whole(m.takte)});
+    }
     t += filled(("  Latenz             %s Takte\n"), {whole(cordic::Latenz(e, o))});
     return t;
 }
@@ -112,6 +119,10 @@ std::string vectoringFigures(const cordic::FestkommaEntwurf& e, bool exhaustive)
     t += filled(("  Winkelfehler RMS   %s LSB = %s°\n"), {fixed(g.winkelLsbRms, 3), fixed(g.winkelGradRms, degreeDecimals)});
     t += filled(("  Betragsfehler max  %s LSB\n"), {fixed(g.betragLsbMax, 3)});
     t += filled(("  Betragsfehler RMS  %s LSB\n"), {fixed(g.betragLsbRms, 3)});
+    if (e.skalierterBetrag) {
+        t += filled(("  o_mag-Fehler max   %s LSB (gegen |(x, y)|)\n"), {fixed(g.skaliertLsbMax, 3)});
+        t += filled(("  o_mag-Fehler RMS   %s LSB\n"), {fixed(g.skaliertLsbRms, 3)});
+    }
     t += filled(("  effektive Bits     %s\n"), {fixed(g.effektiveBits, 2)});
     t += filled(("  beste Schrittzahl  %s (Winkelfehler max %s LSB)\n"),
                 {whole(best), fixed(all[static_cast<size_t>(best - 1)].winkelLsbMax, 3)});
@@ -120,6 +131,8 @@ std::string vectoringFigures(const cordic::FestkommaEntwurf& e, bool exhaustive)
         t += filled(("\nÜber alle %s Eingabepaare außer dem Ursprung:\n"), {whole(static_cast<int64_t>(every.paare))});
         t += filled(("  Winkelfehler max   %s LSB\n"), {fixed(every.winkelLsbMax, 3)});
         t += filled(("  Betragsfehler max  %s LSB\n"), {fixed(every.betragLsbMax, 3)});
+        if (e.skalierterBetrag)
+            t += filled(("  o_mag-Fehler max   %s LSB\n"), {fixed(every.skaliertLsbMax, 3)});
     }
     return t;
 }
@@ -172,7 +185,7 @@ int runTool(cli::CommandLine& line)
 {
     std::optional<std::string> mode, width, guard, angleBits, steps, rounding, name, perRegister, verilog, vhdl,
         testbench, vectors, count, seed;
-    bool report = false, enable = false, exhaustive = false;
+    bool report = false, enable = false, exhaustive = false, scaled = false;
     line.option("--mode", N_("MODUS"), N_("vectoring (Winkel und Betrag) oder rotation (cos und sin)\n(vectoring)"),
                 mode);
     line.option("--width", "W", N_("Eingangs- bzw. Ausgangsbreite in Bit, 4 bis 32 (16)"), width);
@@ -182,8 +195,15 @@ int runTool(cli::CommandLine& line)
     line.option("--rounding", "R", N_("truncate (arithmetisch schieben) oder round (truncate)"), rounding);
     line.option("--name", N_("NAME"), N_("Name des Moduls und der Entity (cordic_vectoring,\ncordic_rotation)"), name);
     line.flag("--enable", N_("Takt-Freigabe i_ce: die ganze Pipeline hält, solange sie 0 ist"), enable);
-    line.option("--stages-per-register", "K", N_("ein Register nach jedem K-ten Schritt und dem letzten\n(1)"),
+    line.option("--stages-per-register", "K",
+                N_("ein Register nach jedem K-ten Schritt und dem letzten\n"
+                   "(1); ebenso in den Addiererebenen von --scaled-magnitude"),
                 perRegister);
+    line.flag("--scaled-magnitude",
+              N_("im Vektormodus o_mag = |(x, y)| in W + 1 Bit: X mal\n"
+                 "2^F / Verstärkung als Summe von Zweierpotenzen, F = W + 3,\n"
+                 "gerundet wie die Schritte"),
+              scaled);
     line.option("--verilog", N_("DATEI"), N_("das Verilog-Modul"), verilog);
     line.option("--vhdl", N_("DATEI"), N_("die VHDL-Entity"), vhdl);
     line.option("--testbench", N_("DATEI"),
@@ -230,6 +250,9 @@ int runTool(cli::CommandLine& line)
         e.rundung = cordic::Rundung::Runden;
     else if (rounding && *rounding != "truncate")
         throw cli::UsageError(filled(tr("--rounding: %s ist weder truncate noch round"), {cli::shellQuoted(*rounding)}));
+    if (scaled && e.modus == cordic::FestkommaModus::Rotation)
+        throw cli::UsageError(tr("--scaled-magnitude gehört zum Vektormodus"));
+    e.skalierterBetrag = scaled;
     cordic::HdlOptionen o;
     o.taktfreigabe = enable;
     if (perRegister)

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <random>
 #include <utility>
 #include <vector>
@@ -65,12 +66,14 @@ constexpr std::string_view kTakenNames[] = {
     "rtl", "clk", "rst", "i_ce", "i_valid", "i_x", "i_y", "i_angle", "o_valid", "o_angle", "o_mag",
     "o_cos", "o_sin", "valid", "valid_pipeline", "in_x", "in_y", "x_positive", "y_positive", "y_negative",
     "x_start", "c_negate", "s_negate", "c_turned", "s_turned", "c_offset", "s_offset", "c_sum", "s_sum",
-    "c_shifted", "s_shifted", "c_clamp", "s_clamp", "output_stage", "unused_z",
+    "c_shifted", "s_shifted", "c_clamp", "s_clamp", "output_stage", "unused_z", "mag_shifted", "mag_clamp",
+    "magnitude_output",
 };
 
 // The design's numbered names: these, an underscore and a number (x_1,
 // ANGLE_12, step_3).
-constexpr std::string_view kNumberedNames[] = {"x", "y", "z", "xs", "ys", "d", "q", "angle", "step", "stage"};
+constexpr std::string_view kNumberedNames[] = {"x",     "y",    "z",     "xs",  "ys", "d",        "q",
+                                               "angle", "step", "stage", "mag", "zd", "magnitude"};
 
 std::string number(int value) { return GanzzahlText(value, 0); }
 std::string number64(int64_t value)
@@ -82,7 +85,7 @@ std::string number64(int64_t value)
 std::string bitString(uint64_t value, int width)
 {
     std::string text(static_cast<size_t>(width), '0');
-    for (int i = 0; i < width; ++i)
+    for (int i = 0; i < width && i < 64; ++i)
         if ((value >> i) & 1)
             text[static_cast<size_t>(width - 1 - i)] = '1';
     return text;
@@ -102,11 +105,130 @@ bool registered(const FestkommaEntwurf& e, const HdlOptionen& o, int k)
     return k % o.schritteJeRegister == 0 || k == e.schritte;
 }
 
+// The scaled magnitude's constant multiplication X * C, as one writes it by
+// hand: C in canonical signed digits (no two neighbours non-zero, the fewest
+// adders), a term X * 2^p added or subtracted for each digit, under `round`
+// the constant 2^(F+G-1) as one more term, summed pairwise in a tree of
+// levels, a register after every K-th level and the last. The sum is exact;
+// its width at each node comes from the largest value it can hold.
+__extension__ typedef unsigned __int128 Wide;
+
+// A term of the tree: it stands for -/+ signal * 2^exponent.
+struct MagTerm {
+    int signal = 0;  // 0: X after the last step; > 0: mag_<signal>; -1: the constant 2^(F+G-1)
+    int width = 0;   // the signal's bits, two's complement
+    int exponent = 0;
+    bool negative = false;
+    Wide bound = 0;  // the largest magnitude of the value it stands for
+};
+
+// A node: the sum (or difference) of a and b, or b absent: a carried into a
+// register of its own.
+struct MagNode {
+    MagTerm result, a;
+    std::optional<MagTerm> b;
+    int level = 0;
+    bool reg = false;
+};
+
+struct MagTree {
+    Betragsfaktor factor;
+    std::vector<std::pair<int, int>> digits;  // (p, +1 or -1), highest p first
+    std::vector<MagNode> nodes;               // level by level
+    int levels = 0;
+    int stages = 0;                           // registered levels and the output stage
+    int shift = 0;                            // F + G less the root's exponent
+};
+
+int bitLength(Wide v)
+{
+    int bits = 0;
+    for (; v != 0; v >>= 1)
+        ++bits;
+    return bits;
+}
+
+// The signed digits of c > 0 (non-adjacent form), highest first.
+std::vector<std::pair<int, int>> signedDigits(int64_t c)
+{
+    std::vector<std::pair<int, int>> digits;
+    for (int p = 0; c != 0; ++p, c /= 2) {
+        if (c % 2 != 0) {
+            const int d = c % 4 == 1 ? 1 : -1;
+            digits.emplace_back(p, d);
+            c -= d;
+        }
+    }
+    std::reverse(digits.begin(), digits.end());
+    return digits;
+}
+
+// Whether level l of the tree ends in a register: every K-th and the last.
+bool levelRegistered(const MagTree& t, const HdlOptionen& o, int l)
+{
+    return l % o.schritteJeRegister == 0 || l == t.levels;
+}
+
+MagTree magnitudeTree(const FestkommaEntwurf& e, const HdlOptionen& o)
+{
+    MagTree t;
+    if (!e.skalierterBetrag)
+        return t;
+    const int R = e.registerbreite();
+    t.factor = BetragsFaktor(e);
+    t.digits = signedDigits(t.factor.konstante);
+    const Wide xMost = (Wide{1} << (R - 1)) - 1;  // X >= 0 after the steps
+    std::vector<MagTerm> level;
+    for (const auto& [p, d] : t.digits)
+        level.push_back({0, R, p, d < 0, xMost << p});
+    const int roundingExponent = t.factor.bruchbits + e.schutzbits - 1;
+    if (e.rundung == Rundung::Runden)
+        level.push_back({-1, 2, roundingExponent, false, Wide{1} << roundingExponent});
+    for (size_t count = level.size(); count > 1; count = (count + 1) / 2)
+        ++t.levels;
+    int made = 0;
+    for (int l = 1; l <= t.levels; ++l) {
+        const bool reg = levelRegistered(t, o, l);
+        std::vector<MagTerm> next;
+        for (size_t i = 0; i < level.size(); i += 2) {
+            MagNode node;
+            node.level = l;
+            node.reg = reg;
+            node.a = level[i];
+            if (i + 1 < level.size()) {
+                const MagTerm& a = level[i];
+                const MagTerm& b = level[i + 1];
+                node.b = b;
+                MagTerm& r = node.result;
+                r.exponent = std::min(a.exponent, b.exponent);
+                r.negative = a.negative && b.negative;
+                r.bound = a.bound + b.bound;
+                r.width = bitLength(r.bound >> r.exponent) + 1;
+            } else if (reg && level[i].signal >= 0) {
+                node.result = level[i];  // carried into a register of its own
+            } else {
+                next.push_back(level[i]);  // a wire or a constant goes on as it is
+                continue;
+            }
+            node.result.signal = ++made;
+            next.push_back(node.result);
+            t.nodes.push_back(node);
+        }
+        level = std::move(next);
+        if (reg)
+            ++t.stages;
+    }
+    ++t.stages;  // the output stage: the shift and the clamp
+    t.shift = t.factor.bruchbits + e.schutzbits - level.front().exponent;
+    return t;
+}
+
 // The pipeline's register stages: the input stage, the steps' registers and
-// the rotation design's output stage.
+// the rotation design's output stage or the scaled magnitude's levels.
 int stages(const FestkommaEntwurf& e, const HdlOptionen& o)
 {
-    return 1 + (e.schritte + o.schritteJeRegister - 1) / o.schritteJeRegister + (rotation(e) ? 1 : 0);
+    return 1 + (e.schritte + o.schritteJeRegister - 1) / o.schritteJeRegister + (rotation(e) ? 1 : 0) +
+           magnitudeTree(e, o).stages;
 }
 
 // The header comment, the same in both languages but for the comment mark.
@@ -131,7 +253,9 @@ std::string header(const FestkommaEntwurf& e, std::string_view name, const HdlOp
     } else {
         t += row("input width W", number(W) + " bits: i_x, i_y, two's complement");
         t += row("guard bits G", number(G));
-        t += row("register width R", "W + G + 2 = " + number(R) + " bits: X, Y and o_mag, two's complement");
+        t += row("register width R", "W + G + 2 = " + number(R) +
+                                          (e.skalierterBetrag ? " bits: X, Y, two's complement"
+                                                              : " bits: X, Y and o_mag, two's complement"));
         t += row("angle width A", number(A) + " bits: o_angle, unsigned, in 2^-" + number(A) + " of a full turn");
     }
     t += row("steps n", number(n));
@@ -140,7 +264,17 @@ std::string header(const FestkommaEntwurf& e, std::string_view name, const HdlOp
         t += row("gain of " + number(n) + " steps", KurzText(Verstaerkung(n)) + ", taken out at the start:");
         t += row("", "X starts at " + number64(RotationsStartwert(e)) + " = 2^G (2^(W-1) - 1) / gain, rounded");
     } else {
-        t += row("gain of " + number(n) + " steps", KurzText(Verstaerkung(n)) + " (o_mag is X after the last step, not divided by it)");
+        if (e.skalierterBetrag) {
+            const MagTree tree = magnitudeTree(e, o);
+            t += row("gain of " + number(n) + " steps", KurzText(Verstaerkung(n)) + ", taken out of o_mag by a constant:");
+            t += row("", "o_mag = min(sh(X * C, F + G), 2^W - 1), " + number(W + 1) + " bits, two's complement,");
+            t += row("", "~ |(x, y)|; C = " + number64(tree.factor.konstante) + " = 2^F / gain, rounded, F = " +
+                             number(tree.factor.bruchbits) + ";");
+            t += row("", "sh() rounds as the steps do; " + number(tree.levels) + " levels of adders and");
+            t += row("", "an output stage (shift, clamp): " + number(tree.stages) + " clocks of the latency");
+        } else {
+            t += row("gain of " + number(n) + " steps", KurzText(Verstaerkung(n)) + " (o_mag is X after the last step, not divided by it)");
+        }
     }
     t += row("registers", o.schritteJeRegister == 1 ? std::string("after every step")
                                                      : "after every " + number(o.schritteJeRegister) +
@@ -289,6 +423,101 @@ std::string vOutput(const FestkommaEntwurf& e, const std::string& c, const std::
     return t;
 }
 
+// A term of the magnitude tree as a value of `width` bits at `exponent`:
+// sign-extended, then shifted left to its own exponent. Every operand of a
+// node's sum has the node's width, so that no tool widens anything itself.
+std::string vTerm(const FestkommaEntwurf& e, const MagTerm& m, int width, int exponent)
+{
+    const int up = m.exponent - exponent;
+    if (m.signal < 0)
+        return vConst(uint64_t{1} << up, width);
+    const std::string name = m.signal == 0 ? vName("x", e.schritte) : vName("mag", m.signal);
+    const std::string v = width > m.width ? "{{" + number(width - m.width) + "{" + name + "[" + number(m.width - 1) +
+                                                "]}}, " + name + "}"
+                                          : name;
+    return up > 0 ? "(" + v + " << " + number(up) + ")" : v;
+}
+
+// A node's value: the sum or difference of its terms by their signs.
+template <class Term>
+std::string magSum(const MagNode& node, Term term)
+{
+    const MagTerm& r = node.result;
+    const std::string a = term(node.a, r.width, r.exponent);
+    if (!node.b)
+        return a;
+    const std::string b = term(*node.b, r.width, r.exponent);
+    if (node.a.negative == node.b->negative)
+        return a + " + " + b;
+    return node.a.negative ? b + " - " + a : a + " - " + b;
+}
+
+// The signed digits as a sum of powers of two.
+std::string digitsText(const MagTree& t)
+{
+    std::string digits;
+    for (const auto& [p, d] : t.digits)
+        digits += std::string(digits.empty() ? (d < 0 ? "-" : "") : (d < 0 ? " - " : " + ")) + "2^" + number(p);
+    return digits;
+}
+
+// The comment above the tree, the same in both languages.
+std::string magComment(const FestkommaEntwurf& e, const MagTree& t, const char* mark)
+{
+    const std::string digits = digitsText(t);
+    const std::string m = mark;
+    std::string text = "\n    " + m + " The scaled magnitude: o_mag = min(sh(X * C, F + G), 2^W - 1) with\n";
+    text += "    " + m + " C = " + number64(t.factor.konstante) + " = " + digits + ",\n";
+    text += "    " + m + " F = " + number(t.factor.bruchbits) + ": " + number(static_cast<int>(t.digits.size())) +
+            " terms X * 2^p" + (e.rundung == Rundung::Runden ? " and 2^(F+G-1)" : "") + " summed in " +
+            number(t.levels) + " levels of adders.\n";
+    return text;
+}
+
+std::string vMagnitude(const FestkommaEntwurf& e, const HdlOptionen& o, const MagTree& t)
+{
+    const int W = e.breite, A = e.winkelbits;
+    std::string text = magComment(e, t, "//");
+    std::string angle = vName("z", e.schritte);
+    int delayed = 0;  // the angle's registers alongside the tree's
+    const auto delay = [&](std::string& declarations, std::string& body) {
+        const std::string next = vName("zd", ++delayed);
+        declarations += "    reg        " + vRange(A) + " " + next + ";\n";
+        body += "        " + next + " <= " + angle + ";\n";
+        angle = next;
+    };
+    const MagNode* root = nullptr;
+    for (int l = 1; l <= t.levels; ++l) {
+        const bool reg = levelRegistered(t, o, l);
+        std::string declarations, body;
+        for (const MagNode& node : t.nodes) {
+            if (node.level != l)
+                continue;
+            const std::string sum = magSum(node, [&](const MagTerm& m, int w, int x) { return vTerm(e, m, w, x); });
+            vSignal(reg, "signed " + vRange(node.result.width), vName("mag", node.result.signal), sum, declarations,
+                    body);
+            root = &node;
+        }
+        if (reg)
+            delay(declarations, body);
+        text += declarations;
+        if (reg)
+            text += vAlways(o) + body + "    end\n";
+    }
+    // The output stage: the sum's bits from F + G up, clamped (a stage of its
+    // own, so that no carry chain runs into the clamp).
+    const int w = root->result.width;
+    std::string declarations, body;
+    declarations += "    wire signed " + vRange(w) + " mag_shifted = " + vName("mag", root->result.signal) + " >>> " +
+                    number(t.shift) + ";\n";
+    declarations += "    wire mag_clamp = |mag_shifted[" + number(w - 1) + ":" + number(W) + "];\n";
+    body += "        o_mag <= mag_clamp ? {1'b0, {" + number(W) + "{1'b1}}} : mag_shifted[" + number(W) + ":0];\n";
+    delay(declarations, body);
+    text += declarations + vAlways(o) + body + "    end\n";
+    text += "    assign o_angle = " + angle + ";\n";
+    return text;
+}
+
 std::string vClamped(const FestkommaEntwurf& e, const char* shifted, const char* clamp)
 {
     const int R = e.registerbreite(), W = e.breite;
@@ -300,6 +529,15 @@ std::string vClamped(const FestkommaEntwurf& e, const char* shifted, const char*
 } // namespace
 
 int Latenz(const FestkommaEntwurf& entwurf, const HdlOptionen& optionen) { return stages(entwurf, optionen); }
+
+Betragsmultiplikation BetragsMultiplikation(const FestkommaEntwurf& entwurf, const HdlOptionen& optionen)
+{
+    if (!entwurf.skalierterBetrag)
+        return {};
+    const MagTree t = magnitudeTree(entwurf, optionen);
+    return {t.factor, digitsText(t),
+            static_cast<int>(t.digits.size()) + (entwurf.rundung == Rundung::Runden ? 1 : 0), t.levels, t.stages};
+}
 
 int64_t EingabenAnzahl(const FestkommaEntwurf& entwurf)
 {
@@ -362,7 +600,10 @@ std::string VerilogText(const FestkommaEntwurf& e, std::string_view name, const 
         ports.emplace_back("input  wire signed " + vRange(W), "i_y");
         ports.emplace_back("output wire", "o_valid");
         ports.emplace_back("output wire        " + a, "o_angle");
-        ports.emplace_back("output wire signed " + r, "o_mag");
+        if (e.skalierterBetrag)
+            ports.emplace_back("output reg  signed " + vRange(W + 1), "o_mag");
+        else
+            ports.emplace_back("output wire signed " + r, "o_mag");
     }
     size_t column = 0;
     for (const auto& [type, port] : ports)
@@ -439,8 +680,12 @@ std::string VerilogText(const FestkommaEntwurf& e, std::string_view name, const 
         t += "        o_sin <= " + vClamped(e, "s_shifted", "s_clamp") + ";\n";
         t += "    end\n";
     } else {
-        t += "    assign o_angle = " + vName("z", n) + ";\n";
-        t += "    assign o_mag = " + vName("x", n) + ";\n";
+        if (e.skalierterBetrag) {
+            t += vMagnitude(e, o, magnitudeTree(e, o));
+        } else {
+            t += "    assign o_angle = " + vName("z", n) + ";\n";
+            t += "    assign o_mag = " + vName("x", n) + ";\n";
+        }
     }
     t += "\nendmodule\n";
     return t;
@@ -535,6 +780,63 @@ std::string hOutput(const FestkommaEntwurf& e, const std::string& c, const std::
     return t;
 }
 
+// A term of the magnitude tree as a value of `width` bits at `exponent`, as
+// vTerm does it.
+std::string hTerm(const FestkommaEntwurf& e, const MagTerm& m, int width, int exponent)
+{
+    const int up = m.exponent - exponent;
+    if (m.signal < 0)
+        return "signed'(" + hConst(uint64_t{1} << up, width) + ")";
+    const std::string name = m.signal == 0 ? "x_" + number(e.schritte) : "mag_" + number(m.signal);
+    const std::string v = width > m.width ? "resize(" + name + ", " + number(width) + ")" : name;
+    return up > 0 ? "shift_left(" + v + ", " + number(up) + ")" : v;
+}
+
+// The tree's signals (declarations) and its text after `begin`.
+void hMagnitude(const FestkommaEntwurf& e, const HdlOptionen& o, const MagTree& t, std::string& declarations,
+                std::string& text)
+{
+    const int W = e.breite, A = e.winkelbits;
+    text += magComment(e, t, "--");
+    std::string angle = "z_" + number(e.schritte);
+    int delayed = 0;
+    const auto delay = [&](std::string& body) {
+        const std::string next = "zd_" + number(++delayed);
+        declarations += "    signal " + next + " : unsigned" + hRange(A) + ";\n";
+        body += "                " + next + " <= " + angle + ";\n";
+        angle = next;
+    };
+    const MagNode* root = nullptr;
+    for (int l = 1; l <= t.levels; ++l) {
+        const bool reg = levelRegistered(t, o, l);
+        std::string concurrent, body;
+        for (const MagNode& node : t.nodes) {
+            if (node.level != l)
+                continue;
+            const std::string name = "mag_" + number(node.result.signal);
+            declarations += "    signal " + name + " : signed" + hRange(node.result.width) + ";\n";
+            hSignal(reg, name, magSum(node, [&](const MagTerm& m, int w, int x) { return hTerm(e, m, w, x); }),
+                    concurrent, body);
+            root = &node;
+        }
+        text += concurrent;
+        if (reg) {
+            delay(body);
+            text += hClocked(o, "magnitude_" + number(l), body);
+        }
+    }
+    const int w = root->result.width;
+    declarations += "    signal mag_shifted : signed" + hRange(w) + ";\n";
+    declarations += "    signal mag_clamp : std_logic;\n";
+    text += "    mag_shifted <= shift_right(mag_" + number(root->result.signal) + ", " + number(t.shift) + ");\n";
+    text += "    mag_clamp <= '0' when mag_shifted(" + number(w - 1) + " downto " + number(W) + ") = 0 else '1';\n";
+    std::string body = "                o_mag <= std_logic_vector(mag_shifted(" + number(W) +
+                       " downto 0)) when mag_clamp = '0' else '0' & (" + number(W - 1) + " downto 0 => '1');\n";
+    delay(body);
+    text += hClocked(o, "magnitude_output", body);
+    text += "    o_angle <= std_logic_vector(" + angle + ");\n";
+}
+
 std::string hClamped(const FestkommaEntwurf& e, const char* out, const char* shifted, const char* clamp)
 {
     const int R = e.registerbreite(), W = e.breite;
@@ -552,6 +854,9 @@ std::string VhdlText(const FestkommaEntwurf& e, std::string_view name, const Hdl
     const int L = stages(e, o);
     const std::vector<int64_t> angles = Schrittwinkel(A, n);
     const std::string nm(name);
+    std::string magnitudeSignals, magnitudeText;  // the scaled magnitude's declarations and statements
+    if (e.skalierterBetrag)
+        hMagnitude(e, o, magnitudeTree(e, o), magnitudeSignals, magnitudeText);
     std::string t = header(e, name, o, "--");
     t += "\nlibrary ieee;\n";
     t += "use ieee.std_logic_1164.all;\n";
@@ -573,7 +878,7 @@ std::string VhdlText(const FestkommaEntwurf& e, std::string_view name, const Hdl
         t += "        i_y     : in  std_logic_vector" + hRange(W) + ";\n";
         t += "        o_valid : out std_logic;\n";
         t += "        o_angle : out std_logic_vector" + hRange(A) + ";\n";
-        t += "        o_mag   : out std_logic_vector" + hRange(R) + ");\n";
+        t += "        o_mag   : out std_logic_vector" + hRange(BetragsBreite(e)) + ");\n";
     }
     t += "end entity " + nm + ";\n\n";
     t += "architecture rtl of " + nm + " is\n";
@@ -606,6 +911,7 @@ std::string VhdlText(const FestkommaEntwurf& e, std::string_view name, const Hdl
             t += "    signal ys_" + kk + (p.y ? ", xs_" + kk : "") + " : signed" + hRange(R) + ";\n";
         }
     }
+    t += magnitudeSignals;
     t += "begin\n\n";
 
     t += "    -- The valid bit of every stage; rst clears them.\n";
@@ -661,8 +967,12 @@ std::string VhdlText(const FestkommaEntwurf& e, std::string_view name, const Hdl
         t += hClocked(o, "output_stage",
                       hClamped(e, "o_cos", "c_shifted", "c_clamp") + hClamped(e, "o_sin", "s_shifted", "s_clamp"));
     } else {
-        t += "    o_angle <= std_logic_vector(z_" + number(n) + ");\n";
-        t += "    o_mag <= std_logic_vector(x_" + number(n) + ");\n";
+        if (e.skalierterBetrag) {
+            t += magnitudeText;
+        } else {
+            t += "    o_angle <= std_logic_vector(z_" + number(n) + ");\n";
+            t += "    o_mag <= std_logic_vector(x_" + number(n) + ");\n";
+        }
     }
     t += "\nend architecture rtl;\n";
     return t;
@@ -709,13 +1019,14 @@ public:
         std::string t = std::string("// CORDIC ") + (rotation(e) ? "rotation" : "vectoring") +
                         " test vectors: W = " + number(e.breite) + ", G = " + number(e.schutzbits) +
                         ", A = " + number(e.winkelbits) + ", n = " + number(e.schritte) + ", " +
-                        (e.rundung == Rundung::Runden ? "round" : "truncate") + "\n";
+                        (e.rundung == Rundung::Runden ? "round" : "truncate") +
+                        (e.skalierterBetrag ? ", scaled magnitude" : "") + "\n";
         if (rotation(e))
             t += "// angle cos sin: bit patterns of " + number(e.winkelbits) + ", " + number(e.breite) + " and " +
                  number(e.breite) + " bits in hexadecimal, cos and sin two's complement\n";
         else
             t += "// x y angle magnitude: two's complement bit patterns of " + number(e.breite) + ", " +
-                 number(e.breite) + ", " + number(e.winkelbits) + " and " + number(e.registerbreite()) +
+                 number(e.breite) + ", " + number(e.winkelbits) + " and " + number(BetragsBreite(e)) +
                  " bits in hexadecimal\n";
         return t;
     }
@@ -751,7 +1062,7 @@ public:
         }
         const FestkommaErgebnis r = FestkommaCordic(e, input.first, input.second);
         return HexMuster(input.first, e.breite) + " " + HexMuster(input.second, e.breite) + " " +
-               HexMuster(static_cast<int64_t>(r.winkel), e.winkelbits) + " " + HexMuster(r.betrag, e.registerbreite());
+               HexMuster(static_cast<int64_t>(r.winkel), e.winkelbits) + " " + HexMuster(r.ausgang, BetragsBreite(e));
     }
 
 private:

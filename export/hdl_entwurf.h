@@ -6,7 +6,8 @@
 // register after every step (or every K-th); ports in both languages
 //   clk, rst (synchronous, active high), [i_ce,] i_valid,
 //   vectoring: i_x, i_y (W bits, two's complement), o_valid, o_angle (A bits,
-//              unsigned), o_mag (R bits, two's complement);
+//              unsigned), o_mag (R bits, two's complement; with the scaled
+//              magnitude W + 1 bits, X times a constant C in shifts and adds);
 //   rotation:  i_angle (A bits, unsigned), o_valid, o_cos, o_sin (W bits,
 //              two's complement),
 // signed in Verilog where they are two's complement, std_logic(_vector) in
@@ -45,8 +46,21 @@ struct HdlOptionen {
 };
 
 // Clock cycles from a valid input to its valid output: the input stage, a
-// stage per register of steps, and the rotation design's output stage.
+// stage per register of steps, and the rotation design's output stage or
+// the scaled magnitude's registered levels of adders.
 int Latenz(const FestkommaEntwurf& entwurf, const HdlOptionen& optionen = {});
+
+// The scaled magnitude's constant multiplication as the hardware does it:
+// the constant, its signed digits (each a term X * 2^p added or subtracted),
+// the levels of adders summing them and the clocks they add to the latency.
+struct Betragsmultiplikation {
+    Betragsfaktor faktor;
+    std::string ziffern;  // "2^19 + 2^17 - 2^14 ...", highest first
+    int terme = 0;        // the digits, and 2^(F+G-1) under round
+    int ebenen = 0;
+    int takte = 0;
+};
+Betragsmultiplikation BetragsMultiplikation(const FestkommaEntwurf& entwurf, const HdlOptionen& optionen = {});
 
 // What can be wrong with a module or entity name. It must be a name all
 // three of Verilog-2005, SystemVerilog (Verilator's default) and VHDL-2008
@@ -75,7 +89,8 @@ std::string VhdlText(const FestkommaEntwurf& entwurf, std::string_view name, con
 // Test vectors for $readmemh: comment lines starting with "//", then one line
 // per vector of hexadecimal fields separated by one space, each its two's
 // complement bit pattern in its width, lower-case, zero-padded to whole hex
-// digits: vectoring x, y, the angle and the magnitude (W, W, A, R bits);
+// digits: vectoring x, y, the angle and the magnitude (W, W, A, R bits; the
+// scaled magnitude W + 1);
 // rotation the angle, cos and sin (A, W, W bits). The edge cases first
 // (vectoring: the origin, the most negative and largest values, the axes,
 // equal magnitudes; rotation: 0, each quarter turn and one LSB either side,

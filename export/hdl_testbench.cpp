@@ -24,7 +24,7 @@ Ports ports(const FestkommaEntwurf& e)
 {
     if (e.modus == FestkommaModus::Rotation)
         return {{{"i_angle", e.winkelbits}}, {{"o_cos", e.breite}, {"o_sin", e.breite}}};
-    return {{{"i_x", e.breite}, {"i_y", e.breite}}, {{"o_angle", e.winkelbits}, {"o_mag", e.registerbreite()}}};
+    return {{{"i_x", e.breite}, {"i_y", e.breite}}, {{"o_angle", e.winkelbits}, {"o_mag", BetragsBreite(e)}}};
 }
 
 // Whole hex digits' bits of a field.

@@ -49,6 +49,8 @@ std::string EntwurfFehler(const FestkommaEntwurf& e)
     const int most = GroessteSchrittzahl(e.breite, e.schutzbits);
     if (e.schritte < 1 || e.schritte > most)
         return range("n", e.schritte, 1, most) + (most < kFestkommaMaxSchritte ? " (2(W + G))" : "");
+    if (e.skalierterBetrag && e.modus == FestkommaModus::Rotation)
+        return "der skalierte Betrag gehört zum Vektormodus";
     return {};
 }
 
@@ -74,11 +76,53 @@ double Verstaerkung(int schritte)
     return schritte < 1 ? 1.0 : dbl(detail::gains(schritte).back());
 }
 
+Betragsfaktor BetragsFaktor(const FestkommaEntwurf& entwurf)
+{
+    // 2^F / gain in 80 bits (exact power of two, one division), then one
+    // rounding to the nearest integer: below 2^35, exact in 64 bits.
+    Betragsfaktor f;
+    f.bruchbits = entwurf.breite + kBetragsZusatzbits;
+    f.konstante = nearestInt64(Extended::fromBinary(1, f.bruchbits) / detail::gain(entwurf.schritte));
+    return f;
+}
+
+int64_t SkalierterBetrag(const FestkommaEntwurf& entwurf, const Betragsfaktor& faktor, int64_t x)
+{
+    // X * C has up to R - 1 + F < 88 bits: 128-bit integers, exact. The sum
+    // is rounded as the steps round (2^(s-1) added before the shift by s).
+    __extension__ typedef __int128 Wide;
+    const int s = faktor.bruchbits + entwurf.schutzbits;  // >= 7
+    Wide product = static_cast<Wide>(x) * faktor.konstante;
+    if (entwurf.rundung == Rundung::Runden)
+        product += static_cast<Wide>(1) << (s - 1);
+    const Wide scaled = product >> s;  // arithmetic: towards minus infinity
+    const int64_t most = (int64_t{1} << entwurf.breite) - 1;
+    return scaled > most ? most : static_cast<int64_t>(scaled);
+}
+
+int BetragsBreite(const FestkommaEntwurf& entwurf)
+{
+    return entwurf.skalierterBetrag ? entwurf.breite + 1 : entwurf.registerbreite();
+}
+
+namespace {
+
+// o_mag of the result: X, or X with the gain taken out.
+void scale(const FestkommaEntwurf& entwurf, FestkommaErgebnis& result)
+{
+    if (entwurf.skalierterBetrag)
+        result.ausgang = SkalierterBetrag(entwurf, BetragsFaktor(entwurf), result.betrag);
+}
+
+} // namespace
+
 FestkommaErgebnis FestkommaCordic(const FestkommaEntwurf& entwurf, int64_t x, int64_t y)
 {
     const std::vector<int64_t> angles = Schrittwinkel(entwurf.winkelbits, entwurf.schritte);
     detail::NoFixedSteps none;
-    return detail::fixedPointRoutine(entwurf, angles.data(), x, y, none);
+    FestkommaErgebnis result = detail::fixedPointRoutine(entwurf, angles.data(), x, y, none);
+    scale(entwurf, result);
+    return result;
 }
 
 namespace {
@@ -119,6 +163,7 @@ FestkommaVerlauf FestkommaSchritte(const FestkommaEntwurf& entwurf, int64_t x, i
     const std::vector<int64_t> angles = Schrittwinkel(entwurf.winkelbits, entwurf.schritte);
     Recorder<FestkommaVerlauf, &FestkommaVerlauf::y0> recorder{trace};
     trace.ergebnis = detail::fixedPointRoutine(entwurf, angles.data(), x, y, recorder);
+    scale(entwurf, trace.ergebnis);
     return trace;
 }
 

@@ -50,8 +50,22 @@ Extended wrapped(Extended error, int winkelbits)
 
 struct Sums {
     double angleMax = 0, angleSquares = 0;  // LSB
-    double magnitudeMax = 0, magnitudeSquares = 0;  // LSB of o_mag
+    double magnitudeMax = 0, magnitudeSquares = 0;  // LSB of X
+    double scaledMax = 0, scaledSquares = 0;        // LSB of the scaled o_mag
 };
+
+// The scaled magnitude's factor of every k = 1..last steps (index k - 1),
+// none without it.
+std::vector<Betragsfaktor> scaleFactors(const FestkommaEntwurf& entwurf, int last)
+{
+    std::vector<Betragsfaktor> factors;
+    FestkommaEntwurf e = entwurf;
+    for (int k = 1; entwurf.skalierterBetrag && k <= last; ++k) {
+        e.schritte = k;
+        factors.push_back(BetragsFaktor(e));
+    }
+    return factors;
+}
 
 // Weighs the registers after each step k in [first, last] against the exact
 // angle (in LSB, [0, 2^A)) and the exact grown length of the input.
@@ -60,7 +74,7 @@ public:
     Weigher(const FestkommaEntwurf& entwurf, int first, const std::vector<Extended>& grownUnit,
             std::vector<Sums>& sums)
         : entwurf_(entwurf), first_(first), grownUnit_(grownUnit), sums_(sums),
-          mask_(detail::angleMask(entwurf.winkelbits))
+          mask_(detail::angleMask(entwurf.winkelbits)), factors_(scaleFactors(entwurf, entwurf.schritte))
     {}
 
     void input(const Extended& angle, const Extended& length)
@@ -84,6 +98,13 @@ public:
         const double m = std::fabs(dbl(exact(X) - grownUnit_[static_cast<size_t>(k - 1)] * length_));
         s.magnitudeMax = std::max(s.magnitudeMax, m);
         s.magnitudeSquares += m * m;
+        // 3. The scaled o_mag of k steps less the input's length.
+        if (!factors_.empty()) {
+            const int64_t scaled = SkalierterBetrag(entwurf_, factors_[static_cast<size_t>(k - 1)], X);
+            const double off = std::fabs(dbl(exact(scaled) - length_));
+            s.scaledMax = std::max(s.scaledMax, off);
+            s.scaledSquares += off * off;
+        }
     }
 
 private:
@@ -92,6 +113,7 @@ private:
     const std::vector<Extended>& grownUnit_;
     std::vector<Sums>& sums_;
     uint64_t mask_;
+    std::vector<Betragsfaktor> factors_;
     uint64_t quarter_ = 0;
     Extended angle_, length_;
 };
@@ -132,6 +154,8 @@ std::vector<FestkommaGenauigkeit> sweep(const FestkommaEntwurf& entwurf, int fir
         g.winkelGradRms = g.winkelLsbRms * lsbDegrees;
         g.betragLsbMax = s.magnitudeMax;
         g.betragLsbRms = std::sqrt(s.magnitudeSquares / kFestkommaSweepPunkte);
+        g.skaliertLsbMax = s.scaledMax;
+        g.skaliertLsbRms = std::sqrt(s.scaledSquares / kFestkommaSweepPunkte);
         g.effektiveBits = entwurf.winkelbits - std::log2(std::sqrt(12.0) * g.winkelLsbRms);
         figures.push_back(g);
     }
@@ -203,6 +227,7 @@ FestkommaGenauigkeitAlle GenauigkeitAllerEingaben(const FestkommaEntwurf& entwur
     const std::vector<int64_t> angles = Schrittwinkel(entwurf.winkelbits, entwurf.schritte);
     // The gain of n steps times 2^G, in 80 bits (exact power of two).
     const Extended grown = detail::gains(entwurf.schritte).back() * Extended::fromBinary(1, entwurf.schutzbits);
+    const Betragsfaktor factor = BetragsFaktor(entwurf);
     detail::NoFixedSteps none;
     FestkommaGenauigkeitAlle all;
     for (int64_t x = KleinsteEingabe(entwurf.breite); x <= GroessteEingabe(entwurf.breite); ++x)
@@ -215,6 +240,10 @@ FestkommaGenauigkeitAlle GenauigkeitAllerEingaben(const FestkommaEntwurf& entwur
             all.winkelLsbMax = std::max(all.winkelLsbMax, std::fabs(dbl(wrapped(error, entwurf.winkelbits))));
             const Extended length = sqrt(exact(x) * exact(x) + exact(y) * exact(y));
             all.betragLsbMax = std::max(all.betragLsbMax, std::fabs(dbl(exact(r.betrag) - grown * length)));
+            if (entwurf.skalierterBetrag)
+                all.skaliertLsbMax = std::max(
+                    all.skaliertLsbMax,
+                    std::fabs(dbl(exact(SkalierterBetrag(entwurf, factor, r.betrag)) - length)));
             ++all.paare;
         }
     return all;
@@ -237,6 +266,19 @@ struct RotationSums {
     uint64_t count = 0;
 };
 
+// The errors of a rotation design's outputs for the A-bit angle w against
+// the amplitude times the 80-bit cosine and sine of the exact angle.
+void rotationErrors(const FestkommaEntwurf& entwurf, uint64_t w, const RotationsErgebnis& r, double& c, double& s)
+{
+    // 1. The exact angle to 80 bits: the LSB count (exact) times one LSB in
+    //    radians, 2 pi / 2^A (one rounding).
+    const Extended phi = exact(static_cast<int64_t>(w)) * (kPi * 2 / Extended::fromBinary(1, entwurf.winkelbits));
+    // 2. Each output less the amplitude (exact) times the cosine or sine.
+    const Extended amplitude = static_cast<double>(GroessteEingabe(entwurf.breite));
+    c = dbl(exact(r.cos) - amplitude * cos(phi));
+    s = dbl(exact(r.sin) - amplitude * sin(phi));
+}
+
 // Runs the rotation design on angles 0, step, 2 step, ... below 2^A and weighs
 // each output against (2^(W-1) - 1) times the exact cosine and sine.
 RotationSums rotationSweep(const FestkommaEntwurf& entwurf, uint64_t step)
@@ -244,19 +286,15 @@ RotationSums rotationSweep(const FestkommaEntwurf& entwurf, uint64_t step)
     const int A = entwurf.winkelbits;
     const std::vector<int64_t> angles = Schrittwinkel(A, entwurf.schritte);
     const int64_t x0 = detail::rotationStart(entwurf);
-    // One LSB of the angle in radians, 2 pi / 2^A: one rounding.
-    const Extended radians = kPi * 2 / Extended::fromBinary(1, A);
-    const Extended amplitude = static_cast<double>(GroessteEingabe(entwurf.breite));  // exact
     detail::NoFixedSteps none;
     RotationSums sums;
     const uint64_t turn = uint64_t{1} << A;
     for (uint64_t w = 0; w < turn; w += step) {
         const RotationsErgebnis r = detail::rotationRoutine(entwurf, angles.data(), x0, w, none);
-        // 1. The exact angle to 80 bits: the LSB count (exact) times the LSB.
-        const Extended phi = exact(static_cast<int64_t>(w)) * radians;
-        // 2. Each output less the amplitude times the 80-bit cosine or sine.
-        const double c = std::fabs(dbl(exact(r.cos) - amplitude * cos(phi)));
-        const double s = std::fabs(dbl(exact(r.sin) - amplitude * sin(phi)));
+        double c, s;
+        rotationErrors(entwurf, w, r, c, s);
+        c = std::fabs(c);
+        s = std::fabs(s);
         sums.cosMax = std::max(sums.cosMax, c);
         sums.sinMax = std::max(sums.sinMax, s);
         sums.cosSquares += c * c;
@@ -309,6 +347,30 @@ int BesteRotationsSchrittzahl(const FestkommaEntwurf& entwurf)
         }
     }
     return best;
+}
+
+uint64_t WinkelQuantisieren(double grad, int winkelbits)
+{
+    if (!std::isfinite(grad))
+        return 0;
+    double turn = std::fmod(grad, 360.0);  // exact
+    if (turn < 0)
+        turn += 360.0;  // one rounding
+    const Extended scaled = Extended(turn) / 360 * Extended::fromBinary(1, winkelbits);
+    return static_cast<uint64_t>(nearestInt64(scaled)) & detail::angleMask(winkelbits);
+}
+
+RotationsMessung RotationsMessen(const FestkommaEntwurf& entwurf, double grad)
+{
+    RotationsMessung m;
+    const uint64_t w = WinkelQuantisieren(grad, entwurf.winkelbits);
+    m.verlauf = RotationsSchritte(entwurf, w);
+    m.winkelGrad = static_cast<double>(w) * (360.0 / std::ldexp(1.0, entwurf.winkelbits));  // exact
+    const double amplitude = static_cast<double>(GroessteEingabe(entwurf.breite));
+    m.cos = static_cast<double>(m.verlauf.ergebnis.cos) / amplitude;  // one rounding each
+    m.sin = static_cast<double>(m.verlauf.ergebnis.sin) / amplitude;
+    rotationErrors(entwurf, w, m.verlauf.ergebnis, m.cosFehlerLsb, m.sinFehlerLsb);
+    return m;
 }
 
 } // namespace cordic

@@ -65,6 +65,18 @@ inline std::vector<Extended> gains(int n)
     return result;
 }
 
+// The gain of n steps alone: the last of gains(n), the same roundings.
+inline Extended gain(int n)
+{
+    Extended product = 1;
+    double quarterPower = 1.0;
+    for (int s = 0; s < n; ++s) {
+        product = product * (Extended(1) + Extended(quarterPower));
+        quarterPower = quarterPower / 4;
+    }
+    return sqrt(product);
+}
+
 // One step's turn of (X, Y) by the direction d = D:
 // X' = X - D*sh(Y, s), Y' = Y + D*sh(X, s). The vectoring and the rotation
 // design share it; they differ in what chooses D.
@@ -117,6 +129,7 @@ FestkommaErgebnis fixedPointRoutine(const FestkommaEntwurf& entwurf, const int64
     result.quadrant = Q;
     result.winkel = ((static_cast<uint64_t>(Q) << (entwurf.winkelbits - 2)) + Z) & mask;
     result.betrag = X;
+    result.ausgang = X;
     return result;
 }
 

@@ -103,6 +103,41 @@ TEST(CordicHdlTool, RotationOptionsAndTestBenchReachTheGenerators)
     std::filesystem::remove(design);
 }
 
+TEST(CordicHdlTool, ScaledMagnitudeReachesTheGeneratorsAndTheReport)
+{
+    cordic::FestkommaEntwurf scaled{16, 2, 16, 16, cordic::Rundung::Runden};
+    scaled.skalierterBetrag = true;
+    const std::vector<std::string> words = {"--rounding", "round", "--scaled-magnitude"};
+    EXPECT_EQ(run(with(words, {"--verilog", "-"})).out, cordic::VerilogText(scaled, "cordic_vectoring"));
+    EXPECT_EQ(run(with(words, {"--vhdl", "-", "--stages-per-register", "2"})).out,
+              cordic::VhdlText(scaled, "cordic_vectoring", {false, 2}));
+    // C = 318375 has 8 signed digits; with the rounding half 9 terms, 4
+    // levels of adders and the output stage: 16 + 1 + 5 clocks.
+    const cordic::Betragsmultiplikation m = cordic::BetragsMultiplikation(scaled);
+    EXPECT_EQ(m.faktor.konstante, 318375);
+    EXPECT_EQ(m.ziffern, "2^18 + 2^16 - 2^13 - 2^10 - 2^7 + 2^5 + 2^3 - 2^0");
+    EXPECT_EQ(m.terme, 9);
+    EXPECT_EQ(m.ebenen, 4);
+    EXPECT_EQ(cordic::Latenz(scaled), 22);
+    // The input stage, 8 registers of steps, levels 2 and 4, the output stage.
+    EXPECT_EQ(cordic::Latenz(scaled, {false, 2}), 1 + 8 + 2 + 1);
+    // The vectors' magnitude is o_mag of W + 1 bits: |(lo, lo)| = 46340.95 LSB.
+    const Outcome vectors = run(with(words, {"--vectors", "-", "--count", "20"}));
+    EXPECT_EQ(vectors.out, cordic::TestvektorText(scaled, 20, 1));
+    EXPECT_NE(vectors.out.find("\n8000 8000 9ffe 0b505\n"), std::string::npos) << vectors.out;
+    const Outcome r = run(with(words, {"--report"}), "", "PATH=/nonexistent ");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const cordic::FestkommaGenauigkeit g = cordic::Genauigkeit(scaled);
+    for (const std::string& line :
+         {std::string("  Betrag skaliert    o_mag = X * C / 2^(F + G), 17 Bit, C = 318375, F = 19\n"),
+          std::string("                     C = 2^18 + 2^16 - 2^13 - 2^10 - 2^7 + 2^5 + 2^3 - 2^0: 9 Terme, "
+                      "4 Addiererebenen, 5 Takte\n"),
+          std::string("  Latenz             22 Takte\n"),
+          "  o_mag-Fehler max   " + cordic::FestkommaText(g.skaliertLsbMax, 0, 3) + " LSB (gegen |(x, y)|)\n"})
+        EXPECT_NE(r.out.find(line), std::string::npos) << line << "in\n" << r.out;
+    EXPECT_LT(g.skaliertLsbMax, 1.0);
+}
+
 TEST(CordicHdlTool, ReportShowsTheModelsFigures)
 {
     // No yosys on an empty PATH: the figures alone.
@@ -296,7 +331,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"unknownOption", {"--xml"}, "unbekannte Option '--xml'"},
         BadInput{"missingValue", {"--report", "--width"}, "--width braucht einen Wert"},
         BadInput{"operand", {"--report", "datei.v"}, "zu viele Argumente: 'datei.v' ist eines zu viel"},
-        BadInput{"emptyFileName", {"--verilog="}, "--verilog: der Dateiname ist leer"}),
+        BadInput{"emptyFileName", {"--verilog="}, "--verilog: der Dateiname ist leer"},
+        BadInput{"scaledRotation", {"--mode", "rotation", "--scaled-magnitude", "--report"},
+                 "--scaled-magnitude gehört zum Vektormodus"}),
     [](const testing::TestParamInfo<BadInput>& row) { return row.param.name; });
 
 } // namespace

@@ -282,6 +282,7 @@ TEST(EntwurfFehler, NamesTheParameterOutOfRange)
         {{8, 2, 8, 21, Rundung::Runden}, "n = 21 liegt nicht zwischen 1 und 20 (2(W + G))"},
         {{12, 12, 8, 49, Rundung::Runden}, "n = 49 liegt nicht zwischen 1 und 48"},
         {{12, 0, 8, 20, Rundung::Runden}, ""},
+        {{12, 0, 8, 20, Rundung::Runden, FestkommaModus::Rotation, true}, "der skalierte Betrag gehört zum Vektormodus"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(EntwurfFehler(c.e), c.text);
@@ -425,6 +426,148 @@ TEST(FestkommaGenauigkeit, StepsHelpUntilTheRegistersRunOut)
     EXPECT_GE(best, 15);
     EXPECT_LE(best, 22 + 2);  // about W + G
     EXPECT_LE(all.back().winkelLsbMax, 2 * all[static_cast<size_t>(best - 1)].winkelLsbMax);
+}
+
+TEST(Betragsfaktor, IsTwoToTheFOverTheGainRoundedForEveryWidthAndStepCount)
+{
+    // C = 2^F / gain(n) at 400 bits, F = W + 3; its fraction clear of a half.
+    Real gain, factor, fraction;
+    for (int W = kFestkommaMinBreite; W <= kFestkommaMaxBreite; ++W) {
+        mpfr_set_ui(gain.v, 1, MPFR_RNDN);
+        for (int n = 1; n <= kFestkommaMaxSchritte; ++n) {
+            SCOPED_TRACE("W = " + std::to_string(W) + ", n = " + std::to_string(n));
+            mpfr_set_ui_2exp(factor.v, 1, -2 * (n - 1), MPFR_RNDN);
+            mpfr_add_ui(factor.v, factor.v, 1, MPFR_RNDN);
+            mpfr_mul(gain.v, gain.v, factor.v, MPFR_RNDN);  // the product; its root below
+            mpfr_rec_sqrt(factor.v, gain.v, MPFR_RNDN);
+            mpfr_mul_2ui(factor.v, factor.v, static_cast<unsigned long>(W + kBetragsZusatzbits), MPFR_RNDN);
+            mpfr_frac(fraction.v, factor.v, MPFR_RNDN);
+            EXPECT_GT(std::fabs(mpfr_get_d(fraction.v, MPFR_RNDN) - 0.5), 1e-9);
+            mpfr_round(factor.v, factor.v);
+            const Betragsfaktor f = BetragsFaktor({W, 2, 16, n, Rundung::Runden});
+            EXPECT_EQ(f.bruchbits, W + 3);
+            EXPECT_EQ(f.konstante, static_cast<int64_t>(mpfr_get_d(factor.v, MPFR_RNDN)));
+        }
+    }
+}
+
+TEST(SkalierterBetrag, IsXTimesTheFactorShiftedRoundedAndClamped)
+{
+    // W = 8, G = 1, n = 8: F = 11, C = round(2048 / 1.64674) = 1244; the
+    // product is shifted by F + G = 12, under round 2^11 added first.
+    FestkommaEntwurf e{8, 1, 8, 8, Rundung::Abschneiden};
+    e.skalierterBetrag = true;
+    const Betragsfaktor f = BetragsFaktor(e);
+    ASSERT_EQ(f.konstante, 1244);
+    struct Case {
+        int64_t x, truncated, rounded;
+    };
+    for (const Case& c : {Case{0, 0, 0},
+                          Case{10, 3, 3},        // 12440 / 4096 = 3.04
+                          Case{1023, 310, 311},  // the largest X: 1272612 / 4096 = 310.7, clamped
+                          Case{421, 127, 128},   // 523724 / 4096 = 127.86
+                          Case{416, 126, 126},   // 517504 / 4096 = 126.34
+                          Case{840, 255, 255},   // 1044960 / 4096 = 255.12 -> 255
+                          Case{839, 254, 255}})  // 1043716 / 4096 = 254.81
+    {
+        e.rundung = Rundung::Abschneiden;
+        EXPECT_EQ(SkalierterBetrag(e, f, c.x), std::min<int64_t>(c.truncated, 255)) << c.x;
+        e.rundung = Rundung::Runden;
+        EXPECT_EQ(SkalierterBetrag(e, f, c.x), std::min<int64_t>(c.rounded, 255)) << c.x;
+    }
+    // A half rounds up: 512 * 1244 = 636928 = 155.5 * 4096.
+    e.rundung = Rundung::Runden;
+    EXPECT_EQ(SkalierterBetrag(e, f, 512), 156);
+    e.rundung = Rundung::Abschneiden;
+    EXPECT_EQ(SkalierterBetrag(e, f, 512), 155);
+}
+
+TEST(SkalierterBetrag, IsTheLengthOfTheInputAndLeavesTheRestAsItWas)
+{
+    // The widest design: X * C needs 84 bits. o_mag lies within about half
+    // an LSB of |(x, y)| plus the steps' own error (beyond W + G steps about
+    // one LSB of X in the truncating design, 2^-G here).
+    for (Rundung r : {Rundung::Abschneiden, Rundung::Runden}) {
+        FestkommaEntwurf e{32, 16, 32, 48, r};
+        FestkommaEntwurf plain = e;
+        e.skalierterBetrag = true;
+        EXPECT_EQ(BetragsBreite(e), 33);
+        EXPECT_EQ(BetragsBreite(plain), 50);
+        std::mt19937_64 random(3);
+        std::uniform_int_distribution<int64_t> input(KleinsteEingabe(32), GroessteEingabe(32));
+        for (int i = 0; i < 500; ++i) {
+            const int64_t x = i == 0 ? KleinsteEingabe(32) : input(random), y = i == 0 ? x : input(random);
+            const FestkommaErgebnis scaled = FestkommaCordic(e, x, y), unscaled = FestkommaCordic(plain, x, y);
+            EXPECT_EQ(scaled.winkel, unscaled.winkel);
+            EXPECT_EQ(scaled.betrag, unscaled.betrag);
+            EXPECT_EQ(unscaled.ausgang, unscaled.betrag);
+            EXPECT_EQ(FestkommaSchritte(e, x, y).ergebnis.ausgang, scaled.ausgang);
+            const double length = std::hypot(static_cast<double>(x), static_cast<double>(y));
+            EXPECT_NEAR(static_cast<double>(scaled.ausgang), length, r == Rundung::Runden ? 0.51 : 1.01) << x << " " << y;
+        }
+    }
+}
+
+TEST(SkalierterBetrag, FiguresOfTheSweepAndOfEveryInput)
+{
+    FestkommaEntwurf e{10, 2, 12, 12, Rundung::Runden};
+    e.skalierterBetrag = true;
+    const std::vector<FestkommaGenauigkeit> all = GenauigkeitJeSchrittzahl(e);
+    for (int n : {1, 6, 12, 24}) {
+        FestkommaEntwurf own = e;
+        own.schritte = n;
+        const FestkommaGenauigkeit g = Genauigkeit(own);
+        EXPECT_EQ(g.skaliertLsbMax, all[static_cast<size_t>(n - 1)].skaliertLsbMax) << n;
+        EXPECT_EQ(g.skaliertLsbRms, all[static_cast<size_t>(n - 1)].skaliertLsbRms) << n;
+    }
+    // n = 1 turns once by 45 degrees: a vector of length 511 far off the
+    // axis ends up to 8 % short or long; from n = 12 on within an LSB.
+    EXPECT_GT(all[0].skaliertLsbMax, 20);
+    EXPECT_LT(all[11].skaliertLsbMax, 1.0);
+    EXPECT_LT(all[11].skaliertLsbRms, 0.5);
+    FestkommaEntwurf small{6, 1, 8, 8, Rundung::Runden};
+    small.skalierterBetrag = true;
+    const FestkommaGenauigkeitAlle every = GenauigkeitAllerEingaben(small);
+    EXPECT_GT(every.skaliertLsbMax, 0.3);
+    EXPECT_LT(every.skaliertLsbMax, 1.0);
+    small.skalierterBetrag = false;
+    EXPECT_EQ(GenauigkeitAllerEingaben(small).skaliertLsbMax, 0);
+}
+
+TEST(WinkelQuantisieren, IsTheAngleInLsbToTheNearestModuloATurn)
+{
+    struct Case {
+        double grad;
+        int bits;
+        uint64_t winkel;
+    };
+    for (const Case& c : {Case{0, 8, 0}, Case{90, 8, 64}, Case{-90, 8, 192}, Case{360, 8, 0}, Case{720.0 + 45, 8, 32},
+                          Case{359.9, 8, 0},             // 255.93 rounds to a whole turn
+                          Case{1.40625, 8, 1},           // exactly one LSB
+                          Case{0.703125, 8, 0},          // half an LSB: to even
+                          Case{3 * 0.703125, 8, 2},      // one and a half: to even
+                          Case{100.5, 16, 18295},        // 18295.47
+                          Case{-1e-9, 32, 0},            // just below a turn: -0.004 LSB
+                          Case{std::nan(""), 12, 0}, Case{HUGE_VAL, 12, 0}})
+        EXPECT_EQ(WinkelQuantisieren(c.grad, c.bits), c.winkel) << c.grad << " " << c.bits;
+}
+
+TEST(RotationsMessen, TurnsByTheQuantisedAngleAndWeighsItsOutputs)
+{
+    const FestkommaEntwurf e{12, 2, 14, 13, Rundung::Runden, FestkommaModus::Rotation};
+    const RotationsMessung m = RotationsMessen(e, 30);
+    const uint64_t w = WinkelQuantisieren(30, 14);  // 1365.33 -> 1365
+    EXPECT_EQ(m.verlauf.winkel, w);
+    EXPECT_EQ(m.verlauf.ergebnis.cos, RotationsCordic(e, w).cos);
+    EXPECT_EQ(m.winkelGrad, 1365 * 360.0 / 16384);
+    EXPECT_NEAR(m.cos, std::cos(m.winkelGrad * M_PI / 180), 3.0 / 2047);
+    EXPECT_NEAR(m.sin, std::sin(m.winkelGrad * M_PI / 180), 3.0 / 2047);
+    EXPECT_NEAR(m.cosFehlerLsb, static_cast<double>(m.verlauf.ergebnis.cos) - 2047 * std::cos(m.winkelGrad * M_PI / 180),
+                1e-9);
+    EXPECT_NEAR(m.sinFehlerLsb, static_cast<double>(m.verlauf.ergebnis.sin) - 2047 * std::sin(m.winkelGrad * M_PI / 180),
+                1e-9);
+    // Within the largest error over every angle (2.93 LSB for this design).
+    EXPECT_LE(std::fabs(m.cosFehlerLsb), 2.94);
 }
 
 TEST(BesteSchrittzahl, IsTheSmallestCountWithTheLeastLargestError)

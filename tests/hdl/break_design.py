@@ -6,7 +6,9 @@ logical-shift: every arithmetic shift right becomes a logical one (Verilog
 >>> to >>, VHDL shift_right on the bits as unsigned); angle-off-by-one: the
 step angle a_3 one LSB larger; start-off-by-one: the rotation design's start
 value of X one larger; wrong-quarter-turn: the rotation design's cosine
-negated for Q = 2 and 3 instead of 1 and 2."""
+negated for Q = 2 and 3 instead of 1 and 2; magnitude-term-off: in the
+scaled magnitude's first sum a term shifted one place too far (a digit of
+the constant C in the wrong place)."""
 import re
 import sys
 
@@ -36,6 +38,11 @@ elif fault == "start-off-by-one":
     broken = re.sub(pattern, plus_one, text, count=1)
 elif fault == "wrong-quarter-turn":
     broken = re.sub(r"(c_negate (?:<=|=) )q_\d+(?:\[0\] \^ |\(0\) xor )", r"\1", text, count=1)
+elif fault == "magnitude-term-off":
+    def further(match):
+        return re.sub(r"(<< |\), )(\d+)", lambda m: m.group(1) + str(int(m.group(2)) + 1),
+                      match.group(0), count=1)
+    broken = re.sub(r"mag_1 <?= .*", further, text, count=1)
 else:
     sys.exit(f"break_design.py: unknown fault {fault}")
 if broken == text:

@@ -6,7 +6,7 @@ designs.txt, and every line must be what this script computes from its
 input. Rotation designs with A <= 16 are checked at every angle. Nothing here
 is shared with the program: the step angles come from arctangent series in
 256-bit fixed point, pi from Machin's formula, the rotation design's start
-value from an integer square root.
+value and the scaled magnitude's constant from an integer square root.
 
     reference_model.py DESIGNS_FILE COUNT CORDIC_HDL...
 
@@ -58,6 +58,13 @@ def shifted(v, s, rounding):
     return v // 2 ** s
 
 
+def scaled_magnitude(X, W, G, n, rounding):
+    """o_mag of the scaled magnitude: sh(X C, F + G) with C = 2^F / gain(n)
+    rounded, F = W + 3, clamped to 2^W - 1."""
+    F = W + 3
+    return min(shifted(X * over_gain(2 ** F, n), F + G, rounding), 2 ** W - 1)
+
+
 def cordic(x, y, W, G, A, n, rounding, angles):
     if x > 0 and y >= 0:
         q, X, Y = 0, x, y
@@ -80,11 +87,15 @@ def cordic(x, y, W, G, A, n, rounding, angles):
 
 
 def rotation_start(W, G, n):
-    """The nearest integer to 2^G (2^(W-1) - 1) / prod_{j<n} sqrt(1 + 4^-j):
+    """The nearest integer to 2^G (2^(W-1) - 1) / gain(n)."""
+    return over_gain(2 ** G * (2 ** (W - 1) - 1), n)
+
+
+def over_gain(N, n):
+    """The nearest integer to N / prod_{j<n} sqrt(1 + 4^-j):
     with P = prod (4^j + 1) and 4^S = prod 4^j the gain is sqrt(P) / 2^S, so
     the value is F = N 2^S / sqrt(P), and round(F) = floor(F + 1/2) follows
     from comparing squares of integers."""
-    N = 2 ** G * (2 ** (W - 1) - 1)
     P, S = 1, 0
     for j in range(n):
         P *= 4 ** j + 1
@@ -131,7 +142,7 @@ def signed(text, bits):
     return value - 2 ** bits if value >= 2 ** (bits - 1) else value
 
 
-def check_rotation(tool, name, W, G, A, n, rounding, count):
+def check_rotation(tool, name, W, G, A, n, rounding, count, scaled):
     every = A <= 16
     vectors = subprocess.run(
         tool + ["--mode", "rotation", "--width", str(W), "--guard", str(G), "--angle-bits", str(A),
@@ -166,13 +177,14 @@ def check_rotation(tool, name, W, G, A, n, rounding, count):
     return problems
 
 
-def check(tool, name, W, G, A, n, rounding, count):
+def check(tool, name, W, G, A, n, rounding, count, scaled):
     vectors = subprocess.run(
         tool + ["--width", str(W), "--guard", str(G), "--angle-bits", str(A), "--steps", str(n),
-         "--rounding", rounding, "--vectors", "-", "--count", str(count), "--seed", str(W * 100 + n)],
+         "--rounding", rounding, "--vectors", "-", "--count", str(count), "--seed", str(W * 100 + n)] +
+        (["--scaled-magnitude"] if scaled else []),
         check=True, capture_output=True, text=True).stdout
     angles = [step_angle(s, A) for s in range(n)]
-    R = W + G + 2
+    R = W + 1 if scaled else W + G + 2
     lines = [line for line in vectors.splitlines() if not line.startswith("//")]
     if len(lines) != count:
         return [f"{name}: {len(lines)} vectors, not {count}"]
@@ -187,6 +199,8 @@ def check(tool, name, W, G, A, n, rounding, count):
         x, y = signed(fields[0], W), signed(fields[1], W)
         inputs.add((x, y))
         angle, magnitude = cordic(x, y, W, G, A, n, rounding, angles)
+        if scaled:
+            magnitude = scaled_magnitude(magnitude, W, G, n, rounding)
         expected = " ".join([pattern(x, W), pattern(y, W), pattern(angle, A), pattern(magnitude, R)])
         if line != expected:
             problems.append(f"{name}: ({x}, {y}) gives {line!r}, the reference {expected!r}")
@@ -204,8 +218,9 @@ def main():
         for row in f:
             if row.strip() and not row.startswith("#"):
                 name, mode, W, G, A, n, rounding = row.split()[:7]
+                scaled = "--scaled-magnitude" in row.split()[7:]
                 run = check_rotation if mode == "rotation" else check
-                problems += run(tool, name, int(W), int(G), int(A), int(n), rounding, count)
+                problems += run(tool, name, int(W), int(G), int(A), int(n), rounding, count, scaled)
                 checked += 1
     for p in problems[:20]:
         print(p)

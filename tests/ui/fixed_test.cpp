@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The fixed-point designer (F4): it follows the main window's point and n
-// and its own parameters live, shows the model's registers, marks what it
-// had to clamp, and saves what the generators write under the module's name.
+// The fixed-point designer (F4): it follows the main window's point, angle,
+// mode and n and its own parameters live, shows the model's registers in
+// both modes, marks what it had to clamp, and saves what the generators
+// write under the module's name.
 // Its widgets are found by their objectName.
 
 #include "../export/temp_folder.h"
+#include "cordic/zahlentext.h"
+#include "cordic/cordic_drehung.h"
 #include "cordic/festkomma_cordic.h"
 #include "festkommafenster.h"
 #include "hauptfenster.h"
@@ -23,6 +26,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
+
+#include <cmath>
 
 using cordic::ui::Festkommafenster;
 using cordic::ui::Hauptfenster;
@@ -47,7 +52,12 @@ private slots:
     void marksClampedInputs();
     void theOriginHasNoAngleError_data();
     void theOriginHasNoAngleError();
+    void rotationTurnsTheMainWindowsAngle();
+    void rotationTakesThePointsAngleInVectoringMode();
+    void rotationFiguresAndErrorOverN();
+    void aNameOfOnesOwnStaysAcrossModes();
     void screenshot();
+    void screenshotRotation();
 
 private:
     TForm1& form() { return *main_->Form1(); }
@@ -61,6 +71,14 @@ private:
         if (!found)
             qFatal("the designer has no %s", name);
         return *found;
+    }
+    // The window at the pictures' size, saved in the screenshot folder.
+    static bool saveShot(Festkommafenster& window, const char* name)
+    {
+        window.resize(1180, 640);
+        QTest::qWait(50);
+        QDir().mkpath(QStringLiteral(CORDIC_SCREENSHOT_DIR));
+        return window.grab().save(QStringLiteral(CORDIC_SCREENSHOT_DIR "/") + QLatin1String(name));
     }
     static QString hex(int64_t value, int bits)
     {
@@ -176,18 +194,24 @@ void FixedTest::parametersChangeEverythingLive()
 
 void FixedTest::savesTheGeneratorsTexts_data()
 {
+    QTest::addColumn<int>("mode");  // the designer's: 0 vectoring, 1 rotation
     QTest::addColumn<int>("button");
     QTest::addColumn<QString>("offered");  // the module's name, so that the linters agree
-    QTest::newRow("Verilog") << 0 << QStringLiteral("cordic_vectoring.v");
-    QTest::newRow("VHDL") << 1 << QStringLiteral("cordic_vectoring.vhd");
-    QTest::newRow("Testvektoren") << 2 << QStringLiteral("cordic_vectoring.hex");
+    QTest::newRow("Verilog") << 0 << 0 << QStringLiteral("cordic_vectoring.v");
+    QTest::newRow("VHDL") << 0 << 1 << QStringLiteral("cordic_vectoring.vhd");
+    QTest::newRow("Testvektoren") << 0 << 2 << QStringLiteral("cordic_vectoring.hex");
+    QTest::newRow("Verilog, rotation") << 1 << 0 << QStringLiteral("cordic_rotation.v");
+    QTest::newRow("VHDL, rotation") << 1 << 1 << QStringLiteral("cordic_rotation.vhd");
+    QTest::newRow("Testvektoren, rotation") << 1 << 2 << QStringLiteral("cordic_rotation.hex");
 }
 
 void FixedTest::savesTheGeneratorsTexts()
 {
+    QFETCH(int, mode);
     QFETCH(int, button);
     QFETCH(QString, offered);
     Festkommafenster& window = open();
+    part<QComboBox>(window, "Modus").setCurrentIndex(mode);
     part<QSpinBox>(window, "Breite").setValue(10);
     part<QComboBox>(window, "Rundung").setCurrentIndex(1);
     const std::string name = folder.file("entwurf");
@@ -195,8 +219,10 @@ void FixedTest::savesTheGeneratorsTexts()
     const char* buttons[] = {"VerilogButton", "VhdlButton", "VektorenButton"};
     part<QPushButton>(window, buttons[button]).click();
     const cordic::FestkommaEntwurf e = window.entwurf();
-    const std::string expected = button == 0   ? cordic::VerilogText(e, "cordic_vectoring")
-                                 : button == 1 ? cordic::VhdlText(e, "cordic_vectoring")
+    QCOMPARE(e.modus, mode == 1 ? cordic::FestkommaModus::Rotation : cordic::FestkommaModus::Vektor);
+    const std::string module = mode == 1 ? "cordic_rotation" : "cordic_vectoring";
+    const std::string expected = button == 0   ? cordic::VerilogText(e, module)
+                                 : button == 1 ? cordic::VhdlText(e, module)
                                                : cordic::TestvektorText(e, Festkommafenster::kTestvektoren, 1);
     QCOMPARE(readFile(name), expected);
     QVERIFY(fixture.dialogs.boxes.empty());
@@ -303,6 +329,11 @@ void FixedTest::marksAndReasonsInEnglish()
     form().PunktUndZahlSetzen(0.0, -1.5, 10);
     QCOMPARE(part<QLabel>(window, "Beschnitten").text(),
              QStringLiteral("⚠ Y = -1.500000 lies outside the 12 bits (-2048 … 2047): y is clipped to -2048."));
+    // Rotation mode's texts too.
+    part<QComboBox>(window, "Modus").setCurrentIndex(1);
+    QCOMPARE(part<QComboBox>(window, "Modus").currentText(), QStringLiteral("Sine and cosine (rotation)"));
+    QVERIFY(part<QLabel>(window, "Kennzahlen").text().startsWith(QStringLiteral("Accuracy over 65536 angles\n")));
+    QVERIFY(part<QLabel>(window, "Vergleich").text().startsWith(QStringLiteral("Angle of the main window's point: ")));
     switcher.use(cordic::ui::Language::German);
 }
 
@@ -368,6 +399,122 @@ void FixedTest::theOriginHasNoAngleError()
     QVERIFY(part<QLabel>(window, "Vergleich").text().contains(QStringLiteral("LSB = ")));
 }
 
+// In rotation mode the designer turns by the main window's θ, quantised to
+// A bits, and shows the design's cos and sin beside the 80-bit rotation's.
+void FixedTest::rotationTurnsTheMainWindowsAngle()
+{
+    Festkommafenster& window = open();
+    form().ModusSetzen(cordic::ui::Modus::Drehung);
+    // The main window's mode chooses the designer's, and with it W's meaning
+    // and the default name.
+    QCOMPARE(part<QComboBox>(window, "Modus").currentIndex(), 1);
+    QCOMPARE(part<QLineEdit>(window, "Name").text(), QStringLiteral("cordic_rotation"));
+    form().WinkelUndZahlSetzen(100.5, 12);
+    QCOMPARE(part<QSpinBox>(window, "Schritte").value(), 12);
+    const cordic::FestkommaEntwurf e = window.entwurf();
+    QCOMPARE(e.modus, cordic::FestkommaModus::Rotation);
+    QCOMPARE(window.drehwinkel(), 100.5);
+    // 100.5 / 360 * 2^16 = 18295.47: the angle in the second quadrant.
+    const uint64_t w = cordic::WinkelQuantisieren(100.5, 16);
+    QCOMPARE(w, uint64_t{18295});
+    const cordic::RotationsVerlauf expected = cordic::RotationsSchritte(e, w);
+    const cordic::RotationsVerlauf& shown = window.drehmessung().verlauf;
+    QCOMPARE(shown.winkel, w);
+    QCOMPARE(shown.ergebnis.cos, expected.ergebnis.cos);
+    QCOMPARE(shown.ergebnis.sin, expected.ergebnis.sin);
+    QCOMPARE(part<QTableWidget>(window, "Tabelle").rowCount(), 13);
+    QCOMPARE(cell(0, 0), QStringLiteral("Q = 1"));
+    QCOMPARE(cell(0, 4), QString::number(cordic::RotationsStartwert(e)));
+    QCOMPARE(cell(0, 8), QString::number(expected.z0));
+    const cordic::FestkommaSchritt& s = expected.schritte[4];
+    QCOMPARE(cell(5, 1), QString(s.d > 0 ? "+1" : "-1"));
+    QCOMPARE(cell(5, 6), QString::number(s.y));
+    QCOMPARE(cell(5, 9), hex(s.z, e.winkelbits));
+    const QString comparison = part<QLabel>(window, "Vergleich").text();
+    for (const QString& words :
+         {QStringLiteral("Drehwinkel des Hauptfensters: 100.500000°"), QStringLiteral("16'h4777 = 18295 LSB"),
+          QStringLiteral("cos %1 = %2").arg(hex(expected.ergebnis.cos, 16)).arg(expected.ergebnis.cos),
+          QStringLiteral("sin %1 = %2").arg(hex(expected.ergebnis.sin, 16)).arg(expected.ergebnis.sin),
+          QStringLiteral("80 Bit (n = 12):     cos %1")
+              .arg(QString::fromStdString(cordic::FestkommaText(form().drehung().cos, 0, 10)))})
+        QVERIFY2(comparison.contains(words), qPrintable(words + QStringLiteral(" in\n") + comparison));
+    QVERIFY(!part<QLabel>(window, "Beschnitten").isVisible());
+    // A drag to another angle turns the design too.
+    form().WinkelUndZahlSetzen(-30, 12);
+    QCOMPARE(window.drehmessung().verlauf.winkel, cordic::WinkelQuantisieren(330, 16));
+    QCOMPARE(cell(0, 0), QStringLiteral("Q = 3"));
+    // Back in vectoring mode the designer measures the point again.
+    form().ModusSetzen(cordic::ui::Modus::Vektor);
+    QCOMPARE(window.entwurf().modus, cordic::FestkommaModus::Vektor);
+    QCOMPARE(part<QLineEdit>(window, "Name").text(), QStringLiteral("cordic_vectoring"));
+    QVERIFY(part<QLabel>(window, "Vergleich").text().startsWith(QStringLiteral("Punkt X = ")));
+}
+
+// The main window in vectoring mode, the designer in rotation mode: it turns
+// by the angle of the main window's point.
+void FixedTest::rotationTakesThePointsAngleInVectoringMode()
+{
+    Festkommafenster& window = open();
+    part<QComboBox>(window, "Modus").setCurrentIndex(1);
+    part<QSpinBox>(window, "Winkelbits").setValue(10);
+    form().PunktUndZahlSetzen(-0.5, 0.5, 10);
+    const double angle = form().record().winkelwert;
+    QVERIFY(std::fabs(angle - 135) < 0.5);
+    QCOMPARE(window.drehwinkel(), angle);
+    QCOMPARE(window.drehmessung().verlauf.winkel, cordic::WinkelQuantisieren(angle, 10));
+    const QString comparison = part<QLabel>(window, "Vergleich").text();
+    QVERIFY2(comparison.startsWith(QStringLiteral("Winkel des Punktes im Hauptfenster: ")), qPrintable(comparison));
+    // The 80-bit values are the rotation by the point's angle with n = 10.
+    const cordic::Drehung exact = cordic::CordicDrehung(angle, 10);
+    QVERIFY2(comparison.contains(QString::fromStdString(cordic::FestkommaText(exact.sin, 0, 10))), qPrintable(comparison));
+    // The design's errors against the quantised angle's cosine, in LSB.
+    const cordic::RotationsMessung m = cordic::RotationsMessen(window.entwurf(), angle);
+    QVERIFY2(comparison.contains(QStringLiteral("cos %1 LSB, sin %2 LSB")
+                                     .arg(QString::fromStdString(cordic::FestkommaText(m.cosFehlerLsb, 0, 3)),
+                                          QString::fromStdString(cordic::FestkommaText(m.sinFehlerLsb, 0, 3)))),
+             qPrintable(comparison));
+}
+
+// The rotation design's figures and its largest error over n follow the
+// parameters, every angle weighed where A is small.
+void FixedTest::rotationFiguresAndErrorOverN()
+{
+    Festkommafenster& window = open();
+    form().ModusSetzen(cordic::ui::Modus::Drehung);
+    form().WinkelUndZahlSetzen(30, 9);
+    part<QSpinBox>(window, "Breite").setValue(8);
+    part<QSpinBox>(window, "Schutzbits").setValue(1);
+    part<QSpinBox>(window, "Winkelbits").setValue(10);
+    part<QComboBox>(window, "Rundung").setCurrentIndex(1);
+    QCOMPARE(window.drehfehlerJeN().size(), 18u);
+    const QChart& chart = *part<QChartView>(window, "Diagramm").chart();
+    QCOMPARE(qobject_cast<QLineSeries*>(chart.series().front())->count(), 18);
+    cordic::FestkommaEntwurf e = window.entwurf();
+    for (int n : {1, 9, 18}) {
+        e.schritte = n;
+        QCOMPARE(window.drehfehlerJeN()[static_cast<size_t>(n - 1)], cordic::RotationsGenauigkeitMessen(e).lsbMax);
+    }
+    e.schritte = 9;
+    const cordic::RotationsGenauigkeit g = cordic::RotationsGenauigkeitMessen(e);
+    const QString figures = part<QLabel>(window, "Kennzahlen").text();
+    for (const QString& words :
+         {QStringLiteral("Genauigkeit über 1024 Winkel"),
+          QStringLiteral("cos-Fehler max    %1 LSB").arg(QString::fromStdString(cordic::FestkommaText(g.cosLsbMax, 0, 3))),
+          QStringLiteral("Startwert von X   %1").arg(cordic::RotationsStartwert(e)),
+          QStringLiteral("Latenz            11 Takte")})  // input, 9 steps, output
+        QVERIFY2(figures.contains(words), qPrintable(words + QStringLiteral(" in\n") + figures));
+}
+
+void FixedTest::aNameOfOnesOwnStaysAcrossModes()
+{
+    Festkommafenster& window = open();
+    part<QLineEdit>(window, "Name").setText(QStringLiteral("nco_phase"));
+    part<QComboBox>(window, "Modus").setCurrentIndex(1);
+    QCOMPARE(part<QLineEdit>(window, "Name").text(), QStringLiteral("nco_phase"));
+    part<QComboBox>(window, "Modus").setCurrentIndex(0);
+    QCOMPARE(part<QLineEdit>(window, "Name").text(), QStringLiteral("nco_phase"));
+}
+
 // The window as a person sees it, for a look and for the README
 // (screenshots/festkomma.png in the build folder).
 void FixedTest::screenshot()
@@ -377,10 +524,19 @@ void FixedTest::screenshot()
     part<QSpinBox>(window, "Breite").setValue(12);
     part<QSpinBox>(window, "Schutzbits").setValue(3);
     part<QSpinBox>(window, "Winkelbits").setValue(14);
-    window.resize(1180, 640);
-    QTest::qWait(50);
-    QDir().mkpath(QStringLiteral(CORDIC_SCREENSHOT_DIR));
-    QVERIFY(window.grab().save(QStringLiteral(CORDIC_SCREENSHOT_DIR "/festkomma.png")));
+    QVERIFY(saveShot(window, "festkomma.png"));
+}
+
+// The same in rotation mode (screenshots/festkomma-drehung.png).
+void FixedTest::screenshotRotation()
+{
+    Festkommafenster& window = open();
+    form().ModusSetzen(cordic::ui::Modus::Drehung);
+    form().WinkelUndZahlSetzen(100.5, 13);
+    part<QSpinBox>(window, "Breite").setValue(12);
+    part<QSpinBox>(window, "Winkelbits").setValue(14);
+    part<QComboBox>(window, "Rundung").setCurrentIndex(1);
+    QVERIFY(saveShot(window, "festkomma-drehung.png"));
 }
 
 QTEST_MAIN(FixedTest)

@@ -2,6 +2,7 @@
 #include "festkommafenster.h"
 #include "pixel_font.h"
 
+#include "cordic/cordic_drehung.h"
 #include "cordic/zahlentext.h"
 #include "dialogs.h"
 #include "error_box.h"
@@ -59,6 +60,7 @@ Festkommafenster::Festkommafenster(const TForm1& form, Dialogs& dialogs, QWidget
     : Werkzeugfenster(parent),
       form_(form),
       dialogs_(dialogs),
+      ModusWahl(new QComboBox(this)),
       Breite(new QSpinBox(this)),
       Schutzbits(new QSpinBox(this)),
       Winkelbits(new QSpinBox(this)),
@@ -93,9 +95,12 @@ Festkommafenster::Festkommafenster(const TForm1& form, Dialogs& dialogs, QWidget
     Schritte->setValue(start.schritte);
     formN_ = form.n();
     Rundung->addItems({QString(), QString()});  // abschneiden, runden
-    Name->setText(QString::fromLatin1(kStandardEntwurfsname));
+    ModusWahl->addItems({QString(), QString()});  // Vektor, Drehung
+    // The main window's mode is the design's to start with.
+    ModusWahl->setCurrentIndex(form.modus() == Modus::Drehung ? 1 : 0);
+    Name->setText(QString::fromLatin1(rotation() ? kStandardRotationsname : kStandardEntwurfsname));
     parameters_ = new QFormLayout;
-    for (QWidget* field : std::initializer_list<QWidget*>{Breite, Schutzbits, Winkelbits, Schritte, Rundung, Name}) {
+    for (QWidget* field : std::initializer_list<QWidget*>{ModusWahl, Breite, Schutzbits, Winkelbits, Schritte, Rundung, Name}) {
         auto* label = new QLabel(this);  // its text by the language, in retranslate()
         label->setBuddy(field);
         parameters_->addRow(label, field);
@@ -106,6 +111,7 @@ Festkommafenster::Festkommafenster(const TForm1& form, Dialogs& dialogs, QWidget
 
     // What tests and the user's tools find them by.
     const std::pair<QObject*, const char*> names[] = {
+        {ModusWahl, "Modus"},
         {Breite, "Breite"},         {Schutzbits, "Schutzbits"},   {Winkelbits, "Winkelbits"},
         {Schritte, "Schritte"},     {Rundung, "Rundung"},         {Name, "Name"},
         {NameFehler, "NameFehler"}, {Vergleich, "Vergleich"},     {Beschnitten, "Beschnitten"},
@@ -184,6 +190,16 @@ Festkommafenster::Festkommafenster(const TForm1& form, Dialogs& dialogs, QWidget
                 EntwurfGeaendert();
         });
     connect(Rundung, &QComboBox::currentIndexChanged, this, [this] { EntwurfGeaendert(); });
+    connect(ModusWahl, &QComboBox::currentIndexChanged, this, [this] {
+        // The other mode's default name becomes this mode's; a name of the
+        // user's own stays.
+        const QString vectoring = QString::fromLatin1(kStandardEntwurfsname);
+        const QString turning = QString::fromLatin1(kStandardRotationsname);
+        if (Name->text() == (rotation() ? vectoring : turning))
+            Name->setText(rotation() ? turning : vectoring);
+        EntwurfGeaendert();
+        retranslate();  // W's label and the chart's texts follow the mode
+    });
     connect(Name, &QLineEdit::textChanged, this, [this] { NameGeaendert(); });
     const ErrorBox errorBox(dialogs);
     connect(VerilogButton, &QPushButton::clicked, this, [this, errorBox] {
@@ -205,6 +221,13 @@ Festkommafenster::Festkommafenster(const TForm1& form, Dialogs& dialogs, QWidget
         if (isVisible())
             PunktGeaendert();
     });
+    // A new mode in the main window chooses the same here; the choice stays
+    // the user's until the main window's mode changes again.
+    connect(&form, &TForm1::modusGewechselt, this, [this](Modus modus) {
+        ModusWahl->setCurrentIndex(modus == Modus::Drehung ? 1 : 0);
+        if (isVisible())
+            PunktGeaendert();
+    });
     retranslate();
     EntwurfGeaendert();
 }
@@ -216,11 +239,14 @@ void Festkommafenster::retranslate()
     setWindowTitle(tr("Festkomma-Entwurf"));
     Rundung->setItemText(0, tr("abschneiden"));
     Rundung->setItemText(1, tr("runden"));
+    ModusWahl->setItemText(0, tr("Winkel messen (Vektor)"));
+    ModusWahl->setItemText(1, tr("Sinus und Kosinus (Drehung)"));
     const auto label = [this](QWidget* field, const QString& text) {
         if (auto* l = qobject_cast<QLabel*>(parameters_->labelForField(field)))
             l->setText(text);
     };
-    label(Breite, tr("Eingangsbreite &W (Bit)"));
+    label(ModusWahl, tr("M&odus"));
+    label(Breite, rotation() ? tr("Ausgangsbreite &W (Bit)") : tr("Eingangsbreite &W (Bit)"));
     label(Schutzbits, tr("&Schutzbits G"));
     label(Winkelbits, tr("Winkel&breite A (Bit)"));
     label(Schritte, tr("Schritte &n"));
@@ -228,26 +254,40 @@ void Festkommafenster::retranslate()
     label(Name, tr("&Modulname"));
     Name->setToolTip(tr("Name des Verilog-Moduls und der VHDL-Entity, zugleich der Dateiname: ein Buchstabe, "
                         "dann Buchstaben, Ziffern und einzelne _, kein _ am Ende, kein reserviertes Wort"));
-    FehlerJeN->setName(tr("größter Winkelfehler je n"));
+    FehlerJeN->setName(rotation() ? tr("größter Fehler je n") : tr("größter Winkelfehler je n"));
     AktuellesN->setName(tr("dieser Entwurf"));
     axisN_->setTitleText(tr("Schritte n"));
     axisError_->setTitleText(tr("|Fehler| in LSB"));
-    chart_->setTitle(tr("Winkelfehler über n"));
+    chart_->setTitle(rotation() ? tr("Fehler von cos und sin über n") : tr("Winkelfehler über n"));
     VerilogButton->setText(tr("&Verilog speichern…"));
     VhdlButton->setText(tr("V&HDL speichern…"));
     VektorenButton->setText(tr("&Testvektoren speichern…"));
     // The figures, the comparison and the name's reason are text too.
-    if (!jeSchrittzahl_.empty()) {
+    if (!(rotation() ? drehfehlerJeN_.empty() : jeSchrittzahl_.empty())) {
         fillFigures();
-        fillComparison();
+        if (rotation())
+            fillRotation();
+        else
+            fillComparison();
     }
     NameGeaendert();
 }
 
 FestkommaEntwurf Festkommafenster::entwurf() const
 {
-    return {Breite->value(), Schutzbits->value(), Winkelbits->value(), Schritte->value(),
-            Rundung->currentIndex() == 1 ? cordic::Rundung::Runden : cordic::Rundung::Abschneiden};
+    return {Breite->value(),
+            Schutzbits->value(),
+            Winkelbits->value(),
+            Schritte->value(),
+            Rundung->currentIndex() == 1 ? cordic::Rundung::Runden : cordic::Rundung::Abschneiden,
+            rotation() ? FestkommaModus::Rotation : FestkommaModus::Vektor};
+}
+
+bool Festkommafenster::rotation() const { return ModusWahl->currentIndex() == 1; }
+
+double Festkommafenster::drehwinkel() const
+{
+    return form_.modus() == Modus::Drehung ? form_.drehwinkel() : form_.record().winkelwert;
 }
 
 std::string Festkommafenster::modulname() const { return Name->text().toStdString(); }
@@ -294,7 +334,24 @@ void Festkommafenster::EntwurfGeaendert()
     updating_ = true;
     Schritte->setMaximum(GroessteSchrittzahl(Breite->value(), Schutzbits->value()));
     updating_ = false;
-    jeSchrittzahl_ = GenauigkeitJeSchrittzahl(entwurf());
+    const FestkommaEntwurf e = entwurf();
+    if (rotation()) {
+        // The error of every n over 2^12 angles, the design's own figures
+        // over up to 2^16: quick enough to follow every change of a box.
+        const auto stride = [&](int bits) {
+            return e.winkelbits <= bits ? uint64_t{1}
+                                        : uint64_t{1} << (std::min(e.winkelbits, kRotationAlleWinkelBis) - bits);
+        };
+        drehfehlerJeN_.clear();
+        FestkommaEntwurf each = e;
+        for (each.schritte = 1; each.schritte <= GroessteSchrittzahl(e.breite, e.schutzbits); ++each.schritte)
+            drehfehlerJeN_.push_back(RotationsGenauigkeitMessen(each, stride(kDrehKurveBits)).lsbMax);
+        drehBeste_ = static_cast<int>(std::min_element(drehfehlerJeN_.begin(), drehfehlerJeN_.end()) -
+                                      drehfehlerJeN_.begin()) + 1;
+        drehGenauigkeit_ = RotationsGenauigkeitMessen(e, stride(kDrehKennzahlenBits));
+    } else {
+        jeSchrittzahl_ = GenauigkeitJeSchrittzahl(e);
+    }
     fillFigures();
     PunktGeaendert();
 }
@@ -309,9 +366,61 @@ void Festkommafenster::PunktGeaendert()
         updating_ = false;
         fillFigures();
     }
+    if (rotation()) {
+        drehmessung_ = RotationsMessen(entwurf(), drehwinkel());
+        fillRotation();
+        return;
+    }
     messung_ = FestkommaMessen(entwurf(), form_.record().mx, form_.record().my);
     fillComparison();
     fillTable();
+}
+
+void Festkommafenster::fillRotation()
+{
+    const FestkommaEntwurf e = entwurf();
+    const RotationsVerlauf& v = drehmessung_.verlauf;
+    const int d = degreeDecimals(e.winkelbits), W = e.breite, A = e.winkelbits;
+    const bool turning = form_.modus() == Modus::Drehung;
+    // The 80-bit rotation by the same angle with the main window's n.
+    const Drehung dr = turning ? form_.drehung() : CordicDrehung(drehwinkel(), form_.n());
+    QStringList lines;
+    lines << (turning ? tr("Drehwinkel des Hauptfensters: %1°") : tr("Winkel des Punktes im Hauptfenster: %1°"))
+                 .arg(zahl(drehwinkel(), 6));
+    lines << tr("→ i_angle %1 = %2 LSB (%3 Bit) = %4°")
+                 .arg(hex(static_cast<int64_t>(v.winkel), A), ganz(static_cast<int64_t>(v.winkel)))
+                 .arg(A)
+                 .arg(zahl(drehmessung_.winkelGrad, d));
+    lines << tr("Festkomma (n = %1): cos %2 = %3 → %4")
+                 .arg(e.schritte)
+                 .arg(hex(v.ergebnis.cos, W), ganz(v.ergebnis.cos), zahl(drehmessung_.cos, 10));
+    lines << tr("Festkomma (n = %1): sin %2 = %3 → %4")
+                 .arg(e.schritte)
+                 .arg(hex(v.ergebnis.sin, W), ganz(v.ergebnis.sin), zahl(drehmessung_.sin, 10));
+    lines << tr("80 Bit (n = %1):     cos %2, sin %3").arg(form_.n()).arg(zahl(dr.cos, 10), zahl(dr.sin, 10));
+    lines << tr("Fehler gegen (2^(W-1) - 1) cos und sin: cos %1 LSB, sin %2 LSB")
+                 .arg(zahl(drehmessung_.cosFehlerLsb, 3), zahl(drehmessung_.sinFehlerLsb, 3));
+    Vergleich->setText(lines.join(QLatin1Char('\n')));
+    Beschnitten->hide();  // an angle is taken modulo a turn: nothing to clamp
+
+    fillSteps(v.quadrant, v.x0, 0, v.z0, v.schritte);
+}
+
+void Festkommafenster::fillRotationFigures()
+{
+    const FestkommaEntwurf e = entwurf();
+    const RotationsGenauigkeit& g = drehGenauigkeit_;
+    QStringList lines;
+    lines << tr("Genauigkeit über %1 Winkel").arg(ganz(static_cast<int64_t>(g.winkel)));
+    lines << tr("gegen (2^(W-1) - 1) cos und sin:");
+    lines << tr("cos-Fehler max    %1 LSB, RMS %2 LSB").arg(zahl(g.cosLsbMax, 3), zahl(g.cosLsbRms, 3));
+    lines << tr("sin-Fehler max    %1 LSB, RMS %2 LSB").arg(zahl(g.sinLsbMax, 3), zahl(g.sinLsbRms, 3));
+    lines << tr("effektive Bits    %1").arg(zahl(g.effektiveBits, 2));
+    lines << tr("Verstärkung       %1").arg(zahl(Verstaerkung(e.schritte), 10));
+    lines << tr("Startwert von X   %1").arg(ganz(RotationsStartwert(e)));
+    lines << tr("Latenz            %1 Takte").arg(Latenz(e));
+    lines << tr("beste Schrittzahl %1 (über %2 Winkel)").arg(drehBeste_).arg(1 << std::min(e.winkelbits, kDrehKurveBits));
+    Kennzahlen->setText(lines.join(QLatin1Char('\n')));
 }
 
 void Festkommafenster::fillComparison()
@@ -364,10 +473,16 @@ void Festkommafenster::fillComparison()
 
 void Festkommafenster::fillTable()
 {
-    const FestkommaEntwurf e = entwurf();
     const FestkommaVerlauf& v = messung_.verlauf;
+    fillSteps(v.quadrant, v.x0, v.y0, 0, v.schritte);
+}
+
+void Festkommafenster::fillSteps(int quadrant, int64_t x0, int64_t y0, int64_t z0,
+                                 const std::vector<FestkommaSchritt>& steps)
+{
+    const FestkommaEntwurf e = entwurf();
     const int R = e.registerbreite(), A = e.winkelbits;
-    Tabelle->setRowCount(static_cast<int>(v.schritte.size()) + 1);
+    Tabelle->setRowCount(static_cast<int>(steps.size()) + 1);
     const auto set = [&](int row, const QStringList& cells) {
         for (int c = 0; c < cells.size(); ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
@@ -375,10 +490,11 @@ void Festkommafenster::fillTable()
             Tabelle->setItem(row, c, item);
         }
     };
-    set(0, {QStringLiteral("Q = %1").arg(v.quadrant), QString(), QString(), QString(), ganz(v.x0), hex(v.x0, R),
-            ganz(v.y0), hex(v.y0, R), ganz(0), hex(0, A)});
+    // The start row: the quadrant and the registers' start values.
+    set(0, {QStringLiteral("Q = %1").arg(quadrant), QString(), QString(), QString(), ganz(x0), hex(x0, R), ganz(y0),
+            hex(y0, R), ganz(z0), hex(z0, A)});
     int row = 1;
-    for (const FestkommaSchritt& s : v.schritte)
+    for (const FestkommaSchritt& s : steps)
         set(row++, {ganz(s.k), s.d > 0 ? QStringLiteral("+1") : QStringLiteral("-1"),
                     s.d > 0 ? QStringLiteral("1") : QStringLiteral("0"), ganz(s.a), ganz(s.x), hex(s.x, R),
                     ganz(s.y), hex(s.y, R), ganz(s.z), hex(s.z, A)});
@@ -387,6 +503,11 @@ void Festkommafenster::fillTable()
 void Festkommafenster::fillFigures()
 {
     const FestkommaEntwurf e = entwurf();
+    if (rotation()) {
+        fillRotationFigures();
+        plot(drehfehlerJeN_);
+        return;
+    }
     const FestkommaGenauigkeit& g = jeSchrittzahl_[static_cast<size_t>(e.schritte - 1)];
     const int best = BesteSchrittzahl(jeSchrittzahl_);
     const int d = degreeDecimals(e.winkelbits);
@@ -402,17 +523,27 @@ void Festkommafenster::fillFigures()
     lines << tr("beste Schrittzahl %1").arg(best);
     Kennzahlen->setText(lines.join(QLatin1Char('\n')));
 
+    std::vector<double> largest;
+    for (const FestkommaGenauigkeit& f : jeSchrittzahl_)
+        largest.push_back(f.winkelLsbMax);
+    plot(largest);
+}
+
+void Festkommafenster::plot(const std::vector<double>& largest)
+{
+    // The largest error of each n (index n - 1), the design's n marked.
     QList<QPointF> points;
     double lowest = 1e300, highest = 0;
-    for (const FestkommaGenauigkeit& f : jeSchrittzahl_) {
-        const double y = std::max(f.winkelLsbMax, 1e-3);  // a log axis takes no zero
-        points << QPointF(f.schritte, y);
+    for (size_t i = 0; i < largest.size(); ++i) {
+        const double y = std::max(largest[i], 1e-3);  // a log axis takes no zero
+        points << QPointF(static_cast<double>(i + 1), y);
         lowest = std::min(lowest, y);
         highest = std::max(highest, y);
     }
+    const int n = Schritte->value();
     FehlerJeN->replace(points);
-    AktuellesN->replace({QPointF(e.schritte, std::max(g.winkelLsbMax, 1e-3))});
-    axisN_->setRange(1, static_cast<double>(jeSchrittzahl_.size()));
+    AktuellesN->replace({points[n - 1]});
+    axisN_->setRange(1, static_cast<double>(largest.size()));
     axisError_->setRange(std::pow(10.0, std::floor(std::log10(lowest))), std::pow(10.0, std::ceil(std::log10(highest))));
 }
 

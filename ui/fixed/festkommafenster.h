@@ -26,12 +26,15 @@ namespace cordic::ui {
 class Dialogs;
 class TForm1;
 
-// The fixed-point designer: the parameters of a hardware CORDIC, the main
-// window's point quantised to W bits and measured by the design beside the
-// 80-bit measurement, the registers of every step, the design's accuracy
-// and its largest angle error over n, and buttons that save the Verilog,
-// the VHDL and test vectors. It observes the form's measured() signal and
-// reads the form's record and n; the numbers come from the core's model.
+// The fixed-point designer: the parameters of a hardware CORDIC, in
+// vectoring mode the main window's point quantised to W bits and measured
+// by the design beside the 80-bit measurement, in rotation mode the main
+// window's angle (its rotation's, or its point's) quantised to A bits and
+// turned by the design beside the 80-bit rotation; the registers of every
+// step, the design's accuracy and its largest error over n, and buttons that
+// save the Verilog, the VHDL and test vectors of the mode chosen. It
+// observes the form's signals and reads its record, rotation and n; the
+// numbers come from the core's model.
 // Its widgets are its own; tests find them by their objectName.
 class Festkommafenster : public Werkzeugfenster {
     Q_OBJECT
@@ -42,6 +45,15 @@ public:
     FestkommaEntwurf entwurf() const;
     const FestkommaMessung& messung() const { return messung_; }
     const std::vector<FestkommaGenauigkeit>& jeSchrittzahl() const { return jeSchrittzahl_; }
+    // Rotation mode: the angle the design turns by (degrees, before its
+    // quantisation), its run, and the largest error of each n (index n - 1).
+    double drehwinkel() const;
+    const RotationsMessung& drehmessung() const { return drehmessung_; }
+    const std::vector<double>& drehfehlerJeN() const { return drehfehlerJeN_; }
+    // The angles the rotation figures weigh: every one up to 2^16, beyond
+    // that as many spread evenly; the error over n takes 2^12.
+    static constexpr int kDrehKennzahlenBits = 16;
+    static constexpr int kDrehKurveBits = 12;
     // The module's and entity's name for the generators; the files are
     // offered under it.
     std::string modulname() const;
@@ -58,17 +70,27 @@ private:
     void NameGeaendert();
     void fillComparison();
     void fillTable();
+    void fillSteps(int quadrant, int64_t x0, int64_t y0, int64_t z0, const std::vector<FestkommaSchritt>& steps);
     void fillFigures();
+    void fillRotation();
+    void fillRotationFigures();
+    void plot(const std::vector<double>& largest);
+    bool rotation() const;
     void speichern(const QString& caption, const QString& filters, int what);
 
     const TForm1& form_;
     Dialogs& dialogs_;
     FestkommaMessung messung_;
     std::vector<FestkommaGenauigkeit> jeSchrittzahl_;
+    RotationsMessung drehmessung_;
+    std::vector<double> drehfehlerJeN_;
+    RotationsGenauigkeit drehGenauigkeit_;
+    int drehBeste_ = 1;
     int formN_ = 0;          // the main window's n last seen
     bool updating_ = false;  // while the window sets its own spin boxes
 
     // The parameters (each with the objectName of its member).
+    QComboBox* ModusWahl;   // Vektor (measure the point), Drehung (cos and sin of the angle)
     QSpinBox* Breite;       // W
     QSpinBox* Schutzbits;   // G
     QSpinBox* Winkelbits;   // A

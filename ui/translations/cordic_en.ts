@@ -642,6 +642,82 @@
         <source>so heißt ein Signal des Entwurfs: %1</source>
         <translation>the design has a signal named %1</translation>
     </message>
+    <message>
+        <source>Winkel messen (Vektor)</source>
+        <translation>Measure angle (vectoring)</translation>
+    </message>
+    <message>
+        <source>Sinus und Kosinus (Drehung)</source>
+        <translation>Sine and cosine (rotation)</translation>
+    </message>
+    <message>
+        <source>M&amp;odus</source>
+        <translation>M&amp;ode</translation>
+    </message>
+    <message>
+        <source>Ausgangsbreite &amp;W (Bit)</source>
+        <translation>Output &amp;width W (bits)</translation>
+    </message>
+    <message>
+        <source>größter Fehler je n</source>
+        <translation>largest error for each n</translation>
+    </message>
+    <message>
+        <source>Fehler von cos und sin über n</source>
+        <translation>Error of cos and sin over n</translation>
+    </message>
+    <message>
+        <source>Drehwinkel des Hauptfensters: %1°</source>
+        <translation>Main window's rotation angle: %1°</translation>
+    </message>
+    <message>
+        <source>Winkel des Punktes im Hauptfenster: %1°</source>
+        <translation>Angle of the main window's point: %1°</translation>
+    </message>
+    <message>
+        <source>→ i_angle %1 = %2 LSB (%3 Bit) = %4°</source>
+        <translation>→ i_angle %1 = %2 LSB (%3 bits) = %4°</translation>
+    </message>
+    <message>
+        <source>Festkomma (n = %1): cos %2 = %3 → %4</source>
+        <translation>Fixed point (n = %1): cos %2 = %3 → %4</translation>
+    </message>
+    <message>
+        <source>Festkomma (n = %1): sin %2 = %3 → %4</source>
+        <translation>Fixed point (n = %1): sin %2 = %3 → %4</translation>
+    </message>
+    <message>
+        <source>80 Bit (n = %1):     cos %2, sin %3</source>
+        <translation>80 bits (n = %1):     cos %2, sin %3</translation>
+    </message>
+    <message>
+        <source>Fehler gegen (2^(W-1) - 1) cos und sin: cos %1 LSB, sin %2 LSB</source>
+        <translation>Error against (2^(W-1) - 1) cos and sin: cos %1 LSB, sin %2 LSB</translation>
+    </message>
+    <message>
+        <source>Genauigkeit über %1 Winkel</source>
+        <translation>Accuracy over %1 angles</translation>
+    </message>
+    <message>
+        <source>gegen (2^(W-1) - 1) cos und sin:</source>
+        <translation>against (2^(W-1) - 1) cos and sin:</translation>
+    </message>
+    <message>
+        <source>cos-Fehler max    %1 LSB, RMS %2 LSB</source>
+        <translation>cos error max     %1 LSB, RMS %2 LSB</translation>
+    </message>
+    <message>
+        <source>sin-Fehler max    %1 LSB, RMS %2 LSB</source>
+        <translation>sin error max     %1 LSB, RMS %2 LSB</translation>
+    </message>
+    <message>
+        <source>Startwert von X   %1</source>
+        <translation>start value of X  %1</translation>
+    </message>
+    <message>
+        <source>beste Schrittzahl %1 (über %2 Winkel)</source>
+        <translation>best step count   %1 (over %2 angles)</translation>
+    </message>
 </context>
 <context>
     <name>cordic::ui::Formeltexte</name>

@@ -20,6 +20,14 @@
 // a_k = arctan(2^-s) / (2*pi) * 2^A rounded to the nearest integer.
 // Outputs: the angle (Q*2^(A-2) + Z) mod 2^A, unsigned, and X after the last
 // step (not divided by the gain).
+// With the scaled magnitude the second output is X with the gain taken out:
+//   o_mag = min(sh(X * C, F + G), 2^W - 1), W + 1 bits, two's complement,
+//   C = 2^F / gain(n) to the nearest integer, F = W + 3 fraction bits,
+//   sh() rounding as the design's steps do. X never falls below its start
+//   value (each step adds |sh(Y, s)| or more to it), so X * C >= 0 and only
+//   the clamp above is needed: o_mag ~ |(x, y)| within about half an LSB plus
+//   the steps' own error over 2^G; C's own rounding adds at most
+//   X / 2^(F + G + 1) < 0.08 LSB.
 //
 // The rotation design, sine and cosine of an angle, shares the parameters
 // (W is the outputs' width) and the step:
@@ -62,6 +70,7 @@ struct FestkommaEntwurf {
     int schritte = 16;     // n, 1..GroessteSchrittzahl
     Rundung rundung = Rundung::Abschneiden;
     FestkommaModus modus = FestkommaModus::Vektor;
+    bool skalierterBetrag = false;  // vectoring: o_mag = X / gain in W + 1 bits
 
     int registerbreite() const { return breite + schutzbits + 2; }  // R
     friend bool operator==(const FestkommaEntwurf&, const FestkommaEntwurf&) = default;
@@ -95,8 +104,24 @@ double Verstaerkung(int schritte);
 struct FestkommaErgebnis {
     int quadrant = 0;     // 0..3
     uint64_t winkel = 0;  // o_angle: A-bit unsigned, 2^-A turns
-    int64_t betrag = 0;   // o_mag: X after the last step
+    int64_t betrag = 0;   // X after the last step
+    int64_t ausgang = 0;  // o_mag: X, or with the scaled magnitude X / gain
 };
+
+// The scaled magnitude's constant multiplication: o_mag = min(sh(X * C, F + G),
+// 2^W - 1) with C = konstante and F = bruchbits (the contract above).
+constexpr int kBetragsZusatzbits = 3;  // F - W
+struct Betragsfaktor {
+    int bruchbits = 0;      // F = W + 3
+    int64_t konstante = 0;  // C = 2^F / gain(n) to the nearest integer
+};
+Betragsfaktor BetragsFaktor(const FestkommaEntwurf& entwurf);
+
+// o_mag of the scaled magnitude for X after the last step. Pure.
+int64_t SkalierterBetrag(const FestkommaEntwurf& entwurf, const Betragsfaktor& faktor, int64_t x);
+
+// The width of o_mag: W + 1 with the scaled magnitude, else R.
+int BetragsBreite(const FestkommaEntwurf& entwurf);
 
 // The model. x and y must lie in the input range of a valid design. Pure.
 FestkommaErgebnis FestkommaCordic(const FestkommaEntwurf& entwurf, int64_t x, int64_t y);
@@ -172,6 +197,24 @@ struct FestkommaMessung {
 // Quantises the point (mx, my) to W bits and runs the design on it. Pure.
 FestkommaMessung FestkommaMessen(const FestkommaEntwurf& entwurf, double mx, double my);
 
+// An angle in degrees as the rotation design's A-bit input: its remainder of
+// a turn (fmod, exact; a negative one turned by a turn, one rounding) over
+// 360 times 2^A, to the nearest integer in 80 bits, modulo 2^A; a
+// non-finite angle gives 0. Pure.
+uint64_t WinkelQuantisieren(double grad, int winkelbits);
+
+// One angle as the rotation design turns by it.
+struct RotationsMessung {
+    RotationsVerlauf verlauf;   // the run on the quantised angle
+    double winkelGrad = 0;      // the quantised angle in degrees: winkel * 360 / 2^A
+    double cos = 0, sin = 0;    // o_cos, o_sin over 2^(W-1) - 1
+    double cosFehlerLsb = 0;    // o_cos less (2^(W-1) - 1) cos of the quantised angle, in LSB
+    double sinFehlerLsb = 0;
+};
+
+// Quantises the angle to A bits and runs the rotation design on it. Pure.
+RotationsMessung RotationsMessen(const FestkommaEntwurf& entwurf, double grad);
+
 // A two's complement bit pattern of the given width as lower-case
 // hexadecimal, zero-padded to whole hex digits: (-1, 5) gives "1f".
 std::string HexMuster(int64_t value, int bits);
@@ -185,8 +228,10 @@ struct FestkommaGenauigkeit {
     double winkelLsbRms = 0;   // its root mean square
     double winkelGradMax = 0;  // the same in degrees
     double winkelGradRms = 0;
-    double betragLsbMax = 0;   // largest |X - gain * 2^G * |(x, y)|| in LSB of o_mag
+    double betragLsbMax = 0;   // largest |X - gain * 2^G * |(x, y)|| in LSB of X
     double betragLsbRms = 0;
+    double skaliertLsbMax = 0; // with the scaled magnitude: largest |o_mag - |(x, y)||
+    double skaliertLsbRms = 0; // in LSB of o_mag (of the inputs), else 0
     double effektiveBits = 0;  // A - log2(sqrt(12) * RMS angle error in LSB)
 };
 
@@ -206,12 +251,14 @@ std::vector<FestkommaGenauigkeit> GenauigkeitJeSchrittzahl(const FestkommaEntwur
 
 // The largest errors of the design's own n over every input pair but the
 // origin, where 2W <= 24 (more than 2^24 pairs take too long): angle error
-// in LSB against the exact angle of (x, y), magnitude error in LSB of o_mag
-// against gain * 2^G * |(x, y)|. Pure.
+// in LSB against the exact angle of (x, y), magnitude error in LSB of X
+// against gain * 2^G * |(x, y)|, and with the scaled magnitude o_mag's
+// against |(x, y)|. Pure.
 struct FestkommaGenauigkeitAlle {
     uint64_t paare = 0;        // how many pairs were measured
     double winkelLsbMax = 0;
     double betragLsbMax = 0;
+    double skaliertLsbMax = 0;
 };
 FestkommaGenauigkeitAlle GenauigkeitAllerEingaben(const FestkommaEntwurf& entwurf);
 
