@@ -16,6 +16,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 namespace cordic::detail {
@@ -61,7 +62,7 @@ struct AngleToTurn {
 //     2^(E-63) below 2^-50 has at most 38 bits;
 //   - S + t is then a multiple of 2^(E-63) below 2^(E+1): at most 64 bits;
 //   - for the next step, l is exact by Fast2Sum, as |S_k| > |t|.
-// A start below that bound (an angle within 0.05 degrees of a quarter
+// A start below that bound (an angle within 0.09 degrees above a quarter
 // turn, or 0) and the rare step whose S comes that near zero are left to
 // extended. No NaN can arise from a start in [0, pi/2].
 template <bool kRecord>

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "step_angles.h"
 
+#include <cstddef>
+
 namespace cordic::detail {
 
 const std::array<Extended, kMaxIterations>& stepAngles()
