@@ -83,7 +83,7 @@ test-hdl: deps $(BUILD)/CMakeCache.txt
 WEB_PORT ?= 8027
 web:
 	@scripts/install-deps --web
-	cmake -S . -B build-web -DCMAKE_TOOLCHAIN_FILE=cmake/wasm32-wasi.cmake -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B build-web -DCMAKE_TOOLCHAIN_FILE=cmake/wasm32-wasi.cmake -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
 	cmake --build build-web -j $(JOBS)
 	@echo "The site is in build-web/site ($$(du -sh build-web/site | cut -f1)); make serve-web serves it"
 
@@ -98,13 +98,14 @@ serve-web: web
 test-web: web
 	@scripts/install-deps --web-test
 	if [ ! -f $(BUILD)/CMakeCache.txt ]; then cmake -S . -B $(BUILD) -DCORDIC_BUILD_UI=OFF $(CMAKE_FLAGS); fi
-	cmake --build $(BUILD) -j $(JOBS) --target cordic-tafel cordic-schritte native_backend_results
+	cmake --build $(BUILD) -j $(JOBS) --target cordic-tafel cordic-schritte cordic-hdl native_backend_results
 	web/tests/run-web-tests build-web $(BUILD)
 
 # CordicWinkel at n = 16: WebAssembly under node beside the native build.
 bench-web: web
 	cmake -S . -B $(BUILD) -DCORDIC_BUILD_BENCH=ON $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS) --target winkel_bench winkel_bench_soft
+	cmake --build build-web -j $(JOBS) --target winkel_bench_wasi
 	web/tests/bench-wasm build-web $(BUILD)
 
 e2e: build

@@ -69,7 +69,7 @@ struct Texts {
 };
 
 const Texts kGerman{{"&Datei", "&Ansicht", "&Hilfe"},
-                    {"&Schritte", "&Fehlerbild", "Festkomma-&Entwurf", "&Punkt eingeben…", "Sp&rache"},
+                    {"&Schritte", "&Fehlerbild", "Festkomma-&Entwurf", "&Modus", "&Punkt eingeben…", "Sp&rache"},
                     "mache Tafel",
                     "n x CORDIC",
                     "Schritte",
@@ -88,7 +88,7 @@ const Texts kGerman{{"&Datei", "&Ansicht", "&Hilfe"},
                     "Speichern"};
 
 const Texts kEnglish{{"&File", "&View", "&Help"},
-                     {"&Steps", "&Error atlas", "&Fixed-point design", "Enter &point…", "&Language"},
+                     {"&Steps", "&Error atlas", "&Fixed-point design", "&Mode", "Enter &point…", "&Language"},
                      "make table",
                      "n x CORDIC",
                      "Steps",

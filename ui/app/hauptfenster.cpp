@@ -36,6 +36,14 @@
 #endif
 
 namespace cordic::ui {
+namespace {
+
+// Where the mode is kept from run to run, beside the language.
+constexpr char kModusKey[] = "Ansicht/Modus";
+constexpr char kVektorWert[] = "vektor";
+constexpr char kDrehungWert[] = "drehung";
+
+} // namespace
 
 Hauptfenster::Hauptfenster(Dialogs& dialogs, LanguageSwitch* language, QSettings* settings)
     : settings_(settings),
@@ -73,6 +81,19 @@ Hauptfenster::Hauptfenster(Dialogs& dialogs, LanguageSwitch* language, QSettings
     FestkommaAction->setShortcut(QKeySequence(Qt::Key_F4));
     FestkommaAction->setCheckable(true);
     AnsichtMenu->addSeparator();
+    ModusMenu = AnsichtMenu->addMenu(QString());
+    ModusMenu->setObjectName(QStringLiteral("ModusMenu"));
+    VektorAction = ModusMenu->addAction(QString());
+    VektorAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_1));
+    DrehungAction = ModusMenu->addAction(QString());
+    DrehungAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_2));
+    auto* modes = new QActionGroup(this);
+    for (QAction* action : {VektorAction, DrehungAction}) {
+        action->setCheckable(true);
+        action->setShortcutContext(Qt::ApplicationShortcut);
+        modes->addAction(action);
+    }
+    VektorAction->setChecked(true);
     PunktAction = AnsichtMenu->addAction(QString());
     PunktAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     // The step window, the atlas and the designer have no menu bar: the key
@@ -146,6 +167,15 @@ Hauptfenster::Hauptfenster(Dialogs& dialogs, LanguageSwitch* language, QSettings
     connect(DeutschAction, &QAction::triggered, this, [this] { language_->choose(Language::German); });
     connect(EnglishAction, &QAction::triggered, this, [this] { language_->choose(Language::English); });
     connect(PunktAction, &QAction::triggered, this, [this] { showPointDialog(); });
+    connect(VektorAction, &QAction::triggered, this, [this] { modusWaehlen(Modus::Vektor); });
+    connect(DrehungAction, &QAction::triggered, this, [this] { modusWaehlen(Modus::Drehung); });
+    // The menu follows the form, whoever changed its mode.
+    connect(form_, &TForm1::modusGewechselt, this, [this](Modus modus) {
+        (modus == Modus::Drehung ? DrehungAction : VektorAction)->setChecked(true);
+    });
+    // The mode of the last run, where it was remembered; else the window's own.
+    if (settings_ && settings_->value(kModusKey).toString() == QLatin1String(kDrehungWert))
+        form_->ModusSetzen(Modus::Drehung);
     connect(UeberAction, &QAction::triggered, this, [this] { dialogs_.notice(this, tr("Über CORDIC"), Ueber()); });
 
     // The form keeps its design size beneath the menu bar.
@@ -157,7 +187,7 @@ Hauptfenster::Hauptfenster(Dialogs& dialogs, LanguageSwitch* language, QSettings
     // their actions even where a field would take them for editing (a spin
     // box takes Ctrl+E, a line edit Ctrl+W).
     for (QAction* a : {BeendenAction, SchritteAction, FehlerbildAction, FestkommaAction, PunktAction,
-                       KurzanleitungAction, MenueAction})
+                       VektorAction, DrehungAction, KurzanleitungAction, MenueAction})
         programmTasten_ << a->shortcuts();
     programmTasten_ << QKeySequence(QKeySequence::ZoomIn) << QKeySequence(QKeySequence::ZoomOut)
                     << QKeySequence(Qt::CTRL | Qt::Key_Equal) << QKeySequence(Qt::CTRL | Qt::Key_0)
@@ -203,6 +233,22 @@ void Hauptfenster::punktSetzen(double x, double y, int n)
     fehlerBox_.runEvent(form_, [&] { form_->PunktUndZahlSetzen(x, y, n); });
 }
 
+void Hauptfenster::winkelSetzen(double winkel, int n)
+{
+    fehlerBox_.runEvent(form_, [&] { form_->WinkelUndZahlSetzen(winkel, n); });
+}
+
+void Hauptfenster::modusWaehlen(Modus modus)
+{
+    form_->ModusSetzen(modus);
+    if (!settings_)
+        return;
+    settings_->setValue(kModusKey, QLatin1String(modus == Modus::Drehung ? kDrehungWert : kVektorWert));
+    settings_->sync();
+    if (settings_->status() != QSettings::NoError)
+        qWarning("cordic: the mode could not be saved in %s", qPrintable(settings_->fileName()));
+}
+
 Hauptfenster::~Hauptfenster() = default;
 
 void Hauptfenster::retranslate()
@@ -216,6 +262,9 @@ void Hauptfenster::retranslate()
     FehlerbildAction->setText(tr("&Fehlerbild"));
     FestkommaAction->setText(tr("Festkomma-&Entwurf"));
     PunktAction->setText(tr("&Punkt eingeben…"));
+    ModusMenu->setTitle(tr("&Modus"));
+    VektorAction->setText(tr("&Winkel messen (Vektor)"));
+    DrehungAction->setText(tr("&Sinus und Kosinus (Drehung)"));
     SpracheMenu->setTitle(tr("Sp&rache"));  // P is the point's
     HilfeMenu->setTitle(tr("&Hilfe"));
     KurzanleitungAction->setText(tr("&Kurzanleitung"));
@@ -237,8 +286,13 @@ void Hauptfenster::showPointDialog()
         // n the scroll bar shows, with the form's error box if it fails.
         connect(punkteingabe_, &Punkteingabe::punktEingegeben, form_,
                 [this](double x, double y) { punktSetzen(x, y, form_->n()); });
+        connect(punkteingabe_, &Punkteingabe::winkelEingegeben, form_,
+                [this](double winkel) { winkelSetzen(winkel, form_->n()); });
     }
-    punkteingabe_->zeigen(form_->record().mx, form_->record().my);
+    if (form_->modus() == Modus::Drehung)
+        punkteingabe_->zeigenWinkel(form_->drehwinkel());
+    else
+        punkteingabe_->zeigen(form_->record().mx, form_->record().my);
 }
 
 QRect Hauptfenster::keepVisible() const

@@ -58,7 +58,7 @@ public:
     Anleitung* Hilfe() const;
 
     // The menus' entries; the menus themselves are found by their object
-    // names (DateiMenu, AnsichtMenu, SpracheMenu, HilfeMenu).
+    // names (DateiMenu, AnsichtMenu, ModusMenu, SpracheMenu, HilfeMenu).
     QAction* TafelSpeichernAction;
     QAction* ZeichnungSpeichernAction;  // the drawing area as a picture
     QAction* BeendenAction;
@@ -68,6 +68,8 @@ public:
     QAction* DeutschAction;
     QAction* EnglishAction;
     QAction* PunktAction;  // Ctrl+E from every window of the program
+    QAction* VektorAction;   // Ansicht > Modus: measure angle and length (Ctrl+1)
+    QAction* DrehungAction;  // Ansicht > Modus: sine and cosine (Ctrl+2)
     QAction* KurzanleitungAction;
     QAction* UeberAction;
     QAction* MenueAction;  // F10: into the menu bar
@@ -93,11 +95,17 @@ private:
     // The user's change of point and n, with the form's error box if the
     // measurement fails.
     void punktSetzen(double x, double y, int n);
+    // The same for rotation mode's angle, in degrees.
+    void winkelSetzen(double winkel, int n);
+    // The mode chosen in the menu (or remembered): the form's, and kept in
+    // the settings.
+    void modusWaehlen(Modus modus);
 
     QMenu* DateiMenu;
     QMenu* AnsichtMenu;
     QMenu* HilfeMenu;
     QMenu* SpracheMenu;
+    QMenu* ModusMenu;
     QSettings* settings_;
     bool reopened_ = false;
 

@@ -4,6 +4,7 @@
 
 #include "anchors.h"
 #include "button.h"
+#include "palette.h"
 #include "canvas.h"
 #include "cordic/cordic_winkel.h"
 #include "error_box.h"
@@ -11,6 +12,7 @@
 #include "cordic/schrittbild.h"
 #include "scroll_bar.h"
 #include "tafel.h"
+#include "cordic/kurztext.h"
 #include "cordic/zahlentext.h"
 #include "cordic/zeichenflaeche.h"
 
@@ -20,6 +22,7 @@
 #include <QLabel>
 #include <algorithm>
 #include <optional>
+#include <stdexcept>
 
 namespace cordic::ui {
 namespace {
@@ -87,6 +90,7 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
             [this] { errorBox_.runEvent(this, [this] { TafelButtonClick(); }); });
 
     FormCreate();
+    drehung_ = CordicDrehung(drehwinkel_, n_);
 }
 
 TForm1::~TForm1() = default;
@@ -129,6 +133,10 @@ void TForm1::PBoxPaint(Canvas& canvas)
     canvas.moveTo(f.W2, 0);
     canvas.lineTo(f.W2, PBox->ClientHeight() - 1);
 
+    if (modus_ == Modus::Drehung) {
+        paintRotation(canvas);
+        return;
+    }
     const Messwerte& m = messwerte_;
     if (m.mx == 0 && m.my == 0)
         return;
@@ -144,9 +152,39 @@ void TForm1::PBoxPaint(Canvas& canvas)
         canvas.textOut(10, 10 + 20 * static_cast<int>(i), QString::fromStdString(zeilen[i]));
 }
 
+// Rotation mode's drawing over the same circle and axes: a thin line in the
+// direction to turn to, reaching past the circle so that it shows beside
+// the vector's tip; the vector (cos, sin) in blue; the four lines.
+void TForm1::paintRotation(Canvas& canvas) const
+{
+    const Zeichenflaeche f = ZeichenflaecheVon(PBox->ClientWidth(), PBox->ClientHeight());
+    constexpr double kZiellaenge = 1.25;  // in radii of the circle
+    const Einheitspunkt ziel = DrehReferenz(drehung_);
+    const Pixel zielEnde = VektorEnde(f, kZiellaenge * ziel.x, kZiellaenge * ziel.y);
+    canvas.setPenColor(farben::kZiel);
+    canvas.moveTo(f.W2, f.H2);
+    canvas.lineTo(zielEnde.x, zielEnde.y);
+
+    const Pixel ende = VektorEnde(f, drehung_.cos, drehung_.sin);
+    canvas.setPenColor(kBlue);
+    canvas.moveTo(f.W2, f.H2);
+    canvas.lineTo(ende.x, ende.y);
+
+    canvas.setFontSize(12);
+    const std::array<std::string, 4> zeilen = Drehzeilen(drehung_);
+    for (size_t i = 0; i < zeilen.size(); ++i)
+        canvas.textOut(10, 10 + 20 * static_cast<int>(i), QString::fromStdString(zeilen[i]));
+}
+
 void TForm1::PunktSetzen(int X, int Y)
 {
     const Zeichenflaeche f = ZeichenflaecheVon(PBox->ClientWidth(), PBox->ClientHeight());
+    if (modus_ == Modus::Drehung) {
+        // The angle of the point under the pointer; the vectoring point stays.
+        drehwinkel_ = PunktDrehwinkel(XAusSpalte(f, X), YAusZeile(f, Y));
+        messenUndMelden();
+        return;
+    }
     // x is stored before y is divided: a failing y keeps the new x.
     messwerte_.mx = XAusSpalte(f, X);
     messwerte_.my = YAusZeile(f, Y);
@@ -167,6 +205,29 @@ void TForm1::ZahlSetzen(int n)
         messenUndMelden();
 }
 
+void TForm1::ModusSetzen(Modus modus)
+{
+    if (modus == modus_)
+        return;
+    modus_ = modus;
+    messen();
+    emit modusGewechselt(modus_);
+    emit measured();
+}
+
+void TForm1::WinkelUndZahlSetzen(double winkel, int n)
+{
+    if (!DrehwinkelGueltig(winkel))
+        throw std::invalid_argument(
+            tr("Der Winkel %1 ist nicht endlich oder liegt jenseits von ±1e15 Grad: so weit reicht die Drehung "
+               "nicht.")
+                .arg(QString::fromStdString(KurzText(winkel)))
+                .toStdString());
+    drehwinkel_ = winkel;
+    zahlUebernehmen(n);
+    messenUndMelden();
+}
+
 // Takes n, clamped to 3..25, and shows it in the label and the scroll bar;
 // false when n was already that.
 bool TForm1::zahlUebernehmen(int n)
@@ -181,11 +242,14 @@ bool TForm1::zahlUebernehmen(int n)
     return true;
 }
 
-// Measures the point with n steps into the record and repaints the drawing
-// from it.
+// Measures the point with n steps into the record, or in rotation mode
+// turns by the angle with n steps, and repaints the drawing from it.
 void TForm1::messen()
 {
-    messwerte_.winkelwert = CordicWinkel(messwerte_, messwerte_.mx, messwerte_.my, n_);
+    if (modus_ == Modus::Drehung)
+        drehung_ = CordicDrehung(drehwinkel_, n_);
+    else
+        messwerte_.winkelwert = CordicWinkel(messwerte_, messwerte_.mx, messwerte_.my, n_);
     PBox->Repaint();
 }
 

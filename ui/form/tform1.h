@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "cordic/cordic_drehung.h"
 #include "cordic/messwerte.h"
 #include "error_box.h"
+#include "modus.h"
 #include "save_dialog.h"
 
 #include <QWidget>
@@ -22,9 +24,11 @@ class ScrollBar;
 // The program's one window: the drawing area on the left, the iteration
 // count n in its group on the right, the button that writes the table file
 // below it. It owns its controls and the state they show: the point, n, the
-// measurement record and the drag flag. Every change of the point or n
-// takes one measuring sequence: measure, repaint, announce by measured().
-// Views observe measured() and read record() and n().
+// measurement record and the drag flag; in rotation mode the angle and its
+// rotation instead of the point. Every change of the mode, the point, the
+// angle or n takes one measuring sequence: compute, repaint, announce by
+// measured(). Views observe measured() and read modus(), record() or
+// drehung(), and n().
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
@@ -47,6 +51,14 @@ public:
     int n() const { return n_; }
     bool dragging() const { return mdrauf_; }
 
+    // Vectoring (the start-up mode, the window as it always was) or rotation.
+    Modus modus() const { return modus_; }
+    // The angle rotation mode turns by, in degrees, and its last rotation
+    // with n steps (current in rotation mode; the point's record stays as it
+    // was meanwhile, and shows again when vectoring is chosen again).
+    double drehwinkel() const { return drehwinkel_; }
+    const Drehung& drehung() const { return drehung_; }
+
     // Sets the point to exactly (x, y) and n, clamped to 3..25, as a click
     // in the error atlas does: the scroll bar and its label show n, and the
     // point is measured, repainted and announced once, even where neither
@@ -56,8 +68,18 @@ public:
     // shown, the point measured with it, repainted and announced; setting
     // the n it already has runs nothing.
     void ZahlSetzen(int n);
+    // Chooses the mode: computes in it, repaints, announces modusGewechselt()
+    // and then measured(); choosing the mode it has runs nothing.
+    void ModusSetzen(Modus modus);
+    // Rotation mode's counterpart of PunktUndZahlSetzen: the angle in
+    // degrees and n, clamped to 3..25, computed, repainted and announced
+    // once. An angle rotation mode does not take (not finite, or beyond
+    // +-1e15 degrees) throws std::invalid_argument with the message for the
+    // user, and nothing changes.
+    void WinkelUndZahlSetzen(double winkel, int n);
 
     static constexpr int kStartZahl = 16;  // n when the window opens
+    static constexpr double kStartWinkel = 30;  // the angle rotation mode starts with
     static constexpr int kDesignClientWidth = 686;
     static constexpr int kDesignClientHeight = 596;
 
@@ -66,6 +88,8 @@ signals:
     // change of n or the point, and once when a table export ends (also
     // with an error).
     void measured();
+    // The mode changed; measured() follows.
+    void modusGewechselt(cordic::ui::Modus modus);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -84,12 +108,16 @@ private:
     class TafelZuschauer;  // the window following the table export
 
     void PunktSetzen(int X, int Y);
+    void paintRotation(Canvas& canvas) const;
     bool zahlUebernehmen(int n);
     void messen();
     void messenUndMelden();
 
     Messwerte messwerte_;  // mx, my, er, ew, winkelwert
     int n_ = kStartZahl;
+    Modus modus_ = Modus::Vektor;
+    double drehwinkel_ = kStartWinkel;
+    Drehung drehung_;
     bool mdrauf_ = false;  // drag flag: a pointer button went down on PBox
     std::unique_ptr<AnchorLayout> layout_;
     ErrorBox errorBox_;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "punkteingabe.h"
 
+#include "cordic/cordic_drehung.h"
 #include "cordic/cordic_schritte.h"
 #include "cordic/einheitsvektor.h"
 #include "cordic/kurztext.h"
@@ -40,6 +41,7 @@ Punkteingabe::Punkteingabe(QWidget* parent)
       YFeld(feld(tr("Y des Punktes in Radien des Einheitskreises, nach oben"))),
       LaengeFeld(feld(tr("Abstand des Punktes vom Mittelpunkt, in Radien des Einheitskreises"))),
       WinkelFeld(feld(tr("Winkel in Grad, gegen den Uhrzeigersinn von der positiven x-Achse"))),
+      DrehwinkelFeld(feld(tr("Der Winkel, um den der Vektor (1, 0) gedreht wird, in Grad, gegen den Uhrzeigersinn"))),
       Meldung(new QLabel(this)),
       Knoepfe(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this))
 {
@@ -48,6 +50,7 @@ Punkteingabe::Punkteingabe(QWidget* parent)
     YFeld->setObjectName(QStringLiteral("YFeld"));
     LaengeFeld->setObjectName(QStringLiteral("LaengeFeld"));
     WinkelFeld->setObjectName(QStringLiteral("WinkelFeld"));
+    DrehwinkelFeld->setObjectName(QStringLiteral("DrehwinkelFeld"));
     Meldung->setObjectName(QStringLiteral("Meldung"));
     Knoepfe->setObjectName(QStringLiteral("Knoepfe"));
     setWindowTitle(tr("Punkt eingeben"));
@@ -62,8 +65,14 @@ Punkteingabe::Punkteingabe(QWidget* parent)
     lw->addRow(tr("&Winkel in Grad:"), WinkelFeld);
     Art->addTab(kartesisch, tr("X und Y"));
     Art->addTab(polar, tr("Länge und Winkel"));
+    auto* drehung = new QWidget;
+    auto* dw = new QFormLayout(drehung);
+    dw->addRow(tr("&Drehwinkel in Grad:"), DrehwinkelFeld);
+    Art->addTab(drehung, tr("Drehwinkel"));
     Art->setTabToolTip(0, tr("Der Punkt durch seine Koordinaten"));
     Art->setTabToolTip(1, tr("Der Punkt durch seine Länge und seinen Winkel"));
+    Art->setTabToolTip(2, tr("Die Drehung berechnet Kosinus und Sinus dieses Winkels"));
+    seitenZeigen(false);
 
     auto* hinweis = new QLabel(tr("Zahlen mit Punkt oder Komma: 0.6, 0,6, -1e-3"), this);
     hinweis->setEnabled(false);
@@ -85,7 +94,7 @@ Punkteingabe::Punkteingabe(QWidget* parent)
     connect(Knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(Art, &QTabWidget::currentChanged, this, [this](int page) {
         Meldung->clear();
-        QLineEdit* first = page == 0 ? XFeld : LaengeFeld;
+        QLineEdit* first = page == 0 ? XFeld : page == 1 ? LaengeFeld : DrehwinkelFeld;
         first->setFocus();
         first->selectAll();
     });
@@ -95,13 +104,37 @@ void Punkteingabe::zeigen(double x, double y)
 {
     XFeld->setText(kurz(x));
     YFeld->setText(kurz(y));
-    Meldung->clear();
+    seitenZeigen(false);
     Art->setCurrentIndex(0);
+    setWindowTitle(tr("Punkt eingeben"));
+    oeffnen(XFeld);
+}
+
+void Punkteingabe::zeigenWinkel(double winkel)
+{
+    DrehwinkelFeld->setText(kurz(winkel));
+    seitenZeigen(true);
+    Art->setCurrentIndex(2);
+    setWindowTitle(tr("Drehwinkel eingeben"));
+    oeffnen(DrehwinkelFeld);
+}
+
+// The point's two pages, or the rotation's one.
+void Punkteingabe::seitenZeigen(bool drehung)
+{
+    Art->setTabVisible(0, !drehung);
+    Art->setTabVisible(1, !drehung);
+    Art->setTabVisible(2, drehung);
+}
+
+void Punkteingabe::oeffnen(QLineEdit* erstes)
+{
+    Meldung->clear();
     show();
     raise();
     activateWindow();
-    XFeld->setFocus();
-    XFeld->selectAll();
+    erstes->setFocus();
+    erstes->selectAll();
 }
 
 // The field's number within the bounds, or false with the message shown and
@@ -130,6 +163,15 @@ bool Punkteingabe::lesen(QLineEdit* feld, const QString& name, double lowest, do
 void Punkteingabe::accept()
 {
     double x = 0, y = 0;
+    if (Art->currentIndex() == 2) {
+        double winkel = 0;
+        if (!lesen(DrehwinkelFeld, tr("Drehwinkel"), -kGroessterDrehwinkel, kGroessterDrehwinkel, winkel))
+            return;
+        Meldung->clear();
+        QDialog::accept();
+        emit winkelEingegeben(winkel);
+        return;
+    }
     if (Art->currentIndex() == 0) {
         if (!lesen(XFeld, tr("X"), -kMaxTraceCoordinate, kMaxTraceCoordinate, x) ||
             !lesen(YFeld, tr("Y"), -kMaxTraceCoordinate, kMaxTraceCoordinate, y))

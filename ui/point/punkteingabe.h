@@ -15,7 +15,9 @@ namespace cordic::ui {
 // punktEingegeben with the very doubles typed (a polar point as the core
 // turns it into X and Y) and the dialog closes; invalid input is named in
 // the dialog, which stays open and announces nothing. It owns no point:
-// the main window's form takes the announced one.
+// the main window's form takes the announced one. For rotation mode it
+// shows one page instead, "Drehwinkel": the angle to turn by, announced by
+// winkelEingegeben.
 class Punkteingabe : public QDialog {
     Q_OBJECT
 public:
@@ -24,22 +26,29 @@ public:
     // Shows the dialog with the point (x, y) in the X and Y fields, all of
     // X selected and focused, no message; brought to the front if open.
     void zeigen(double x, double y);
+    // Shows the rotation's page alone, with the angle in degrees in its
+    // field, selected and focused.
+    void zeigenWinkel(double winkel);
 
     // Checks the fields of the visible page: the point, or the message.
     void accept() override;
 
 signals:
     void punktEingegeben(double x, double y);
+    void winkelEingegeben(double winkel);
 
 private:
     // Its parts, found by their object names from outside.
-    QTabWidget* Art;  // page 0: X and Y, page 1: length and angle
+    QTabWidget* Art;  // page 0: X and Y, page 1: length and angle, page 2: the rotation's angle
     QLineEdit* XFeld;
     QLineEdit* YFeld;
     QLineEdit* LaengeFeld;
     QLineEdit* WinkelFeld;
+    QLineEdit* DrehwinkelFeld;
     QLabel* Meldung;  // what is wrong with the input; empty when nothing is
     QDialogButtonBox* Knoepfe;
+    void seitenZeigen(bool drehung);
+    void oeffnen(QLineEdit* erstes);
     bool lesen(QLineEdit* feld, const QString& name, double lowest, double highest, double& value);
 };
 

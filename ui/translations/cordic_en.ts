@@ -684,6 +684,18 @@ Licence: GPL-3.0-or-later (GNU General Public License, version 3 or later).</tra
         <source>&amp;Zeichnung speichern…</source>
         <translation>Save &amp;drawing…</translation>
     </message>
+    <message>
+        <source>&amp;Modus</source>
+        <translation>&amp;Mode</translation>
+    </message>
+    <message>
+        <source>&amp;Winkel messen (Vektor)</source>
+        <translation>&amp;Measure angle (vectoring)</translation>
+    </message>
+    <message>
+        <source>&amp;Sinus und Kosinus (Drehung)</source>
+        <translation>&amp;Sine and cosine (rotation)</translation>
+    </message>
 </context>
 <context>
     <name>cordic::ui::Punkteingabe</name>
@@ -786,6 +798,26 @@ Licence: GPL-3.0-or-later (GNU General Public License, version 3 or later).</tra
     <message>
         <source>Winkel</source>
         <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Der Winkel, um den der Vektor (1, 0) gedreht wird, in Grad, gegen den Uhrzeigersinn</source>
+        <translation>The angle the vector (1, 0) is turned by, in degrees, counter-clockwise</translation>
+    </message>
+    <message>
+        <source>&amp;Drehwinkel in Grad:</source>
+        <translation>&amp;Rotation angle in degrees:</translation>
+    </message>
+    <message>
+        <source>Drehwinkel</source>
+        <translation>Rotation angle</translation>
+    </message>
+    <message>
+        <source>Drehwinkel eingeben</source>
+        <translation>Enter rotation angle</translation>
+    </message>
+    <message>
+        <source>Die Drehung berechnet Kosinus und Sinus dieses Winkels</source>
+        <translation>The rotation computes the cosine and sine of this angle</translation>
     </message>
 </context>
 <context>
@@ -1031,6 +1063,10 @@ Length = %4    Angle = %5</translation>
     <message>
         <source>n x CORDIC</source>
         <translation>n x CORDIC</translation>
+    </message>
+    <message>
+        <source>Der Winkel %1 ist nicht endlich oder liegt jenseits von ±1e15 Grad: so weit reicht die Drehung nicht.</source>
+        <translation>The angle %1 is not finite or lies beyond ±1e15 degrees: the rotation does not reach that far.</translation>
     </message>
 </context>
 <context>

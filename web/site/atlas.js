@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The error atlas as a heat map: a row per n, a column per 5 tenths of a
-// degree (the largest error among them), the colour from log10 |error|.
-// Rows are computed one at a time by the core, the page staying usable.
+// degree (the largest error among them), the colour from log10 |error|;
+// in vectoring mode the angle error of the unit vectors, in rotation mode
+// the larger of the errors of cos and sin. Rows are computed one at a time
+// by the core, the page staying usable.
+import { fuellen } from './texte.js';
 
 const kSpalten = 720; // 3,600 tenths in columns of 5
 const kZeilen = 23; // n = 3..25
@@ -15,10 +18,30 @@ function farbe(fehler) {
     return stufen[i].map((c, k) => Math.round(c + a * (stufen[i + 1][k] - c)));
 }
 
+// What each mode's atlas shows: a row from the core, the error a cell
+// colours, the text under the pointer, and what a click opens.
+const kArten = {
+    vektor: {
+        zeile: (kern, n) => kern.atlaszeile(n, 1),
+        fehler: (zeile, t) => Math.abs(zeile[t]),
+        text: (texte, kern, zeile, n, t, grad) => fuellen(texte.atlasZelle, n, grad, kern.lesbar(zeile[t], 12),
+            kern.lesbar(zeile[3600], 12), kern.lesbar(zeile[3601], 12)),
+    },
+    drehung: {
+        zeile: (kern, n) => kern.drehatlaszeile(n),
+        fehler: (zeile, t) => Math.max(Math.abs(zeile[2 * t]), Math.abs(zeile[2 * t + 1])),
+        text: (texte, kern, zeile, n, t, grad) => fuellen(texte.atlasZelleDrehung, n, grad,
+            kern.lesbar(zeile[2 * t], 16), kern.lesbar(zeile[2 * t + 1], 16), kern.lesbar(zeile[7200], 16),
+            kern.lesbar(zeile[7201], 16)),
+    },
+};
+
 export class Atlas {
-    constructor(kern, canvas, stand, zelle, texte, messen) {
-        Object.assign(this, { kern, canvas, stand, zelle, texte, messen });
-        this.zeilen = [];
+    // modus() names the mode shown; waehlen(modus, t, n) opens cell t of row n.
+    constructor(kern, canvas, stand, zelle, texte, modus, waehlen) {
+        Object.assign(this, { kern, canvas, stand, zelle, texte, modus });
+        this.oeffnen = waehlen;
+        this.zeilen = { vektor: [], drehung: [] };
         this.cursor = { n: 16, t: 0 };
         this.laeuft = false;
         canvas.addEventListener('pointermove', (e) => this.zeigen(this.ort(e)));
@@ -34,33 +57,42 @@ export class Atlas {
         return { n: zeile + 3, t: spalte * 5 };
     }
 
-    // Starts computing the rows not yet there.
+    standZeigen() {
+        const zeilen = this.zeilen[this.modus()];
+        this.stand.textContent = zeilen.length === kZeilen ? this.texte().atlasFertig
+            : zeilen.length ? fuellen(this.texte().atlasStand, String(zeilen.length + 2)) : '';
+    }
+
+    // Shows the mode's rows and starts computing those not yet there.
     rechnen() {
-        if (this.laeuft || this.zeilen.length === kZeilen)
+        this.zeichnen();
+        this.standZeigen();
+        if (this.laeuft)
             return;
-        this.laeuft = true;
         const weiter = () => {
-            const n = this.zeilen.length + 3;
-            this.zeilen.push(this.kern.atlaszeile(n, 1));
-            this.zeichnen();
-            this.stand.textContent = this.zeilen.length === kZeilen ? this.texte().atlasFertig
-                : this.texte().atlasStand.replace('{0}', String(n));
-            if (this.zeilen.length < kZeilen)
-                setTimeout(weiter, 0);
-            else
+            const modus = this.modus(), zeilen = this.zeilen[modus];
+            if (zeilen.length === kZeilen || this.canvas.closest('[hidden]')) {
                 this.laeuft = false;
+                return;
+            }
+            zeilen.push(kArten[modus].zeile(this.kern, zeilen.length + 3));
+            this.zeichnen();
+            this.standZeigen();
+            setTimeout(weiter, 0);
         };
+        this.laeuft = true;
         setTimeout(weiter, 0);
     }
 
     zeichnen() {
         const g = this.canvas.getContext('2d');
         const bild = g.createImageData(kSpalten, kZeilen);
-        this.zeilen.forEach((zeile, z) => {
+        const art = kArten[this.modus()];
+        this.zeilen[this.modus()].forEach((zeile, z) => {
             for (let s = 0; s < kSpalten; ++s) {
                 let groesster = 0;
                 for (let k = 0; k < 5; ++k)
-                    groesster = Math.max(groesster, Math.abs(zeile[s * 5 + k]));
+                    groesster = Math.max(groesster, art.fehler(zeile, s * 5 + k));
                 const [r, gr, b] = farbe(groesster);
                 const i = 4 * (z * kSpalten + s);
                 bild.data.set([r, gr, b, 255], i);
@@ -84,20 +116,14 @@ export class Atlas {
     }
 
     zeigen({ n, t }) {
-        const zeile = this.zeilen[n - 3];
+        const zeile = this.zeilen[this.modus()][n - 3];
         const grad = (t / 10).toFixed(1);
-        if (!zeile) {
-            this.zelle.textContent = `n = ${n}, ${grad}°`;
-            return;
-        }
-        this.zelle.textContent = `n = ${n}, ${grad}°: Diff = ${this.kern.lesbar(zeile[t], 12)}°   ` +
-            `max = ${this.kern.lesbar(zeile[3600], 12)}°, RMS = ${this.kern.lesbar(zeile[3601], 12)}°`;
+        this.zelle.textContent = zeile ? kArten[this.modus()].text(this.texte(), this.kern, zeile, n, t, grad)
+            : `n = ${n}, ${grad}°`;
     }
 
     waehlen({ n, t }) {
-        const p = this.kern.vektor(1, t, 1800);
-        if (p.fehler === 'keiner')
-            this.messen(p.x, p.y, n);
+        this.oeffnen(this.modus(), t, n);
     }
 
     taste(e) {

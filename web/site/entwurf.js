@@ -2,6 +2,13 @@
 // The fixed-point designer: the design's parameters, its figures from the
 // core, and its files (Verilog, VHDL, test vectors) as downloads with
 // cordic-hdl's bytes.
+import { fuellen } from './texte.js';
+
+// The core's German message for a parameter out of range, in the language.
+function bereichText(t, fehler) {
+    const teile = /^(\S+) = (-?\d+) liegt nicht zwischen (-?\d+) und (-?\d+)(.*)$/.exec(fehler);
+    return teile ? fuellen(t.eBereich, ...teile.slice(1, 5)) + teile[5] : fehler;
+}
 
 export class Entwurf {
     constructor(kern, texte, laden) {
@@ -33,12 +40,14 @@ export class Entwurf {
         const t = this.texte();
         const { d, name, anzahl, seed } = this.werte();
         const r = this.kern.entwurf(d, name);
-        const fehler = r.fehler || r.name || (seed === null ? t.eSeedFehler : '') ||
-            (anzahl < 1 ? `${t.eAnzahl}: 1 …` : '');
+        const nameFehler = r.name ? fuellen(t.eKeinName, fuellen(t.name[r.name], `"${name}"`, r.laengsterName)) : '';
+        const fehler = (r.fehler && bereichText(t, r.fehler)) || nameFehler || (seed === null ? t.eSeedFehler : '') ||
+            (anzahl < 1 ? t.eAnzahlFehler : '');
         document.getElementById('entwurf-fehler').textContent = fehler;
         document.getElementById('e-schritte').max = String(r.groessteSchritte);
         document.getElementById('entwurf-werte').textContent = r.fehler ? '' :
-            `${t.eRegister} = ${r.registerbreite}\n${t.eLatenz} = ${r.latenz}\n${t.eVerstaerkung} = ${r.verstaerkung}`;
+            `${t.eRegister} = ${r.registerbreite}\n${fuellen(t.eLatenz, r.latenz)}\n` +
+            fuellen(t.eVerstaerkung, r.verstaerkung);
         for (const id of ['e-verilog', 'e-vhdl', 'e-vektoren', 'e-genauigkeit'])
             document.getElementById(id).disabled = Boolean(fehler) && !(id === 'e-genauigkeit' && !r.fehler);
         document.getElementById('entwurf-genauigkeit').textContent = '';
@@ -59,10 +68,12 @@ export class Entwurf {
         if (!r.genauigkeit)
             return;
         const g = r.genauigkeit, z = (x, k) => this.kern.lesbar(x, k);
-        document.getElementById('entwurf-genauigkeit').textContent =
-            `${t.eWinkelMax}  ${z(g.winkelLsbMax, 3)} LSB = ${z(g.winkelGradMax, 6)}°\n` +
-            `${t.eWinkelRms}  ${z(g.winkelLsbRms, 3)} LSB = ${z(g.winkelGradRms, 6)}°\n` +
-            `${t.eBetragMax}  ${z(g.betragLsbMax, 3)} LSB\n${t.eBetragRms}  ${z(g.betragLsbRms, 3)} LSB\n` +
-            `${t.eBits}  ${z(g.effektiveBits, 2)}\n${t.eBeste}  ${r.beste}`;
+        document.getElementById('entwurf-genauigkeit').textContent = [
+            fuellen(t.eWinkelMax, z(g.winkelLsbMax, 3), z(g.winkelGradMax, 6)),
+            fuellen(t.eWinkelRms, z(g.winkelLsbRms, 3), z(g.winkelGradRms, 6)),
+            fuellen(t.eBetrag, z(g.betragLsbMax, 3), z(g.betragLsbRms, 3)),
+            fuellen(t.eBits, z(g.effektiveBits, 2)),
+            fuellen(t.eBeste, r.beste),
+        ].join('\n');
     }
 }

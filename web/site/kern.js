@@ -39,6 +39,15 @@ export async function ladeKern(adresse = 'cordic.wasm') {
         // The point at pixel (X, Y) of a width x height area, as the window
         // maps it: {fehler, x, y}.
         punktAusPixel: (b, h, X, Y) => json(e.punkt_aus_pixel(b, h, X, Y)),
+        // Rotation mode: the four lines of the turn by w degrees with n
+        // steps, the pair (cos, sin) and the true pair (ziel);
+        // {fehler: 'bereich'} for an angle beyond ±1e15 or not finite.
+        drehzeilen: (w, n) => json(e.drehzeilen(w, n)),
+        // The same with the step table's texts, the fan's unit vectors
+        // (faecher) and the steps.
+        drehen: (w, n) => json(e.drehen(w, n)),
+        // The angle in degrees, 0 <= w < 360, that a press at (x, y) sets.
+        punktDrehwinkel: (x, y) => e.punkt_drehwinkel(x, y),
         // Where the vector to (x, y) ends: {x, y} in pixels.
         vektorEnde: (b, h, x, y) => json(e.vektor_ende(b, h, x, y)),
         // A typed number, as the window's point dialog reads it:
@@ -68,6 +77,13 @@ export async function ladeKern(adresse = 'cordic.wasm') {
         atlaszeile(n, r) {
             const adresse = e.atlaszeile(n, r);
             return adresse ? new Float64Array(speicher.buffer, adresse, 3603).slice() : null;
+        },
+        // A row of rotation mode's atlas: at each t/10 degrees the errors of
+        // cos and sin side by side (7,200), then the largest and RMS error,
+        // both corrected, and the bound; null outside the range.
+        drehatlaszeile(n) {
+            const adresse = e.drehatlaszeile(n);
+            return adresse ? new Float64Array(speicher.buffer, adresse, 7205).slice() : null;
         },
         // A number as the step table writes it: LesbarText(x, D).
         lesbar: (x, D) => utf8.decode(bytes(e.lesbar(x, D))),

@@ -33,9 +33,19 @@ function pfeil(g, x0, y0, x1, y1, farbe, breite) {
     g.fill();
 }
 
+function linie(g, x0, y0, x1, y1) {
+    g.strokeStyle = '#5a5a5a';
+    g.lineWidth = 1;
+    g.beginPath();
+    g.moveTo(x0, y0);
+    g.lineTo(x1, y1);
+    g.stroke();
+}
+
 // The main drawing: axes through the centre, the unit circle inscribed in
-// (Ux, Uy, 3 Ux, 3 Uy), the vector from the centre to `ende`.
-export function kreisZeichnen(canvas, ende) {
+// (Ux, Uy, 3 Ux, 3 Uy), the vector from the centre to `ende`; in rotation
+// mode a thin line from the centre to `ziel`, the direction to turn to.
+export function kreisZeichnen(canvas, ende, ziel) {
     const { g, b, h } = vorbereiten(canvas);
     const W2 = Math.trunc(b / 2), H2 = Math.trunc(h / 2), Ux = Math.trunc(W2 / 2), Uy = Math.trunc(H2 / 2);
     g.strokeStyle = '#999';
@@ -51,14 +61,16 @@ export function kreisZeichnen(canvas, ende) {
     g.beginPath();
     g.ellipse(W2, H2, Ux, Uy, 0, 0, 2 * Math.PI);
     g.stroke();
+    if (ziel)
+        linie(g, W2, H2, ziel.x, ziel.y);
     if (ende)
         pfeil(g, W2, H2, ende.x, ende.y, '#b00020', 2.5);
 }
 
 // The fan: the start vector and each step's vector up to `bis`, scaled to
-// the unit circle, in the frame the steps turn in (the quadrant taken off);
-// the current one strong, the later ones pale.
-export function facherZeichnen(canvas, m, bis) {
+// the unit circle, the current one strong, the later ones pale; in rotation
+// mode a thin line towards the angle `ziel` ({x, y} on the unit circle).
+export function facherZeichnen(canvas, vektoren, bis, ziel) {
     const { g, b, h } = vorbereiten(canvas);
     const mx = b / 2, my = h / 2, r = Math.min(b, h) * 0.42;
     g.strokeStyle = '#bbb';
@@ -72,7 +84,8 @@ export function facherZeichnen(canvas, m, bis) {
     g.beginPath();
     g.arc(mx, my, r, 0, 2 * Math.PI);
     g.stroke();
-    const vektoren = [{ x: m.x0, y: m.y0 }, ...m.schritte];
+    if (ziel)
+        linie(g, mx, my, mx + 1.15 * r * ziel.x, my - 1.15 * r * ziel.y);
     vektoren.forEach((v, i) => {
         const l = Math.hypot(v.x, v.y) || 1;
         const x = mx + (r * v.x) / l, y = my - (r * v.y) / l;

@@ -6,9 +6,11 @@
 // double, so the page holds the core's exact values. Nothing here throws:
 // what a user can cause comes back as a status.
 
+#include "cordic/cordic_drehung.h"
 #include "cordic/cordic_schritte.h"
 #include "cordic/cordic_winkel.h"
 #include "cordic/einheitsvektor.h"
+#include "cordic/drehatlas.h"
 #include "cordic/fehleratlas.h"
 #include "cordic/festkomma_cordic.h"
 #include "cordic/floating_point_error.h"
@@ -21,29 +23,31 @@
 #include "hdl_entwurf.h"
 #include "tafel_durchlauf.h"
 
+#include <initializer_list>
 #include <string>
-#include <vector>
 #include <string_view>
+#include <vector>
 
 #define CORDIC_EXPORT(name) extern "C" __attribute__((export_name(name)))
 
 namespace {
 
-// Why a module name is none, as the page shows it; empty for a good name.
-std::string namensText(cordic::Namensfehler fehler)
+// Why a module name is none, as a word the page turns into its language's
+// message; empty for a good name.
+const char* namensGrund(cordic::Namensfehler fehler)
 {
     using cordic::Namensfehler;
     switch (fehler) {
-    case Namensfehler::Keiner: return {};
-    case Namensfehler::Leer: return "der Name ist leer";
-    case Namensfehler::ZuLang: return "der Name ist zu lang";
-    case Namensfehler::KeinBuchstabeVorn: return "der Name beginnt nicht mit einem Buchstaben";
-    case Namensfehler::FremdeZeichen: return "der Name enthält anderes als Buchstaben, Ziffern und _";
-    case Namensfehler::Unterstriche: return "_ darf weder doppelt noch am Ende stehen";
-    case Namensfehler::Vergeben: return "der Name ist in Verilog, SystemVerilog oder VHDL vergeben";
-    case Namensfehler::SignalDesEntwurfs: return "so heißt ein Signal des Entwurfs";
+    case Namensfehler::Keiner: return "";
+    case Namensfehler::Leer: return "leer";
+    case Namensfehler::ZuLang: return "zu_lang";
+    case Namensfehler::KeinBuchstabeVorn: return "kein_buchstabe_vorn";
+    case Namensfehler::FremdeZeichen: return "fremde_zeichen";
+    case Namensfehler::Unterstriche: return "unterstriche";
+    case Namensfehler::Vergeben: return "vergeben";
+    case Namensfehler::SignalDesEntwurfs: return "signal";
     }
-    return {};
+    return "";
 }
 
 using namespace cordic;
@@ -69,12 +73,32 @@ std::string jsonZahl(double x)
     return x == x && x - x == 0 ? KurzText(x) : "null";
 }
 
+// Texts as a JSON array.
+template <class Texte>
+std::string jsonTexte(const Texte& texte)
+{
+    std::string out = "[";
+    for (const auto& t : texte)
+        out += (out.size() > 1 ? "," : "") + jsonText(t);
+    return out + "]";
+}
+
+std::string jsonTexte(std::initializer_list<std::string_view> texte)
+{
+    return jsonTexte<std::initializer_list<std::string_view>>(texte);
+}
+
 std::string zeileJson(const SchrittZeile& z)
 {
-    return "[" + jsonText(z.k) + "," + jsonText(z.richtung) + "," + jsonText(z.schrittwinkel) + "," +
-           jsonText(z.x) + "," + jsonText(z.y) + "," + jsonText(z.winkel) + "," + jsonText(z.fehler) + "," +
-           jsonText(z.laenge) + "]";
+    return jsonTexte({z.k, z.richtung, z.schrittwinkel, z.x, z.y, z.winkel, z.fehler, z.laenge});
 }
+
+std::string zeileJson(const DrehZeile& z)
+{
+    return jsonTexte({z.k, z.richtung, z.schrittwinkel, z.x, z.y, z.z, z.cosFehler, z.sinFehler});
+}
+
+std::string punktJson(const Einheitspunkt& p) { return "{\"x\":" + jsonZahl(p.x) + ",\"y\":" + jsonZahl(p.y) + "}"; }
 
 const char* fehlerName(Rechenfehler f)
 {
@@ -158,11 +182,7 @@ CORDIC_EXPORT("zeilen") int zeilen(double x, double y, int n)
     record.mx = x;
     record.my = y;
     record.winkelwert = CordicWinkel(record, x, y, n);
-    std::string out = "{\"fehler\":\"keiner\",\"zeilen\":[";
-    const auto texte = Messzeilen(record);
-    for (size_t i = 0; i < texte.size(); ++i)
-        out += (i ? "," : "") + jsonText(texte[i]);
-    ausgabe = out + "]}";
+    ausgabe = "{\"fehler\":\"keiner\",\"zeilen\":" + jsonTexte(Messzeilen(record)) + "}";
     return ausgabeLaenge();
 }
 
@@ -183,15 +203,9 @@ CORDIC_EXPORT("messen") int messen(double x, double y, int n)
     record.er = v.er;
     record.ew = v.ew;
     record.winkelwert = v.winkel;
-    std::string out = "{\"fehler\":\"keiner\",\"zeilen\":[";
-    const auto zeilen = Messzeilen(record);
-    for (size_t i = 0; i < zeilen.size(); ++i)
-        out += (i ? "," : "") + jsonText(zeilen[i]);
-    out += "],\"ueberschriften\":[";
-    const auto& kopf = SchrittUeberschriften();
-    for (size_t i = 0; i < kopf.size(); ++i)
-        out += (i ? "," : "") + jsonText(kopf[i]);
-    out += "],\"start\":" + zeileJson(Startzeile(v)) + ",\"ende\":" + zeileJson(Schlusszeile(v));
+    std::string out = "{\"fehler\":\"keiner\",\"zeilen\":" + jsonTexte(Messzeilen(record)) +
+                      ",\"ueberschriften\":" + jsonTexte(SchrittUeberschriften());
+    out += ",\"start\":" + zeileJson(Startzeile(v)) + ",\"ende\":" + zeileJson(Schlusszeile(v));
     out += ",\"quadrant\":" + GanzzahlText(v.quadrant, 0) + ",\"x0\":" + jsonZahl(v.x0) +
            ",\"y0\":" + jsonZahl(v.y0) + ",\"winkel\":" + jsonZahl(v.winkel) + ",\"referenz\":" +
            jsonZahl(v.referenz) + ",\"laenge\":" + jsonZahl(v.er) + ",\"konstante\":" + jsonZahl(v.konstante) +
@@ -207,6 +221,63 @@ CORDIC_EXPORT("messen") int messen(double x, double y, int n)
     ausgabe = out + "]}";
     return ausgabeLaenge();
 }
+
+bool drehbar(double winkel, int n)
+{
+    return DrehwinkelGueltig(winkel) && n >= kMinIterations && n <= kMaxIterations;
+}
+
+// The four lines of a rotation by winkel degrees with n steps, as the window
+// writes them, with the pair it draws (cos, sin) and the true pair, where
+// the thin line points: {"fehler", "zeilen", "cos", "sin", "ziel"}. An
+// angle beyond +-1e15 or not finite, or n outside 3..25: {"fehler": "bereich"}.
+CORDIC_EXPORT("drehzeilen") int drehzeilen(double winkel, int n)
+{
+    if (!drehbar(winkel, n)) {
+        ausgabe = "{\"fehler\":\"bereich\"}";
+        return ausgabeLaenge();
+    }
+    const Drehung d = CordicDrehung(winkel, n);
+    ausgabe = "{\"fehler\":\"keiner\",\"zeilen\":" + jsonTexte(Drehzeilen(d)) + ",\"cos\":" + jsonZahl(d.cos) +
+              ",\"sin\":" + jsonZahl(d.sin) + ",\"ziel\":" + punktJson(DrehReferenz(d)) + "}";
+    return ausgabeLaenge();
+}
+
+// The rotation's trace, as the step window and cordic-schritte --drehen show
+// it: drehzeilen's answer with the step table's texts, the fan's unit
+// vectors and each step's numbers.
+CORDIC_EXPORT("drehen") int drehen(double winkel, int n)
+{
+    if (!drehbar(winkel, n)) {
+        ausgabe = "{\"fehler\":\"bereich\"}";
+        return ausgabeLaenge();
+    }
+    const DrehVerlauf v = CordicDrehschritte(winkel, n);
+    const Drehung& d = v.drehung;
+    std::string out = "{\"fehler\":\"keiner\",\"zeilen\":" + jsonTexte(Drehzeilen(d)) +
+                      ",\"ueberschriften\":" + jsonTexte(DrehUeberschriften()) +
+                      ",\"start\":" + zeileJson(DrehStartzeile(v)) + ",\"ende\":" + zeileJson(DrehSchlusszeile(v)) +
+                      ",\"quadrant\":" + GanzzahlText(d.quadrant, 0) + ",\"t\":" + jsonZahl(d.t) +
+                      ",\"z0\":" + jsonZahl(d.z0) + ",\"x0\":" + jsonZahl(d.x0) + ",\"cos\":" + jsonZahl(d.cos) +
+                      ",\"sin\":" + jsonZahl(d.sin) + ",\"rest\":" + jsonZahl(d.rest) +
+                      ",\"korrekturGrad\":" + jsonZahl(v.korrekturGrad) + ",\"ziel\":" + punktJson(v.referenz) +
+                      ",\"faecher\":[";
+    const std::vector<Einheitspunkt> faecher = Drehfaecher(v);
+    for (size_t i = 0; i < faecher.size(); ++i)
+        out += (i ? "," : "") + punktJson(faecher[i]);
+    out += "],\"schritte\":[";
+    for (size_t i = 0; i < v.schritte.size(); ++i) {
+        const DrehSchritt& s = v.schritte[i];
+        out += std::string(i ? "," : "") + "{\"k\":" + GanzzahlText(s.k, 0) + ",\"d\":" + GanzzahlText(s.d, 0) +
+               ",\"text\":" + zeileJson(DrehSchrittText(s)) + "}";
+    }
+    ausgabe = out + "]}";
+    return ausgabeLaenge();
+}
+
+// The angle a press at the point (x, y) sets in rotation mode, degrees in
+// [0, 360).
+CORDIC_EXPORT("punkt_drehwinkel") double punktDrehwinkel(double x, double y) { return PunktDrehwinkel(x, y); }
 
 // The table file's bytes: code page 1252, CR LF, as cordic-tafel writes it.
 CORDIC_EXPORT("tafel") int tafel()
@@ -239,6 +310,27 @@ CORDIC_EXPORT("atlaszeile") const double* atlaszeile(int n, double r)
     zeile.push_back(a.gradfehler.groesster);
     zeile.push_back(a.gradfehler.rms);
     zeile.push_back(a.gradfehler.schranke);
+    return zeile.data();
+}
+
+// One row of rotation mode's atlas, n steps: at t/10 degrees the errors of
+// cos and of sin (7,200 doubles, cos and sin of each t side by side), then
+// the largest and the RMS error over the whole degrees, both corrected, and
+// the bound; the address of 7,205 doubles, valid until the next call. Out
+// of range: null.
+CORDIC_EXPORT("drehatlaszeile") const double* drehatlaszeile(int n)
+{
+    static std::vector<double> zeile;
+    if (n < kMinIterations || n > kMaxIterations)
+        return nullptr;
+    const Drehatlaszeile a = DrehatlaszeileRechnen(n);
+    zeile.clear();
+    for (const Drehfehler& z : a.zellen) {
+        zeile.push_back(z.cos);
+        zeile.push_back(z.sin);
+    }
+    const Drehgradfehler& g = a.gradfehler;
+    zeile.insert(zeile.end(), {g.groesster, g.rms, g.groessterKorrigiert, g.rmsKorrigiert, g.schranke});
     return zeile.data();
 }
 
@@ -287,14 +379,15 @@ std::string lsbFigures(const FestkommaGenauigkeit& g)
 } // namespace
 
 // The fixed-point design's check and its plain figures: {"fehler": the
-// German message or "", "groessteSchritte", "registerbreite", "latenz",
-// "verstaerkung"}; the handed-in text is the module's name, checked too
-// ("name": its message or "").
+// core's German message or "", "groessteSchritte", "registerbreite",
+// "latenz", "verstaerkung"}; the handed-in text is the module's name,
+// checked too ("name": namensGrund's word or "", "laengsterName").
 CORDIC_EXPORT("entwurf") int entwurf(int W, int G, int A, int n, int runden)
 {
     const FestkommaEntwurf e = entwurfAus(W, G, A, n, runden);
     const std::string fehler = EntwurfFehler(e);
-    ausgabe = "{\"fehler\":" + jsonText(fehler) + ",\"name\":" + jsonText(namensText(EntwurfsnameFehler(eingabe))) +
+    ausgabe = "{\"fehler\":" + jsonText(fehler) + ",\"name\":" + jsonText(namensGrund(EntwurfsnameFehler(eingabe))) +
+              ",\"laengsterName\":" + GanzzahlText(static_cast<int>(kLaengsterEntwurfsname), 0) +
               ",\"groessteSchritte\":" + GanzzahlText(GroessteSchrittzahl(W, G), 0) +
               ",\"registerbreite\":" + GanzzahlText(e.registerbreite(), 0) +
               ",\"latenz\":" + GanzzahlText(Latenz(e), 0) +

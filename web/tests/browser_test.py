@@ -15,6 +15,7 @@ import functools
 import hashlib
 import http.server
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -39,11 +40,27 @@ class Quiet(http.server.SimpleHTTPRequestHandler):
         pass
 
 
+def schritte_output(*operands):
+    """What cordic-schritte prints for the operands, as lines."""
+    out = subprocess.run([os.path.join(ARGS.tools, "cordic-schritte")] + list(operands), check=True,
+                         capture_output=True, env={"LANG": "C"}).stdout.decode("utf-8")
+    return out.rstrip("\n").split("\n")
+
+
 def schritte_lines(x, y, n):
     """The four lines cordic-schritte prints last for the point."""
-    out = subprocess.run([os.path.join(ARGS.tools, "cordic-schritte"), "--", x, y, str(n)],
-                         check=True, capture_output=True, env={"LANG": "C"}).stdout.decode("utf-8")
-    return out.rstrip("\n").split("\n")[-4:]
+    return schritte_output("--", x, y, str(n))[-4:]
+
+
+def dreh_lines(w, n):
+    """The four lines cordic-schritte --drehen prints last for the angle."""
+    return schritte_output("--drehen", "--", w, str(n))[-4:]
+
+
+# German words none of the page's English texts may hold (the four lines
+# excepted: they are the program's own readout, the same in both languages).
+GERMAN = re.compile(r"Winkel|Länge|Fehler|Richtung|Schritt|Ende\b|Drehung|Kreis|Messung|abschneiden|runden|"
+                    r"Modus|Quadrant Q|Startvektor|berechnet|Zeilen|Ziehen|Tafel|Entwurf|Vektor\b|[äöüß]")
 
 
 class Page(unittest.TestCase):
@@ -72,6 +89,7 @@ class Page(unittest.TestCase):
             "download.prompt_for_download": False,
             "intl.accept_languages": "en-US,en",
         })
+        options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
         cls.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
         os.makedirs(ARGS.screenshots, exist_ok=True)
 
@@ -80,6 +98,12 @@ class Page(unittest.TestCase):
         cls.driver.quit()
         cls.server.shutdown()
         shutil.rmtree(cls.root, ignore_errors=True)
+
+    def tearDown(self):
+        # No test may leave an error of the page's scripts behind.
+        errors = [e["message"] for e in self.driver.get_log("browser")
+                  if e["level"] == "SEVERE" and e.get("source") == "javascript"]
+        self.assertEqual(errors, [])
 
     # -- helpers --
     def open(self, query=""):
@@ -98,6 +122,41 @@ class Page(unittest.TestCase):
     def assert_lines_match_tool(self):
         s = self.state()
         self.assertEqual(self.lines(), schritte_lines(s["x"], s["y"], s["n"]), s)
+
+    def assert_drawn_within_a_frame(self, what):
+        """Each new point of a drag drawn within a frame: the median of the page's update times."""
+        times = self.driver.execute_script("const t = window.cordicZeiten; window.cordicZeiten = []; return t")
+        print(f"\n  {what}: {len(times)} updates, slowest {max(times):.2f} ms, "
+              f"median {sorted(times)[len(times) // 2]:.2f} ms ({', '.join(f'{t:.1f}' for t in times)})",
+              file=sys.stderr)
+        # The median: a shared machine's other work lands on single updates.
+        self.assertLess(sorted(times)[len(times) // 2], 16.0)
+
+    def rotation_lines(self):
+        return [self.driver.find_element(By.CSS_SELECTOR, f'[data-zeile="{z}"]').get_attribute("textContent")
+                for z in ("winkel", "cos", "sin", "rest")]
+
+    def assert_rotation_lines_match_tool(self):
+        s = self.state()
+        self.assertEqual(s["modus"], "drehung")
+        self.assertEqual(self.rotation_lines(), dreh_lines(s["w"], s["n"]), s)
+
+    def visible_text(self):
+        """The text a reader sees (and a screen reader hears) of the page, without the four lines."""
+        return self.driver.execute_script("""
+            const teile = [document.title];
+            const gehen = (el) => {
+                if (el.hidden || el.dataset.zeile || getComputedStyle(el).display === 'none')
+                    return;
+                for (const a of ['aria-label', 'title', 'placeholder'])
+                    if (el.getAttribute(a)) teile.push(el.getAttribute(a));
+                for (const k of el.childNodes) {
+                    if (k.nodeType === Node.TEXT_NODE) teile.push(k.textContent);
+                    else if (k.nodeType === Node.ELEMENT_NODE) gehen(k);
+                }
+            };
+            gehen(document.body);
+            return teile.join(' ');""")
 
     def key(self, *keys, target=None):
         element = target or self.driver.find_element(By.TAG_NAME, "body")
@@ -130,13 +189,7 @@ class Page(unittest.TestCase):
         chain.release().perform()
         self.assertNotEqual(self.lines(), before)
         self.assert_lines_match_tool()
-        # Drawn within a frame at n = 25, each new point of the drag.
-        times = self.driver.execute_script("return window.cordicZeiten")
-        print(f"\n  drag at n = 25: {len(times)} updates, slowest {max(times):.2f} ms, "
-              f"median {sorted(times)[len(times) // 2]:.2f} ms ({', '.join(f'{t:.1f}' for t in times)})",
-              file=sys.stderr)
-        # The median: a shared machine's other work lands on single updates.
-        self.assertLess(sorted(times)[len(times) // 2], 16.0)
+        self.assert_drawn_within_a_frame("drag at n = 25")
         self.shot("ziehen")
 
     def test_touch_drag_moves_the_point(self):
@@ -225,6 +278,125 @@ class Page(unittest.TestCase):
         self.open("?x=-0.3&y=0.7&n=8&ansicht=schritte&schritt=5")
         self.assertEqual(self.driver.find_elements(By.CSS_SELECTOR, "#tabelle tr.aktuell td")[0].text, "5")
 
+    def test_rotation_link_gives_the_tools_four_lines(self):
+        angles = [("30", 16), ("0", 3), ("-45", 8), ("135", 25), ("270", 12), ("359.9", 16), ("-1e-20", 5),
+                  ("1e-300", 7), ("1234.5", 10), ("-1e15", 20)]
+        for w, n in angles:
+            with self.subTest(w=w, n=n):
+                self.open(f"?modus=drehung&w={w}&n={n}")
+                self.assertEqual(self.rotation_lines(), dreh_lines(w, n))
+                self.assertEqual(self.state()["n"], str(n))
+                self.assert_rotation_lines_match_tool()  # the address holds the same angle
+        # The reference figures of the rotation by 30 degrees with 16 steps.
+        self.open("?modus=drehung&w=30&n=16")
+        self.assertEqual(self.rotation_lines(), ["Winkel= 30.0000000000000000", "cos= 0.8660181182154754",
+                                                 "sin= 0.5000126187632938", "Rest= -0.0000145709540589"])
+        self.assertEqual(self.driver.find_element(By.CSS_SELECTOR, "input[value=drehung]").is_selected(), True)
+        self.shot("drehung")
+        # Beyond the angles rotation mode takes: named, the page still turns.
+        self.open("?modus=drehung&w=2e15&n=16")
+        self.assertIn("beyond ±1e15 degrees", self.driver.find_element(By.ID, "meldung").text)
+        self.assertEqual(self.rotation_lines()[0], "Winkel= 30.0000000000000000")
+
+    def test_rotation_mode_switch_drag_and_keys(self):
+        self.open("?x=0.6&y=0.8&n=25")
+        self.driver.find_element(By.CSS_SELECTOR, "input[value=drehung]").click()
+        self.assertEqual(self.state(), {"modus": "drehung", "w": "30", "n": "25"})
+        self.assert_rotation_lines_match_tool()
+        # A drag sets the angle of the pointer's point: lower left, 180 to 270 degrees.
+        canvas = self.driver.find_element(By.ID, "zeichnung")
+        self.driver.execute_script("window.cordicZeiten = []")
+        chain = ActionChains(self.driver).move_to_element_with_offset(canvas, -20, 20).click_and_hold()
+        for _ in range(20):
+            chain.move_by_offset(-4, 3)
+        chain.release().perform()
+        self.assertTrue(180 < float(self.state()["w"]) < 270, self.state())
+        self.assert_rotation_lines_match_tool()
+        self.assert_drawn_within_a_frame("rotation's drag at n = 25")
+        # The keys: the thin line's tip a pixel on, and n.
+        before = self.state()["w"]
+        self.driver.execute_script("arguments[0].focus()", canvas)
+        self.key(Keys.ARROW_UP, Keys.ARROW_UP, Keys.PAGE_DOWN, target=canvas)
+        self.assertNotEqual(self.state()["w"], before)
+        self.assertEqual(self.state()["n"], "24")
+        self.assert_rotation_lines_match_tool()
+        # A typed angle, and one the rotation does not take, named as the program's dialog names it.
+        field = self.driver.find_element(By.ID, "drehwinkel")
+        for text, message in (("-123,25", None), ("3e15", "Rotation angle: “3e15” is not between -1e+15 and 1e+15."),
+                              ("abc", "Rotation angle: “abc” is not a number.")):
+            with self.subTest(text=text):
+                field.clear()
+                field.send_keys(text, Keys.ENTER)
+                if message:
+                    self.assertEqual(self.driver.find_element(By.ID, "meldung").text, message)
+                self.assertEqual(self.state()["w"], "-123.25")
+                self.assertEqual(self.state()["n"], "24")
+        self.assert_rotation_lines_match_tool()
+        # Back to vectoring: the point as it was.
+        self.driver.find_element(By.CSS_SELECTOR, "input[value=vektor]").click()
+        self.assertEqual((self.state()["x"], self.state()["y"]), ("0.6", "0.8"))
+        self.assert_lines_match_tool()
+
+    def test_rotation_step_view_has_the_tools_table(self):
+        self.open("?modus=drehung&w=-150&n=12&ansicht=schritte&schritt=0")
+        tool = [re.split(r"\s{2,}", line.strip()) for line in schritte_output("--drehen", "--", "-150", "12")
+                if re.match(r"^\s*(Start|Ende|\d+)\s", line)]
+        rows = [[c.text for c in r.find_elements(By.TAG_NAME, "td")]
+                for r in self.driver.find_elements(By.CSS_SELECTOR, "#tabelle tbody tr")]
+        self.assertEqual(len(rows), 14)
+        self.assertEqual([[c for c in r if c][1:] for r in rows], [r[1:] for r in tool])
+        self.assertEqual([rows[0][0], rows[-1][0]], ["Start", "End"])
+        # The headings the program translates, in its English; the others English too.
+        headings = [h.text for h in self.driver.find_elements(By.CSS_SELECTOR, "#tabelle th")]
+        self.assertEqual(headings[:5], ["k", "Direction", "Step angle/°", "X", "Y"])
+        self.assertIsNone(GERMAN.search(" ".join(headings)), headings)
+        self.assertIn("Z0 = t·π/180", self.driver.find_element(By.ID, "formel").text)
+        self.key(Keys.ARROW_RIGHT, Keys.ARROW_RIGHT, Keys.ARROW_RIGHT)
+        self.assertEqual(self.state()["schritt"], "3")
+        formula = self.driver.find_element(By.ID, "formel").text
+        self.assertIn("Z3 = Z2 − d·arctan p = " + rows[3][5] + " rad", formula)
+        self.assertIn(f"Z2 = {rows[2][5]} {'≥' if rows[3][1].endswith('+1') else '<'} 0", formula)
+        self.shot("drehung-schritte")
+        self.key(Keys.END)
+        self.assertIn("cos − sin·Z = " + rows[-1][3], self.driver.find_element(By.ID, "formel").text)
+
+    def test_rotation_atlas_click_turns_by_its_angle(self):
+        self.open("?modus=drehung&ansicht=atlas")
+        point_at = self.atlas_cell(7, 300)
+        point_at.perform()
+        self.assertIn("n = 7, 30.0°: error cos ", self.driver.find_element(By.ID, "atlas-zelle").text)
+        self.shot("drehung-atlas")
+        point_at.click().perform()
+        self.assertEqual(self.state(), {"modus": "drehung", "w": "30", "n": "7"})
+        self.assert_rotation_lines_match_tool()
+
+    def test_english_shows_no_german_text(self):
+        views = ("kreis", "schritte", "atlas", "entwurf")
+        for modus in ("vektor", "drehung"):
+            for view in views:
+                with self.subTest(modus=modus, view=view):
+                    self.open(f"?modus={modus}&ansicht={view}&schritt=3&x=-0.3&y=0.7")
+                    if view == "atlas":
+                        self.atlas_cell(16, 1234).perform()
+                    if view == "entwurf":
+                        name = self.driver.find_element(By.ID, "e-name")
+                        name.clear()
+                        name.send_keys("9x")
+                        width = self.driver.find_element(By.ID, "e-breite")
+                        width.clear()
+                        width.send_keys("40")
+                    text = self.visible_text()
+                    self.assertIsNone(GERMAN.search(text), text)
+                    if view == "entwurf":
+                        self.assertIn("W = 40 is not between 4 and 32",
+                                      self.driver.find_element(By.ID, "entwurf-fehler").text)
+        self.shot("english-drehung")
+        # In German the same places read German.
+        self.open("?modus=drehung&ansicht=schritte&sprache=de")
+        headings = [h.text for h in self.driver.find_elements(By.CSS_SELECTOR, "#tabelle th")]
+        self.assertEqual(headings[1:3], ["Richtung", "Schrittwinkel/°"])
+        self.assertIn("Sinus und Kosinus (Drehung)", self.visible_text())
+
     def test_language_follows_the_browser_and_the_switch(self):
         self.open("?x=0.6&y=0.8&n=16")
         html = self.driver.find_element(By.TAG_NAME, "html")
@@ -249,18 +421,24 @@ class Page(unittest.TestCase):
                 self.assertIn(words, message.text)
                 self.assertTrue(self.lines()[0].startswith("X = "))
 
-    def test_atlas_fills_and_a_click_measures_its_point(self):
-        self.open("?ansicht=atlas")
+    def atlas_cell(self, n, tenths):
+        """Once the atlas is complete, the pointer's way to the cell of n and tenths of a degree."""
         WebDriverWait(self.driver, 120).until(
             lambda d: d.find_element(By.ID, "atlas-stand").text in ("all 23 rows computed", "alle 23 Zeilen berechnet"))
         canvas = self.driver.find_element(By.ID, "atlasbild")
-        # Row n = 10, column of 90.0 degrees: the cell's number shown, then measured.
         width, height = canvas.size["width"], canvas.size["height"]
-        dx, dy = int(width * (900 / 5 + 0.5) / 720) - width // 2, int(height * (7.5 / 23)) - height // 2
-        ActionChains(self.driver).move_to_element_with_offset(canvas, dx, dy).perform()
-        self.assertIn("n = 10, 90.0°: Diff = ", self.driver.find_element(By.ID, "atlas-zelle").text)
+        dx = int(width * (tenths / 5 + 0.5) / 720) - width // 2
+        dy = int(height * ((n - 3 + 0.5) / 23)) - height // 2
+        return ActionChains(self.driver).move_to_element_with_offset(canvas, dx, dy)
+
+    def test_atlas_fills_and_a_click_measures_its_point(self):
+        self.open("?ansicht=atlas")
+        # Row n = 10, column of 90.0 degrees: the cell's number shown, then measured.
+        point_at = self.atlas_cell(10, 900)
+        point_at.perform()
+        self.assertIn("n = 10, 90.0°: angle error ", self.driver.find_element(By.ID, "atlas-zelle").text)
         self.shot("atlas")
-        ActionChains(self.driver).move_to_element_with_offset(canvas, dx, dy).click().perform()
+        point_at.click().perform()
         s = self.state()
         self.assertEqual(s["n"], "10")
         self.assertFalse(self.driver.find_element(By.ID, "kreis").get_attribute("hidden"))
