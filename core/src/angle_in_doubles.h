@@ -72,15 +72,15 @@ bool angleInDoubles(double Z0, int n, AngleToTurn& angle)
     constexpr double kGridShift = 0x1.8p2;            // 6: [4, 8) holds the multiples of 2^-50
     constexpr double kNear = 0x1p-9;                  // |S| below kNear * high_k is too near zero
 
-    const double Z = Z0;
-    if (!(Z >= 0 && Z <= kHalfPi))
+    if (!(Z0 >= 0 && Z0 <= kHalfPi))
         return false;
     const StepAngleParts& parts = stepAngleParts();
-    double S = (Z + kGridShift) - kGridShift;
-    double l = Z - S;
-    double Zk = Z;
-    uint32_t minus = 0;      // bit k-1: step k turned with D = -1
-    double nearest = 1;      // the least |S_(k-1)| - kNear * high_k, never below 0 if vouched
+    double S = (Z0 + kGridShift) - kGridShift;
+    double l = Z0 - S;
+    double Zk = Z0;
+    uint32_t minus = 0;  // bit k-1: step k turned with D = -1
+    // The least |S_(k-1)| - kNear * high_k; a rounded difference keeps its sign.
+    double nearest = 1;
     for (int k = 1; k <= n; ++k) {
         const size_t i = static_cast<size_t>(k - 1);
         const double high = parts.high[i];
