@@ -41,13 +41,21 @@ int expectSameAngles(double Z0)
     return vouched;
 }
 
+// Natively 20,000 starts x 25 counts; under an emulator, where each takes
+// twenty times as long, a tenth of them.
+#if defined(CORDIC_TESTS_UNDER_EMULATOR)
+constexpr int kStarts = 2000;
+#else
+constexpr int kStarts = 20000;
+#endif
+
 TEST(AngleInDoubles, SameBitsAsExtendedWhereTheyVouch)
 {
     // Starts as the reduction makes them, and starts of every size and few bits.
     std::mt19937_64 random(20261218);
     std::uniform_real_distribution<double> degrees(0.0, 90.0), unit(0.0, 1.0);
     long tried = 0, vouched = 0;
-    for (int i = 0; i < 20000; ++i) {
+    for (int i = 0; i < kStarts; ++i) {
         double Z0 = cordic::detail::reduceAngle(degrees(random)).Z;
         if (i % 4 == 1)
             Z0 = std::ldexp(unit(random), -static_cast<int>(unit(random) * 12));
