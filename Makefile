@@ -83,7 +83,9 @@ test-hdl: deps $(BUILD)/CMakeCache.txt
 WEB_PORT ?= 8027
 web:
 	@scripts/install-deps --web
-	cmake -S . -B build-web -DCMAKE_TOOLCHAIN_FILE=cmake/wasm32-wasi.cmake -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
+	# The toolchain is CMake's to take on the first run only (later it warns).
+	if [ -f build-web/CMakeCache.txt ]; then cmake -S . -B build-web $(CMAKE_FLAGS); else \
+	    cmake -S . -B build-web -DCMAKE_TOOLCHAIN_FILE=cmake/wasm32-wasi.cmake -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS); fi
 	cmake --build build-web -j $(JOBS)
 	@echo "The site is in build-web/site ($$(du -sh build-web/site | cut -f1)); make serve-web serves it"
 

@@ -28,4 +28,29 @@ std::vector<std::vector<std::string>> SchrittCsvZeilen(const CordicVerlauf& v)
     return rows;
 }
 
+const std::vector<std::string>& DrehSchrittCsvKopf()
+{
+    static const std::vector<std::string> kopf = {"k",   "d",   "p",          "x",          "y",       "z",
+                                                  "schrittwinkel", "cos", "sin", "cos_fehler", "sin_fehler", "quadrant"};
+    return kopf;
+}
+
+std::vector<std::vector<std::string>> DrehSchrittCsvZeilen(const DrehVerlauf& v)
+{
+    std::vector<std::vector<std::string>> rows;
+    const Drehung& d = v.drehung;
+    if (d.n == 0)
+        return rows;
+    const std::string q = GanzzahlText(d.quadrant, 0);
+    rows.push_back({"Start", "", "", KurzText(d.x0), KurzText(0.0), KurzText(d.z0), KurzText(d.t), "", "",
+                    KurzText(v.cosFehler0), KurzText(v.sinFehler0), q});
+    for (const DrehSchritt& s : v.schritte)
+        rows.push_back({GanzzahlText(s.k, 0), GanzzahlText(s.d, 0), KurzText(s.p), KurzText(s.x), KurzText(s.y),
+                        KurzText(s.z), KurzText(s.agrad), KurzText(s.cos), KurzText(s.sin), KurzText(s.cosFehler),
+                        KurzText(s.sinFehler), q});
+    rows.push_back({"Ende", "", "", "", "", KurzText(d.rest), KurzText(v.korrekturGrad), KurzText(d.cosKorrigiert),
+                    KurzText(d.sinKorrigiert), KurzText(v.fehler.cosKorrigiert), KurzText(v.fehler.sinKorrigiert), q});
+    return rows;
+}
+
 } // namespace cordic

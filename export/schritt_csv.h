@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "cordic/cordic_drehung.h"
 #include "cordic/cordic_schritte.h"
 
 #include <string>
@@ -19,5 +20,16 @@ const std::vector<std::string>& SchrittCsvKopf();
 // residual as the step angle, the returned angle, its error and the length).
 // Cells that have no value there stay empty.
 std::vector<std::vector<std::string>> SchrittCsvZeilen(const CordicVerlauf& verlauf);
+
+// The same for a rotation: the columns of cordic-schritte --drehen --csv
+// (k, d, p, x, y, z), then the step angle in degrees, cos and sin (X and Y
+// turned by the quarter turns), their errors and the quadrant Q.
+const std::vector<std::string>& DrehSchrittCsvKopf();
+
+// A row for the start ("Start": X0 = K_n, Y0 = 0, z0, t as the step angle,
+// the start vector's errors), one a step, and the closing row ("Ende": the
+// rest, the turn by it in degrees as the step angle, the corrected pair and
+// its errors). Empty cells where a row has no value.
+std::vector<std::vector<std::string>> DrehSchrittCsvZeilen(const DrehVerlauf& verlauf);
 
 } // namespace cordic

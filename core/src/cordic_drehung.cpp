@@ -77,6 +77,8 @@ double InverseVerstaerkung(int n)
     return detail::kInverseGains[static_cast<size_t>(n - 1)];
 }
 
+double Messkonstante() { return dbl(detail::K); }
+
 Drehung CordicDrehung(double winkel, int n)
 {
     detail::checkIterations(n);

@@ -3,6 +3,7 @@
 // figures it is known by, its trace, texts and atlas.
 
 #include "cordic/cordic_drehung.h"
+#include "cordic/cordic_schritte.h"
 #include "cordic/drehatlas.h"
 #include "bits.h"
 #include "mpfr_reference.h"
@@ -157,6 +158,11 @@ TEST(CordicDrehung, InverseGainIsCorrectlyRoundedForEveryCount)
         EXPECT_EQ(bits(cordic::InverseVerstaerkung(n)), bits(reference::inverseGain(n))) << "n = " << n;
     EXPECT_THROW(cordic::InverseVerstaerkung(0), std::out_of_range);
     EXPECT_THROW(cordic::InverseVerstaerkung(kMaxIterations + 1), std::out_of_range);
+    // Beside it the measurement's fixed K, as its trace reports it; K_n
+    // approaches it from above.
+    EXPECT_EQ(cordic::Messkonstante(), cordic::CordicSchritte(1, 0, 3).konstante);
+    EXPECT_GT(cordic::InverseVerstaerkung(3), cordic::InverseVerstaerkung(25));
+    EXPECT_NEAR(cordic::InverseVerstaerkung(25), cordic::Messkonstante(), 1e-9);
 }
 
 TEST(CordicDrehung, ReducesToTheQuadrantAsTheRulesSay)

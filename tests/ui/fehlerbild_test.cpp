@@ -6,7 +6,11 @@
 #include "window_fixture.h"
 #include "stated_accuracy.h"
 
+#include "cordic/cordic_drehung.h"
 #include "cordic/cordic_winkel.h"
+#include "cordic/drehatlas.h"
+#include "csv_zeile.h"
+#include "fehlerbild_csv.h"
 #include "cordic/einheitsmessung.h"
 #include "cordic/extended.h"
 #include "cordic/error_message.h"
@@ -46,6 +50,10 @@ private slots:
     void anotherLengthRecomputesMapsAndCurves();
     void lengthChangedWhileComputingEndsWithTheNewLength();
     void tooltipsOnLegendMapsAndControls();
+    void rotationModeShowsTheRotationsErrors();
+    void rotationClickAsksForAngleAndCount();
+    void rotationDataNamesTheMode();
+    void modeSwitchKeepsEachAtlas();
 
 private:
     // The main window with its menu bar, active, and the atlas it opens on
@@ -64,10 +72,11 @@ private:
             qFatal("atlas not shown");
         return *shown;
     }
-    // The atlas window alone, shown and computed.
-    Fehlerbild& openAtlas()
+    // The atlas window alone, shown and computed, in the mode given.
+    Fehlerbild& openAtlas(cordic::ui::Modus modus = cordic::ui::Modus::Vektor)
     {
         atlas = std::make_unique<Fehlerbild>(fixture.dialogs);
+        atlas->modusSetzen(modus);
         atlas->show();
         if (!QTest::qWaitForWindowExposed(atlas.get()))
             qFatal("atlas not exposed");
@@ -392,6 +401,160 @@ void FehlerbildTest::tooltipsOnLegendMapsAndControls()
     QVERIFY(teil<QDoubleSpinBox>(window, "LaengeWahl")->toolTip().contains(QStringLiteral("Länge 1")));
     for (int tab = 0; tab < teil<QTabWidget>(window, "Reiter")->count(); ++tab)
         QVERIFY(!teil<QTabWidget>(window, "Reiter")->tabToolTip(tab).isEmpty());
+}
+
+namespace {
+
+QStringList tabTexts(const Fehlerbild& window)
+{
+    QStringList tabs;
+    for (int i = 0; i < teil<QTabWidget>(window, "Reiter")->count(); ++i)
+        tabs << teil<QTabWidget>(window, "Reiter")->tabText(i);
+    return tabs;
+}
+
+QString numberText(double x) { return QString::fromStdString(cordic::FestkommaText(x, 14, -1)).trimmed(); }
+
+} // namespace
+
+// Rotation mode: its own maps, each cell the core's errors of the rotation
+// by that tenth of a degree; the plot its figures over the whole degrees.
+void FehlerbildTest::rotationModeShowsTheRotationsErrors()
+{
+    Fehlerbild& window = openAtlas(cordic::ui::Modus::Drehung);
+    QCOMPARE(window.atlas().fertigeZeilen(), 0);  // the measurement's is not computed for nothing
+    QCOMPARE(window.windowTitle(), QStringLiteral("Fehlerbild – Drehung"));
+    QCOMPARE(tabTexts(window), (QStringList{QStringLiteral("Fehler von cos"), QStringLiteral("Fehler von sin"),
+                                            QStringLiteral("korrigiert"), QStringLiteral("Fehler über n")}));
+    QVERIFY(!teil<QDoubleSpinBox>(window, "LaengeWahl")->isVisible());
+    for (const char* name : {"CosKarte", "SinKarte", "KorrigiertKarte"})
+        QVERIFY2(teil<Fehlerkarte>(window, name)->hatWerte(), name);
+    QVERIFY(!teil<Fehlerkarte>(window, "WinkelKarte")->hatWerte());
+    // Cells at the map's edges and inside, against the core's rotation.
+    for (const int n : {3, 16, 25})
+        for (const int t : {0, 1, 300, 900, 2701, 3599}) {
+            const cordic::Drehfehler expected =
+                cordic::DrehfehlerRechnen(cordic::CordicDrehung(cordic::DrehatlasWinkel(t), n));
+            const cordic::Drehfehler& shown = window.drehatlas().zelle(n, t);
+            QCOMPARE(shown.cos, expected.cos);
+            QCOMPARE(shown.sin, expected.sin);
+            QCOMPARE(shown.cosKorrigiert, expected.cosKorrigiert);
+            QCOMPARE(shown.sinKorrigiert, expected.sinKorrigiert);
+        }
+    // The hover text, in the program's number text.
+    const cordic::Drehfehler f = cordic::DrehfehlerRechnen(cordic::CordicDrehung(30.0, 8));
+    Fehlerkarte* sinMap = teil<Fehlerkarte>(window, "SinKarte");
+    teil<QTabWidget>(window, "Reiter")->setCurrentWidget(sinMap);
+    send(sinMap, QEvent::MouseMove, sinMap->mitteVon({8, 300}));
+    QCOMPARE(teil<QLabel>(window, "ZellenText")->text(),
+             QStringLiteral("n = 8   θ = 30.0°   cos − cos θ = %1   sin − sin θ = %2")
+                 .arg(numberText(f.cos), numberText(f.sin)));
+    Fehlerkarte* corrected = teil<Fehlerkarte>(window, "KorrigiertKarte");
+    teil<QTabWidget>(window, "Reiter")->setCurrentWidget(corrected);
+    send(corrected, QEvent::MouseMove, corrected->mitteVon({8, 300}));
+    QCOMPARE(teil<QLabel>(window, "ZellenText")->text(),
+             QStringLiteral("n = 8   θ = 30.0°   korrigiert: cos − cos θ = %1   sin − sin θ = %2")
+                 .arg(numberText(f.cosKorrigiert), numberText(f.sinKorrigiert)));
+    // The plot: largest and RMS error, both corrected, the bound in radians.
+    const QList<QAbstractSeries*> series = teil<QChartView>(window, "NDiagramm")->chart()->series();
+    QCOMPARE(series.size(), 5);
+    for (const int n : {3, 16, 25}) {
+        const cordic::Drehgradfehler g = cordic::DrehgradfehlerRechnen(n);
+        const int i = n - cordic::kMinIterations;
+        QCOMPARE(static_cast<QLineSeries*>(series[0])->at(i), QPointF(n, g.groesster));
+        QCOMPARE(static_cast<QLineSeries*>(series[1])->at(i), QPointF(n, g.rms));
+        QCOMPARE(static_cast<QLineSeries*>(series[2])->at(i), QPointF(n, g.groessterKorrigiert));
+        QCOMPARE(static_cast<QLineSeries*>(series[3])->at(i), QPointF(n, g.rmsKorrigiert));
+        QCOMPARE(static_cast<QLineSeries*>(series[4])->at(i), QPointF(n, cordic::DrehSchranke(n)));
+    }
+    // Beside it the largest errors for some n, plain and corrected.
+    const QString figures = teil<QLabel>(window, "Genauigkeit")->text();
+    for (const int n : {3, 16, 21}) {
+        const cordic::Drehgradfehler g = cordic::DrehgradfehlerRechnen(n);
+        QVERIFY2(figures.contains(QString::fromStdString(cordic::FestkommaText(g.groesster, 12, -1)).trimmed()),
+                 qPrintable(figures));
+        QVERIFY(figures.contains(QString::fromStdString(cordic::FestkommaText(g.groessterKorrigiert, 12, -1)).trimmed()));
+    }
+}
+
+void FehlerbildTest::rotationClickAsksForAngleAndCount()
+{
+    Fehlerbild& window = openAtlas(cordic::ui::Modus::Drehung);
+    QSignalSpy angle(&window, &Fehlerbild::winkelGewaehlt);
+    QSignalSpy point(&window, &Fehlerbild::punktGewaehlt);
+    for (const auto& [name, n, t] : {std::tuple{"CosKarte", 8, 300}, std::tuple{"SinKarte", 25, 1},
+                                     std::tuple{"KorrigiertKarte", 3, 3599}}) {
+        Fehlerkarte* map = teil<Fehlerkarte>(window, name);
+        teil<QTabWidget>(window, "Reiter")->setCurrentWidget(map);
+        click(map, n, t);
+        QCOMPARE(angle.count(), 1);
+        QCOMPARE(angle.takeFirst(), (QVariantList{cordic::DrehatlasWinkel(t), n}));
+    }
+    QCOMPARE(point.count(), 0);
+}
+
+void FehlerbildTest::rotationDataNamesTheMode()
+{
+    Fehlerbild& window = openAtlas(cordic::ui::Modus::Drehung);
+    for (const auto form : {cordic::CsvForm::Standard, cordic::CsvForm::Deutsch}) {
+        const QString file = QString::fromStdString(folder.file("drehung.csv"));
+        fixture.dialogs.chosenName = file;
+        fixture.dialogs.chosenFilter = form == cordic::CsvForm::Deutsch
+                                           ? QStringLiteral("CSV-Datei, deutsch: Semikolon, Dezimalkomma (*.csv)")
+                                           : QStringLiteral("CSV-Datei (*.csv)");
+        fixture.clearSeen();
+        QTest::mouseClick(teil<QPushButton>(window, "DatenButton"), Qt::LeftButton);
+        QVERIFY(fixture.dialogs.boxes.empty());
+        const std::string bytes = readFile(file.toStdString());
+        // The mode's line, the header and 82,800 rows.
+        QCOMPARE(std::count(bytes.begin(), bytes.end(), '\n'), 82802L);
+        const std::string head = std::string(cordic::kDrehbildKennung) + "\n" + cordic::DrehCsvKopf(form) + "\n";
+        QVERIFY(bytes.starts_with(head));
+        const std::string first = cordic::DrehCsvZeile(3, "0.0", window.drehatlas().zelle(3, 0), form);
+        QVERIFY(bytes.compare(head.size(), first.size() + 1, first + "\n") == 0);
+    }
+}
+
+// Each mode's atlas is computed once and kept: switching back shows it at
+// once; a switch while one computes goes on with the other.
+void FehlerbildTest::modeSwitchKeepsEachAtlas()
+{
+    using cordic::ui::Modus;
+    Fehlerbild window(fixture.dialogs);
+    QSignalSpy finished(&window, &Fehlerbild::fertigGerechnet);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(window.atlas().fertigeZeilen() > 0);
+    window.modusSetzen(Modus::Drehung);  // while the measurement's is computed
+    QVERIFY(!window.fertig());
+    QVERIFY(teil<QProgressBar>(window, "Fortschritt")->isVisible());
+    QVERIFY(!teil<QPushButton>(window, "DatenButton")->isEnabled());
+    QVERIFY(finished.wait(20000));
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(window.drehatlas().fertig());
+    QVERIFY(!window.atlas().fertig());
+    QCOMPARE(teil<QChartView>(window, "NDiagramm")->chart()->series().size(), 5);
+    teil<QTabWidget>(window, "Reiter")->setCurrentWidget(teil<QWidget>(window, "PlotSeite"));
+
+    window.modusSetzen(Modus::Vektor);  // the rest of the measurement's
+    QVERIFY(finished.wait(20000));
+    QVERIFY(window.atlas().fertig());
+    QCOMPARE(tabTexts(window), (QStringList{QStringLiteral("Winkelfehler"), QStringLiteral("Längenfehler"),
+                                            QStringLiteral("Fehler über n")}));
+    QCOMPARE(teil<QTabWidget>(window, "Reiter")->currentWidget(), teil<QWidget>(window, "PlotSeite"));
+    QCOMPARE(teil<QChartView>(window, "NDiagramm")->chart()->series().size(), 3);
+    QVERIFY(teil<QDoubleSpinBox>(window, "LaengeWahl")->isVisible());
+    QCOMPARE(window.windowTitle(), QStringLiteral("Fehlerbild"));
+
+    // Both computed: a switch shows the other at once, nothing computed again.
+    finished.clear();
+    window.modusSetzen(Modus::Drehung);
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(window.fertig());
+    QVERIFY(teil<QPushButton>(window, "DatenButton")->isEnabled());
+    QVERIFY(!teil<QProgressBar>(window, "Fortschritt")->isVisible());
+    window.modusSetzen(Modus::Drehung);  // the same mode: nothing
+    QCOMPARE(finished.count(), 1);
 }
 
 QTEST_MAIN(FehlerbildTest)

@@ -228,6 +228,18 @@ void GuideTest::explainsTheTopics_data()
         << de << "schranke" << QStringList{"arctan(2<sup>1−n</sup>)", "(1, 1)", "26,57°"};
     QTest::newRow("atlas") << de << "fehlerbild" << QStringList{"Länge r", "0,25 bis 4", "# r = 0.25"};
     QTest::newRow("point dialog") << de << "punkt" << QStringList{"Strg+E", "Komma", "cordic-schritte 0.6 0.8"};
+    QTest::newRow("rotation mode")
+        << de << "drehmodus"
+        << QStringList{"Strg+2", "D = +1, wenn Z ≥ 0", "(K<sub>n</sub>, 0)", "K = 0,607252935", "99,88°",
+                       "θ = Q·90° + t", "(−Y, X)", "cos<sub>k</sub> = cos − sin·Z", "0,8660181182154754",
+                       "9,2·10<sup>−11</sup>", "# Drehung"};
+    QTest::newRow("rotation mode, English")
+        << en << "drehmodus"
+        << QStringList{"Ctrl+2", "D = +1 if Z ≥ 0", "(K<sub>n</sub>, 0)", "K = 0.607252935", "99.88°",
+                       "θ = Q·90° + t", "(−Y, X)", "cos<sub>k</sub> = cos − sin·Z", "0.8660181182154754",
+                       "9.2·10<sup>−11</sup>", "# Drehung"};
+    QTest::newRow("mode keys") << de << "weiteres" << QStringList{"Strg+1, Strg+2"};
+    QTest::newRow("mode keys, English") << en << "weiteres" << QStringList{"Ctrl+1, Ctrl+2"};
 }
 
 void GuideTest::explainsTheTopics()
@@ -365,6 +377,16 @@ void GuideTest::pictures()
     for (int k = 0; k < 3; ++k)
         QTest::keyClick(steps, Qt::Key_Right);
     keep(steps, "schritte.png");
+    // The same window in rotation mode: 140 degrees with 12 steps, step 3.
+    main->DrehungAction->trigger();
+    form.WinkelUndZahlSetzen(140, 12);
+    QApplication::setActiveWindow(steps);
+    QVERIFY(QTest::qWaitForWindowActive(steps));
+    QTest::keyClick(steps, Qt::Key_Home);
+    for (int k = 0; k < 3; ++k)
+        QTest::keyClick(steps, Qt::Key_Right);
+    keep(steps, "drehung-schritte.png");
+    main->VektorAction->trigger();
     main->SchritteAction->setChecked(false);
 
     // The atlas once computed, on the circle and for length 0.25.

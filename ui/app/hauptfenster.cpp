@@ -144,6 +144,7 @@ Hauptfenster::Hauptfenster(Dialogs& dialogs, LanguageSwitch* language, QSettings
                                 auto* w = new Schrittfenster(*form_, this);
                                 w->dateiAktionen(dialogs_);
                                 connect(w, &Schrittfenster::punktGewaehlt, this, &Hauptfenster::punktSetzen);
+                                connect(w, &Schrittfenster::winkelGewaehlt, this, &Hauptfenster::winkelSetzen);
                                 connect(w, &Schrittfenster::zahlGewaehlt, form_, [this](int n) {
                                     fehlerBox_.runEvent(form_, [&] { form_->ZahlSetzen(n); });
                                 });
@@ -155,6 +156,10 @@ Hauptfenster::Hauptfenster(Dialogs& dialogs, LanguageSwitch* language, QSettings
                                 auto* w = new Fehlerbild(dialogs_, this);
                                 // A click on the map is the user's change of point and n.
                                 connect(w, &Fehlerbild::punktGewaehlt, this, &Hauptfenster::punktSetzen);
+                                connect(w, &Fehlerbild::winkelGewaehlt, this, &Hauptfenster::winkelSetzen);
+                                // It shows the form's mode, and follows it.
+                                w->modusSetzen(form_->modus());
+                                connect(form_, &TForm1::modusGewechselt, w, &Fehlerbild::modusSetzen);
                                 // The plot comes when the atlas is computed: at the window's zoom.
                                 connect(w, &Fehlerbild::fertigGerechnet, w, [w] { setZoom(w, zoomOf(w)); });
                                 return w;

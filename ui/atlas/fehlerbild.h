@@ -2,7 +2,9 @@
 #pragma once
 #include "csv_zeile.h"
 #include "figure.h"
+#include "cordic/drehatlas.h"
 #include "cordic/fehleratlas.h"
+#include "modus.h"
 
 #include "werkzeugfenster.h"
 
@@ -29,6 +31,11 @@ class Fehlerkarte;
 // chosen in LaengeWahl (1, the unit vectors, at first): a new r computes it
 // all again. A click on a map asks, by punktGewaehlt, for that vector and n
 // in the main window.
+// In rotation mode (modusSetzen) it shows the rotation's atlas instead: the
+// error of cos, of sin and of the corrected pair for every n and every
+// tenth of a degree, and over n their largest and RMS errors with the bound;
+// a click asks, by winkelGewaehlt, for that angle and n. Each mode's atlas
+// is computed when it is first shown and kept.
 class Fehlerbild : public Werkzeugfenster {
     Q_OBJECT
 public:
@@ -40,10 +47,19 @@ public:
     // curves are computed again for them, if shown, or on the first show.
     void laengeSetzen(double r);
 
-    const Fehleratlas& atlas() const { return atlas_; }
-    bool fertig() const { return atlas_.fertig(); }
+    // The mode shown: switching shows the other mode's atlas (computed
+    // first, if shown and not yet done).
+    void modusSetzen(Modus modus);
+    Modus modus() const { return modus_; }
 
-    // The hover text of a cell: n, the angle, both errors in number text.
+    const Fehleratlas& atlas() const { return atlas_; }
+    const Drehatlas& drehatlas() const { return drehatlas_; }
+    // The atlas of the mode shown is complete.
+    bool fertig() const { return modus_ == Modus::Drehung ? drehatlas_.fertig() : atlas_.fertig(); }
+
+    // The hover text of a cell in the mode shown: n, the angle, the errors
+    // in number text (in rotation mode those of the map shown, plain or
+    // corrected).
     QString zellenText(int n, int t) const;
 
     // Save the visible map or plot (SVG, PDF or PNG; by the name's ending
@@ -58,6 +74,8 @@ public:
 
 signals:
     void punktGewaehlt(double x, double y, int n);
+    // A click on a rotation map: the rotation by `winkel` degrees with n steps.
+    void winkelGewaehlt(double winkel, int n);
     void fertigGerechnet();
 
 protected:
@@ -78,6 +96,14 @@ private:
     QPushButton* DatenButton;
     QDoubleSpinBox* LaengeWahl;  // r, 0.25 to 4
     QLabel* LaengeText;          // its label
+    Fehlerkarte* CosKarte;       // rotation mode: the error of cos,
+    Fehlerkarte* SinKarte;       // of sin,
+    Fehlerkarte* KorrigiertKarte;  // and the larger of the corrected pair's
+    void zeigeReiter();
+    void rechnenAnstossen();
+    int fertigeZeilen() const;
+    void zeigeVektorErgebnis();
+    void zeigeDrehErgebnis();
     void beschrifteErgebnis();
     void rechneWeiter();
     void zeigeErgebnis();
@@ -86,6 +112,8 @@ private:
     void DatenButtonClick();
 
     Fehleratlas atlas_;
+    Drehatlas drehatlas_;
+    Modus modus_ = Modus::Vektor;
     bool gestartet_ = false;
     bool rechnet_ = false;  // a row is due on a turn of the event loop
     Dialogs& dialogs_;

@@ -30,8 +30,15 @@ Faecherbild::Faecherbild(QWidget* parent) : Ansicht(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void Faecherbild::setDrehFan(std::vector<Einheitspunkt> points, Einheitspunkt ziel, int quadrant)
+{
+    setFan(std::move(points), ziel, quadrant);
+    drehung_ = true;
+}
+
 void Faecherbild::setFan(std::vector<Einheitspunkt> points, Einheitspunkt point, int quadrant)
 {
+    drehung_ = false;
     points_ = std::move(points);
     point_ = point;
     if ((quadrant != 0) != (quadrant_ != 0) && !dragging_)
@@ -182,10 +189,26 @@ void Faecherbild::drawFan(QPainter& painter) const
         return toDesign(p.x, p.y);
     };
 
-    // The point and the quarter turns that took it to the start vector.
+    // The point and the quarter turns that took it to the start vector; in
+    // rotation mode the target direction and the quarter turns from the x
+    // axis to the start vector.
     const bool startChosen = chosen_ == 0;
     const QPointF point = toDesign(point_.x, point_.y);
-    if (quadrant_) {
+    if (drehung_) {
+        if (quadrant_) {
+            const double r = s * 0.3;
+            painter.setPen(QPen(kVierteldrehung, startChosen ? 2.5 : 1));
+            painter.drawArc(QRectF(origin.x() - r, origin.y() - r, 2 * r, 2 * r), 0, quadrant_ * 90 * 16);
+            painter.setPen(kVierteldrehung);
+            painter.drawText(origin + QPointF(4, -r - 4), QStringLiteral("+%1·90°").arg(quadrant_));
+        }
+        painter.setPen(QPen(kZiel, 1, Qt::DashLine));
+        painter.drawLine(origin, point);
+        painter.setPen(QPen(kZiel, 1));
+        painter.setBrush(kZiel);
+        painter.drawEllipse(point, 3, 3);
+        painter.setBrush(Qt::NoBrush);
+    } else if (quadrant_) {
         const double r = s * 0.3;
         const double from = QLineF(origin, point).angle();
         painter.setPen(QPen(kVierteldrehung, startChosen ? 2.5 : 1));
@@ -196,10 +219,12 @@ void Faecherbild::drawFan(QPainter& painter) const
         painter.setPen(kVierteldrehung);
         painter.drawText(origin + QPointF(-r - 4, -r - 4), QStringLiteral("−%1·90°").arg(quadrant_));
     }
-    painter.setPen(QPen(kVierteldrehung, 1));
-    painter.setBrush(kVierteldrehung);
-    painter.drawEllipse(point, 3, 3);
-    painter.setBrush(Qt::NoBrush);
+    if (!drehung_) {
+        painter.setPen(QPen(kVierteldrehung, 1));
+        painter.setBrush(kVierteldrehung);
+        painter.drawEllipse(point, 3, 3);
+        painter.setBrush(Qt::NoBrush);
+    }
 
     // Each step's angle as an arc from the vector before to the vector after
     // it, the later steps nearer the centre so that the arcs do not overlap.

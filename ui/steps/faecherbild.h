@@ -28,6 +28,11 @@ public:
     // the quarter turns from it to points[0]; with any, the whole circle is
     // drawn, else its right half.
     void setFan(std::vector<Einheitspunkt> points, Einheitspunkt point = {}, int quadrant = 0);
+    // Rotation mode: points[0] the start vector (1, 0) turned by `quadrant`
+    // quarter turns, points[k] the vector after step k, turning towards
+    // `ziel`, the target direction on the unit circle; the quarter turns
+    // are drawn from the x axis to the start vector.
+    void setDrehFan(std::vector<Einheitspunkt> points, Einheitspunkt ziel, int quadrant);
     void setChosen(int k);  // the vector k drawn thick; -1: none
     int chosen() const { return chosen_; }
 
@@ -77,6 +82,7 @@ private:
     std::vector<Einheitspunkt> points_;
     Einheitspunkt point_;
     int quadrant_ = 0;
+    bool drehung_ = false;  // point_ is the rotation's target; the quarter turns lead to the start
     int chosen_ = -1;
     int hovered_ = 0;  // 0: none (the start vector is not hovered)
     bool dragging_ = false;  // the point follows the pointer

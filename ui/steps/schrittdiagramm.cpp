@@ -53,6 +53,8 @@ Schrittdiagramm::Schrittdiagramm(QWidget* parent)
       grid_(new QGraphicsPixmapItem(chart_)),
       jeSchritt_(new QLineSeries),
       jeAnzahl_(new QLineSeries),
+      jeSchrittSin_(new QLineSeries),
+      jeAnzahlSin_(new QLineSeries),
       schranke_(new QLineSeries),
       aktuellesN_(new QScatterSeries),
       gewaehlt_(new QScatterSeries),
@@ -65,12 +67,15 @@ Schrittdiagramm::Schrittdiagramm(QWidget* parent)
     gewaehlt_->setMarkerSize(9);
     jeSchritt_->setPen(QPen(kVektor, 2));
     jeAnzahl_->setPen(QPen(kAnzahl, 2));
+    jeSchrittSin_->setPen(QPen(kVektor, 2, Qt::DashLine));
+    jeAnzahlSin_->setPen(QPen(kAnzahl, 2, Qt::DashLine));
     schranke_->setPen(QPen(kSchranke, 1));
     aktuellesN_->setColor(kAnzahl);
     aktuellesN_->setBorderColor(kAnzahl);
     aktuellesN_->setMarkerSize(11);
     for (QAbstractSeries* s : {static_cast<QAbstractSeries*>(schranke_), static_cast<QAbstractSeries*>(jeAnzahl_),
-                               static_cast<QAbstractSeries*>(jeSchritt_), static_cast<QAbstractSeries*>(aktuellesN_),
+                               static_cast<QAbstractSeries*>(jeAnzahlSin_), static_cast<QAbstractSeries*>(jeSchritt_),
+                               static_cast<QAbstractSeries*>(jeSchrittSin_), static_cast<QAbstractSeries*>(aktuellesN_),
                                static_cast<QAbstractSeries*>(gewaehlt_)})
         chart_->addSeries(s);
     // From 0: the start's error stands there. Half a step of room at both
@@ -171,6 +176,8 @@ QLineSeries* Schrittdiagramm::linie(Kurve kurve) const
     case Kurve::JeSchritt: return jeSchritt_;
     case Kurve::JeAnzahl: return jeAnzahl_;
     case Kurve::Schranke: return schranke_;
+    case Kurve::JeSchrittSin: return jeSchrittSin_;
+    case Kurve::JeAnzahlSin: return jeAnzahlSin_;
     default: return nullptr;
     }
 }
@@ -206,6 +213,14 @@ bool Schrittdiagramm::geglaettet() const { return view_->renderHints().testFlag(
 void Schrittdiagramm::setVerlauf(const CordicVerlauf& verlauf)
 {
     verlauf_ = verlauf;
+    if (drehung_) {
+        drehung_ = false;
+        drehVerlauf_ = DrehVerlauf{};
+        jeSchrittSin_->clear();
+        jeAnzahlSin_->clear();
+        schranke_->clear();  // in degrees again
+        retranslate();
+    }
     if (verlauf_.n == 0) {
         for (QLineSeries* s : {jeSchritt_, jeAnzahl_, schranke_})
             s->clear();
@@ -229,6 +244,54 @@ void Schrittdiagramm::setVerlauf(const CordicVerlauf& verlauf)
         schranke_->replace(bound);
     }
     aktuellesN_->replace(QList<QPointF>{QPointF(verlauf_.n, shown(verlauf_.fehler))});
+    kurvenGesetzt();
+}
+
+void Schrittdiagramm::setDrehVerlauf(const DrehVerlauf& verlauf)
+{
+    drehVerlauf_ = verlauf;
+    if (!drehung_) {
+        drehung_ = true;
+        verlauf_ = CordicVerlauf{};
+        schranke_->clear();  // in radians now
+        retranslate();
+    }
+    const Drehung& d = drehVerlauf_.drehung;
+    if (d.n == 0) {
+        for (QLineSeries* s : {jeSchritt_, jeAnzahl_, jeSchrittSin_, jeAnzahlSin_, schranke_})
+            s->clear();
+        aktuellesN_->clear();
+        gewaehlt_->clear();
+        return;
+    }
+    const std::array<Drehfehler, kIterationCounts> jeN = DrehfehlerJeAnzahl(d.winkel);
+    QList<QPointF> stepsCos, stepsSin, countsCos, countsSin;
+    for (const DrehSchritt& s : drehVerlauf_.schritte) {
+        stepsCos.append(QPointF(s.k, shown(s.cosFehler)));
+        stepsSin.append(QPointF(s.k, shown(s.sinFehler)));
+    }
+    for (int n = kMinIterations; n <= kMaxIterations; ++n) {
+        const Drehfehler& f = jeN[static_cast<size_t>(n - kMinIterations)];
+        countsCos.append(QPointF(n, shown(f.cos)));
+        countsSin.append(QPointF(n, shown(f.sin)));
+    }
+    jeSchritt_->replace(stepsCos);
+    jeSchrittSin_->replace(stepsSin);
+    jeAnzahl_->replace(countsCos);
+    jeAnzahlSin_->replace(countsSin);
+    if (schranke_->count() == 0) {
+        QList<QPointF> bound;
+        for (int n = 1; n <= kMaxIterations; ++n)
+            bound.append(QPointF(n, DrehSchranke(n)));
+        schranke_->replace(bound);
+    }
+    aktuellesN_->replace(
+        QList<QPointF>{QPointF(d.n, shown(drehVerlauf_.fehler.cos)), QPointF(d.n, shown(drehVerlauf_.fehler.sin))});
+    kurvenGesetzt();
+}
+
+void Schrittdiagramm::kurvenGesetzt()
+{
     // Fast lines while it changes; the whole plot once, because the
     // antialiased lines' edges reach past what an update of the changed
     // curves repaints.
@@ -241,6 +304,24 @@ void Schrittdiagramm::setVerlauf(const CordicVerlauf& verlauf)
 
 void Schrittdiagramm::setSchritt(int schritt)
 {
+    if (drehung_) {
+        const int n = drehVerlauf_.drehung.n;
+        if (n == 0) {
+            gewaehlt_->clear();
+            return;
+        }
+        // "Ende" shows the corrected pair's errors.
+        const auto [cosError, sinError] =
+            schritt <= 0  ? std::pair{drehVerlauf_.cosFehler0, drehVerlauf_.sinFehler0}
+            : schritt > n ? std::pair{drehVerlauf_.fehler.cosKorrigiert, drehVerlauf_.fehler.sinKorrigiert}
+                          : std::pair{drehVerlauf_.schritte[static_cast<size_t>(schritt - 1)].cosFehler,
+                                      drehVerlauf_.schritte[static_cast<size_t>(schritt - 1)].sinFehler};
+        const double k = std::clamp(schritt, 0, n);
+        const QList<QPointF> at{QPointF(k, shown(cosError)), QPointF(k, shown(sinError))};
+        if (gewaehlt_->points() != at)
+            gewaehlt_->replace(at);
+        return;
+    }
     const int n = verlauf_.n;
     if (n == 0) {
         gewaehlt_->clear();
@@ -307,6 +388,20 @@ QString Schrittdiagramm::legendenText() const
             .arg(farbe(kurve).name(), mark, name(kurve).toHtmlEscaped());
     };
     const QString line = QStringLiteral("━━"), dot = QStringLiteral("●"), square = QStringLiteral("■");
+    if (drehung_) {
+        // cos and sin of one kind in one entry, so that the legend takes no
+        // more room than in vectoring mode.
+        const auto pair = [this, &line](Kurve cos, Kurve sin, const QString& what) {
+            return QStringLiteral("<span style=\"white-space:nowrap\"><span style=\"color:%1\">%2</span> cos "
+                                  "<span style=\"color:%3\">╌╌</span> sin %4</span>")
+                .arg(farbe(cos).name(), line, farbe(sin).name(), what.toHtmlEscaped());
+        };
+        return QStringList{pair(Kurve::JeSchritt, Kurve::JeSchrittSin, tr("nach Schritt k")),
+                           pair(Kurve::JeAnzahl, Kurve::JeAnzahlSin, tr("mit n Schritten")),
+                           entry(Kurve::Schranke, line), entry(Kurve::AktuellesN, dot),
+                           entry(Kurve::Gewaehlt, square)}
+            .join(QStringLiteral("&nbsp;&nbsp; "));
+    }
     return QStringList{entry(Kurve::JeSchritt, line), entry(Kurve::JeAnzahl, line), entry(Kurve::Schranke, line),
                        entry(Kurve::AktuellesN, dot), entry(Kurve::Gewaehlt, square)}
         .join(QStringLiteral("&nbsp;&nbsp; "));
@@ -321,6 +416,26 @@ void Schrittdiagramm::changeEvent(QEvent* event)
 
 void Schrittdiagramm::retranslate()
 {
+    aktuellesN_->setName(tr("n jetzt"));
+    gewaehlt_->setName(tr("gewählter Schritt"));
+    axisK_->setTitleText(tr("Schritt k bzw. Anzahl n"));
+    if (drehung_) {
+        jeSchritt_->setName(tr("cos, Schritt k"));
+        jeSchrittSin_->setName(tr("sin, Schritt k"));
+        jeAnzahl_->setName(tr("cos, n Schritte"));
+        jeAnzahlSin_->setName(tr("sin, n Schritte"));
+        schranke_->setName(tr("Schranke in rad"));
+        legende_->setText(legendenText());
+        legende_->setToolTip(tr("Blau: der Betrag des Fehlers von cos (durchgezogen) und sin (gestrichelt) nach "
+                                "jedem Schritt k dieser Drehung. Türkis: die Fehler der ganzen Drehung mit n "
+                                "Schritten, für jedes n, und die Punkte das n des Hauptfensters. Rot: die Schranke. "
+                                "Orange: der gewählte Schritt, am Ende mit der Korrektur durch den Rest."));
+        axisError_->setTitleText(tr("|Fehler|"));
+        view_->setToolTip(tr("Der Betrag der Fehler von cos und sin je Schritt k und je Anzahl n, mit der Schranke "
+                             "arctan(2^(1−n)) in Bogenmaß; die orangen Quadrate sind der gewählte Schritt. Ein "
+                             "Fehler von genau 0 steht auf der untersten Linie, 1e-18."));
+        return;
+    }
     jeSchritt_->setName(tr("Fehler nach Schritt k"));
     jeAnzahl_->setName(tr("Fehler mit n Schritten"));
     aktuellesN_->setName(tr("n jetzt"));
@@ -339,6 +454,11 @@ void Schrittdiagramm::retranslate()
                          "steht auf der untersten Linie, 1e-18."));
 }
 
+QString Schrittdiagramm::titel() const
+{
+    return drehung_ ? tr("Fehler von cos und sin") : tr("Winkelfehler");
+}
+
 QSize Schrittdiagramm::bildGroesse() const
 {
     // The chart with its legend under it.
@@ -352,7 +472,7 @@ void Schrittdiagramm::zeichnen(QPainter& painter)
     for (QAbstractAxis* axis : chart_->axes())
         axis->setGridLineVisible(true);
     const QRect source = view_->viewport()->rect();
-    chart_->setTitle(tr("Winkelfehler"));
+    chart_->setTitle(titel());
     view_->render(&painter, QRectF(source), source);
     chart_->setTitle(QString());
     legende_->render(&painter, QPoint(0, source.height()), QRegion(), QWidget::DrawChildren);
@@ -366,7 +486,7 @@ void Schrittdiagramm::dateiAktionen(Dialogs& dialogs)
     // The legend saves the plot it belongs to.
     for (QWidget* part : {static_cast<QWidget*>(view_), static_cast<QWidget*>(legende_)})
         kontextAktion(part, CORDIC_DATEI_TEXT("Bild speichern…"), [this, &dialogs] {
-            askAndSaveFigure(dialogs, this, tr("Winkelfehler"), bildGroesse(), [this](QPainter& p) { zeichnen(p); });
+            askAndSaveFigure(dialogs, this, titel(), bildGroesse(), [this](QPainter& p) { zeichnen(p); });
         });
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "cordic/cordic_drehung.h"
 #include "cordic/cordic_schritte.h"
 
 #include <QColor>
@@ -26,7 +27,9 @@ class Dialogs;
 // the error of the whole measurement for every count n, the bound
 // arctan(2^(1-n)), the current n and the chosen step, on a logarithmic
 // axis, with its legend under it. Plain lines while the point moves, drawn
-// again antialiased once it rests.
+// again antialiased once it rests. In rotation mode: the errors of cos
+// (solid) and of sin (dashed) after each step and with every n, and the
+// bound in radians.
 class Schrittdiagramm : public QWidget {
     Q_OBJECT
 public:
@@ -34,10 +37,13 @@ public:
     ~Schrittdiagramm() override;
 
     void setVerlauf(const CordicVerlauf& verlauf);  // n = 0: nothing
+    void setDrehVerlauf(const DrehVerlauf& verlauf);
     void setSchritt(int schritt);                   // 0 the start, 1..n, n + 1 "Ende"
 
     // What it shows, for a look from outside.
-    enum class Kurve { JeSchritt, JeAnzahl, Schranke, AktuellesN, Gewaehlt };
+    // In rotation mode JeSchritt and JeAnzahl are the cosine's, the Sin
+    // curves the sine's, and the marks stand on both.
+    enum class Kurve { JeSchritt, JeAnzahl, Schranke, AktuellesN, Gewaehlt, JeSchrittSin, JeAnzahlSin };
     QList<QPointF> punkte(Kurve kurve) const;
     QColor farbe(Kurve kurve) const;
     QString name(Kurve kurve) const;
@@ -69,11 +75,18 @@ private:
     QGraphicsPixmapItem* grid_;  // a child of the chart
     QLineSeries* jeSchritt_;
     QLineSeries* jeAnzahl_;
+    QLineSeries* jeSchrittSin_;
+    QLineSeries* jeAnzahlSin_;
     QLineSeries* schranke_;
     QScatterSeries* aktuellesN_;
     QScatterSeries* gewaehlt_;
     QTimer* glaetten_;
+    void kurvenGesetzt();
+    QString titel() const;
+
     CordicVerlauf verlauf_;
+    DrehVerlauf drehVerlauf_;
+    bool drehung_ = false;
 };
 
 } // namespace cordic::ui

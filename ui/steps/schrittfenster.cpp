@@ -67,7 +67,8 @@ Schrittfenster::Schrittfenster(const TForm1& form, QWidget* parent)
       anzahl_(new QSpinBox(this)),
       anzahlText_(new QLabel(this)),
       takt_(new QTimer(this)),
-      drehung_(new QVariantAnimation(this))
+      drehung_(new QVariantAnimation(this)),
+      gemessenIn_(form.modus())
 {
     setWindowIcon(form.windowIcon());
     kopf_->setObjectName(QStringLiteral("Kopf"));
@@ -142,17 +143,29 @@ Schrittfenster::Schrittfenster(const TForm1& form, QWidget* parent)
     setGewuenschteGroesse(QSize(tableWidth + 420, 860));
 
     connect(&form, &TForm1::measured, this, [this] {
-        measured_ = true;
+        // A rotation sets no point, nor does the switch back to vectoring.
+        measured_ = measured_ || (form_.modus() == Modus::Vektor && gemessenIn_ == Modus::Vektor);
+        gemessenIn_ = form_.modus();
         if (isVisible())
             Aktualisieren();
     });
     connect(tabelle_, &Schritttabelle::gewaehlt, this, &Schrittfenster::SchrittWaehlen);
     // Hovering highlights a vector in the fan; a click chooses its step.
     connect(faecher_, &Faecherbild::clicked, this, &Schrittfenster::SchrittWaehlen);
-    // A press or drag in the fan or the turning vector: the point there, with the n it has.
-    const auto punkt = [this](double x, double y) { emit punktGewaehlt(x, y, form_.n()); };
-    connect(faecher_, &Faecherbild::punktGezogen, this, punkt);
-    connect(zeiger_, &Zeigerbild::punktGezogen, this, punkt);
+    // A press or drag in the fan or the turning vector: the point there, with the n it has;
+    // in rotation mode, in the fan, the angle of that point.
+    connect(faecher_, &Faecherbild::punktGezogen, this, [this](double x, double y) {
+        if (modus_ == Modus::Drehung)
+            emit winkelGewaehlt(PunktDrehwinkel(x, y), form_.n());
+        else
+            emit punktGewaehlt(x, y, form_.n());
+    });
+    // The turning vector of a rotation lies before its quarter turns: its
+    // plane is not the angle's.
+    connect(zeiger_, &Zeigerbild::punktGezogen, this, [this](double x, double y) {
+        if (modus_ == Modus::Vektor)
+            emit punktGewaehlt(x, y, form_.n());
+    });
     retranslate();
 }
 
@@ -181,7 +194,7 @@ QWidget* Schrittfenster::steuerung()
     connect(zumStart_, &QToolButton::clicked, this, [this] { SchrittWaehlen(0); });
     connect(zurueck_, &QToolButton::clicked, this, [this] { SchrittWaehlen(schritt_ - 1); });
     connect(vor_, &QToolButton::clicked, this, [this] { SchrittWaehlen(schritt_ + 1); });
-    connect(zumEnde_, &QToolButton::clicked, this, [this] { SchrittWaehlen(verlauf_.n + 1); });
+    connect(zumEnde_, &QToolButton::clicked, this, [this] { SchrittWaehlen(schritte() + 1); });
     // A click checks the button first; Spielen sets it as it goes.
     connect(abspielen_, &QToolButton::clicked, this, [this](bool checked) { Spielen(checked); });
     connect(tempo_, &QComboBox::currentIndexChanged, this,
@@ -247,18 +260,37 @@ void Schrittfenster::retranslate()
     tempo_->setToolTip(tr("Wie lange jeder Schritt beim Abspielen steht."));
     anzahlText_->setText(tr("&n ="));
     anzahl_->setToolTip(tr("Die Anzahl n der Schritte, wie die Bildlaufleiste des Hauptfensters (Tasten + und −)."));
+    formeln_->setToolTip(tr("Die Rechenregeln des gewählten Schritts mit seinen Zahlen."));
+    tipsSetzen();
+    // The head line and the formulas.
+    Aktualisieren();
+}
+
+// The tips of the parts that show another thing in each mode.
+void Schrittfenster::tipsSetzen()
+{
+    if (modus_ == Modus::Drehung) {
+        faecher_->setToolTip(tr("Die Zielrichtung θ (gestrichelt), die Vierteldrehungen zum Startvektor und der Zeiger "
+                                "nach jedem Schritt auf dem Einheitskreis, wie er sich auf θ zu dreht. Ein Klick auf "
+                                "einen Zeiger wählt seinen Schritt; Drücken und Ziehen daneben setzt den Winkel."));
+        zeiger_->setToolTip(tr("Der Zeiger (X, Y), wie die Schritte ihn rechnen, vor den Vierteldrehungen: er beginnt "
+                               "bei (K_n, 0) und wächst mit jedem Schritt bis zur Länge 1."));
+        kopf_->setToolTip(tr("Der Winkel θ, die Anzahl n, cos, sin und der Rest wie im Hauptfenster."));
+        verstaerkung_->setToolTip(tr("K_n, mit dem die Drehung beginnt, die feste Konstante K der Messung daneben "
+                                     "und die Verstärkung der Schritte bis hierher."));
+        return;
+    }
     faecher_->setToolTip(tr("Der Punkt, die Vierteldrehungen zum Startvektor und der Zeiger nach jedem Schritt auf "
                             "dem Einheitskreis. Ein Klick auf einen Zeiger wählt seinen Schritt; Drücken und Ziehen "
                             "daneben setzt den Punkt."));
     zeiger_->setToolTip(tr("Der Zeiger, wie die Schritte ihn rechnen: er dreht sich und wächst mit jedem Schritt. "
                            "Drücken und Ziehen setzt den Punkt."));
     kopf_->setToolTip(tr("Der Punkt, die Anzahl n, die Länge und der Winkel wie im Hauptfenster."));
-    formeln_->setToolTip(tr("Die Rechenregeln des gewählten Schritts mit seinen Zahlen."));
     verstaerkung_->setToolTip(tr("Die Verstärkung der Schritte bis hierher, die Konstante K des Programms und der "
                                  "Längenfehler, den ihr Unterschied macht."));
-    // The head line and the formulas.
-    Aktualisieren();
 }
+
+int Schrittfenster::schritte() const { return modus_ == Modus::Drehung ? drehVerlauf_.drehung.n : verlauf_.n; }
 
 void Schrittfenster::showEvent(QShowEvent* event)
 {
@@ -269,11 +301,36 @@ void Schrittfenster::showEvent(QShowEvent* event)
 
 void Schrittfenster::Aktualisieren()
 {
+    const bool endChosen = schritte() > 0 && schritt_ > schritte();
+    if (form_.modus() != modus_) {
+        modus_ = form_.modus();
+        tipsSetzen();
+    }
+    if (modus_ == Modus::Drehung) {
+        const int n = form_.n();
+        drehVerlauf_ = CordicDrehschritte(form_.drehwinkel(), n);
+        verlauf_ = CordicVerlauf{};
+        if (anzahl_->value() != n) {
+            const QSignalBlocker quiet(anzahl_);
+            anzahl_->setValue(n);
+        }
+        const std::array<std::string, 4> zeilen = Drehzeilen(drehVerlauf_.drehung);
+        kopf_->setText(tr("θ = %1°    n = %2\ncos = %3    sin = %4    Rest = %5")
+                           .arg(zahlDerZeile(zeilen[0]), QString::fromStdString(GanzzahlText(n, 0)),
+                                zahlDerZeile(zeilen[1]), zahlDerZeile(zeilen[2]), zahlDerZeile(zeilen[3])));
+        faecher_->setDrehFan(Drehfaecher(drehVerlauf_), drehVerlauf_.referenz, drehVerlauf_.drehung.quadrant);
+        zeiger_->setDrehVerlauf(drehVerlauf_);
+        tabelle_->setDrehVerlauf(drehVerlauf_);
+        diagramm_->setDrehVerlauf(drehVerlauf_);
+        schritt_ = endChosen ? n + 1 : std::min(schritt_, n + 1);
+        showChosen();
+        return;
+    }
+    drehVerlauf_ = DrehVerlauf{};
     const Messwerte& m = form_.record();
     // The origin has no vector in the main window, nor here.
     const bool point = !(m.mx == 0 && m.my == 0);
     const int n = form_.n();
-    const bool endChosen = verlauf_.n > 0 && schritt_ > verlauf_.n;
     verlauf_ = point ? CordicSchritte(m.mx, m.my, n) : CordicVerlauf{};
     if (anzahl_->value() != n) {
         const QSignalBlocker quiet(anzahl_);
@@ -304,8 +361,8 @@ void Schrittfenster::Aktualisieren()
 
 void Schrittfenster::SchrittWaehlen(int schritt)
 {
-    schritt = std::clamp(schritt, 0, verlauf_.n + 1);
-    if (verlauf_.n == 0)
+    schritt = std::clamp(schritt, 0, schritte() + 1);
+    if (schritte() == 0)
         schritt = 0;
     drehung_->stop();
     schritt_ = schritt;
@@ -314,15 +371,20 @@ void Schrittfenster::SchrittWaehlen(int schritt)
 
 void Schrittfenster::showChosen()
 {
-    const int n = verlauf_.n;
+    const int n = schritte();
     if (n > 0)
         tabelle_->waehlen(schritt_);
     faecher_->setChosen(n > 0 ? std::min(schritt_, n) : -1);
     if (drehung_->state() != QAbstractAnimation::Running)
         zeiger_->setSchritt(schritt_);
     diagramm_->setSchritt(schritt_);
-    formeln_->setText(Formeltexte::formeln(verlauf_, schritt_));
-    verstaerkung_->setText(Formeltexte::verstaerkung(verlauf_, schritt_));
+    if (modus_ == Modus::Drehung) {
+        formeln_->setText(Formeltexte::formeln(drehVerlauf_, schritt_));
+        verstaerkung_->setText(Formeltexte::verstaerkung(drehVerlauf_, schritt_));
+    } else {
+        formeln_->setText(Formeltexte::formeln(verlauf_, schritt_));
+        verstaerkung_->setText(Formeltexte::verstaerkung(verlauf_, schritt_));
+    }
     zumStart_->setEnabled(n > 0 && schritt_ > 0);
     zurueck_->setEnabled(n > 0 && schritt_ > 0);
     vor_->setEnabled(n > 0 && schritt_ <= n);
@@ -334,10 +396,10 @@ bool Schrittfenster::spielt() const { return takt_->isActive(); }
 
 void Schrittfenster::Spielen(bool an)
 {
-    an = an && verlauf_.n > 0;
+    an = an && schritte() > 0;
     if (an && !takt_->isActive()) {
         // From "Ende" it plays again from the start.
-        if (schritt_ > verlauf_.n)
+        if (schritt_ > schritte())
             SchrittWaehlen(0);
         takt_->start();
     } else if (!an) {
@@ -354,12 +416,12 @@ void Schrittfenster::Spielen(bool an)
 
 void Schrittfenster::nextTick()
 {
-    if (schritt_ > verlauf_.n) {
+    if (schritt_ > schritte()) {
         Spielen(false);
         return;
     }
     SchrittWaehlen(schritt_ + 1);
-    if (schritt_ <= verlauf_.n) {
+    if (schritt_ <= schritte()) {
         // The step turns in over most of its time, then stands.
         zeiger_->setSchritt(schritt_, 0);
         drehung_->setDuration(std::max(1, takt_->interval() * 3 / 5));
@@ -381,7 +443,8 @@ QSize Schrittfenster::bildGroesse(Ansicht ansicht) const
 
 void Schrittfenster::bildSpeichern(Ansicht ansicht, const QString& fileName, FigureFormat format)
 {
-    const QString names[] = {tr("Schritttabelle"), tr("Zeiger nach jedem Schritt"), tr("Winkelfehler")};
+    const QString names[] = {tr("Schritttabelle"), tr("Zeiger nach jedem Schritt"),
+                             modus_ == Modus::Drehung ? tr("Fehler von cos und sin") : tr("Winkelfehler")};
     saveFigure(fileName, bildGroesse(ansicht), names[static_cast<int>(ansicht)], format, [&](QPainter& p) {
         if (ansicht == Ansicht::Tabelle)
             tabelle_->zeichnen(p);

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "cordic/cordic_drehung.h"
 #include "cordic/cordic_schritte.h"
 #include "csv_zeile.h"
 #include "figure.h"
+#include "modus.h"
 #include "werkzeugfenster.h"
 
 class QComboBox;
@@ -32,6 +34,11 @@ class Zeigerbild;
 // record and n; all its numbers come from the core. A press or drag in the
 // fan or the turning vector asks for a new point, its spin box and the keys
 // + and - for a new n: the form's owner sets them.
+// In rotation mode (the form's mode) it shows the steps of the form's
+// rotation instead: the vector turning from (K_n, 0) towards the angle, the
+// direction of each step from the sign of the angle still to turn, the
+// errors of cos and sin; a press or drag in the fan asks for the angle
+// there. A switch of mode redraws it in the new mode.
 class Schrittfenster : public Werkzeugfenster {
     Q_OBJECT
 public:
@@ -44,8 +51,11 @@ public:
     void Spielen(bool an);  // play from the chosen step (from the start at "Ende"), or pause
     bool spielt() const;
 
-    // The trace shown (n = 0 before the first point).
+    // The trace shown (n = 0 before the first point, and in rotation mode).
     const CordicVerlauf& verlauf() const { return verlauf_; }
+    // Rotation mode's trace (n = 0 in vectoring mode).
+    const DrehVerlauf& drehVerlauf() const { return drehVerlauf_; }
+    Modus modus() const { return modus_; }
 
     // Each view as a picture, drawn by its own painting onto the file's
     // device; failures throw EInOutError.
@@ -64,6 +74,9 @@ signals:
     // The user asks for the point (x, y) with n steps (a press or drag in
     // the fan or the turning vector).
     void punktGewaehlt(double x, double y, int n);
+    // Rotation mode: the user asks for the rotation by `winkel` degrees
+    // with n steps (a press or drag in the fan).
+    void winkelGewaehlt(double winkel, int n);
     // The user asks for n steps (the spin box, + and -).
     void zahlGewaehlt(int n);
 
@@ -76,9 +89,14 @@ private:
     void showChosen();
     void nextTick();
     QWidget* steuerung();
+    void tipsSetzen();
+    int schritte() const;  // n of the trace shown; 0: none
+
 
     const TForm1& form_;
     CordicVerlauf verlauf_;
+    DrehVerlauf drehVerlauf_;
+    Modus modus_ = Modus::Vektor;
     bool measured_ = false;  // a point has been set since the window was made
     int schritt_ = 0;
 
@@ -100,6 +118,7 @@ private:
     QLabel* anzahlText_;
     QTimer* takt_;            // one step a tick while playing
     QVariantAnimation* drehung_;  // the step's turn in the vector view while playing
+    Modus gemessenIn_;            // the form's mode at its last announcement
 };
 
 } // namespace cordic::ui

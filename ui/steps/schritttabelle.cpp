@@ -38,6 +38,9 @@ constexpr int kSpalten = 8;
     QT_TRANSLATE_NOOP("cordic::ui::Schrittfenster", "Länge"),
     QT_TRANSLATE_NOOP("cordic::ui::Schrittfenster", "Start"),
     QT_TRANSLATE_NOOP("cordic::ui::Schrittfenster", "Ende"),
+    QT_TRANSLATE_NOOP("cordic::ui::Schrittfenster", "Rest Z/rad"),
+    QT_TRANSLATE_NOOP("cordic::ui::Schrittfenster", "Fehler cos"),
+    QT_TRANSLATE_NOOP("cordic::ui::Schrittfenster", "Fehler sin"),
 };
 
 // A core text in the language shown.
@@ -46,38 +49,51 @@ QString translated(const std::string& german)
     return QCoreApplication::translate("cordic::ui::Schrittfenster", german.c_str());
 }
 
-QStringList headings()
+using Zeilentext = std::array<std::string, kSpalten>;
+
+QStringList headings(bool drehung)
 {
     QStringList list;
-    for (const std::string& h : SchrittUeberschriften())
-        list << translated(h);
+    if (drehung)
+        for (const std::string& h : DrehUeberschriften())
+            list << translated(h);
+    else
+        for (const std::string& h : SchrittUeberschriften())
+            list << translated(h);
     return list;
 }
 
-// The widest text each column shows for points the window can set.
+// The widest text each column shows for points (angles) the window can set.
 const char* const kWidest[kSpalten] = {"Start", "↻ -1", "270.0000000000", "-0.0000000000", "-0.0000000000",
                                        "-000.0000000000", "-00.000000000000", "00.0000000000"};
+const char* const kDrehWidest[kSpalten] = {"Start", "↻ -1", "90.0000000000", "-0.0000000000000000",
+                                           "-0.0000000000000000", "-0.0000000000000000", "-0.0000000000000000",
+                                           "-0.0000000000000000"};
 
-// The rows as the table shows them: the start, the steps, "Ende".
-std::vector<SchrittZeile> zeilen(const CordicVerlauf& v)
+Zeilentext cells(const SchrittZeile& z)
 {
-    std::vector<SchrittZeile> rows;
-    if (v.n == 0)
-        return rows;
-    SchrittZeile start = Startzeile(v);
-    start.k = translated(start.k).toStdString();
-    rows.push_back(start);
-    for (const CordicSchritt& s : v.schritte)
-        rows.push_back(SchrittText(s));
-    SchrittZeile ende = Schlusszeile(v);
-    ende.k = translated(ende.k).toStdString();
-    rows.push_back(ende);
-    return rows;
+    return {z.k, z.richtung, z.schrittwinkel, z.x, z.y, z.winkel, z.fehler, z.laenge};
+}
+Zeilentext cells(const DrehZeile& z)
+{
+    return {z.k, z.richtung, z.schrittwinkel, z.x, z.y, z.z, z.cosFehler, z.sinFehler};
 }
 
-std::array<const std::string*, kSpalten> cells(const SchrittZeile& z)
+// The rows as the table shows them: the start, the steps, "Ende"; the first
+// and the last named in the language shown.
+template <class Verlauf, class Start, class Schritt, class Schluss>
+std::vector<Zeilentext> zeilen(const Verlauf& v, const auto& schritte, Start start, Schritt schritt, Schluss schluss)
 {
-    return {&z.k, &z.richtung, &z.schrittwinkel, &z.x, &z.y, &z.winkel, &z.fehler, &z.laenge};
+    std::vector<Zeilentext> rows;
+    if (schritte.empty())
+        return rows;
+    rows.push_back(cells(start(v)));
+    for (const auto& s : schritte)
+        rows.push_back(cells(schritt(s)));
+    rows.push_back(cells(schluss(v)));
+    for (Zeilentext* named : {&rows.front(), &rows.back()})
+        (*named)[0] = translated((*named)[0]).toStdString();
+    return rows;
 }
 
 // Draws a cell's text right-aligned in one line, with the selection's
@@ -168,7 +184,7 @@ Schritttabelle::Schritttabelle(QWidget* parent) : QTableWidget(0, kSpalten, pare
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setHorizontalHeaderLabels(headings());
+    setHorizontalHeaderLabels(headings(false));
     setColumnWidths(false);
     setMinimumSize(200, 120);
     connect(this, &QTableWidget::itemSelectionChanged, this, [this] {
@@ -184,14 +200,56 @@ Schritttabelle::Schritttabelle(QWidget* parent) : QTableWidget(0, kSpalten, pare
     retranslate();
 }
 
+std::vector<Zeilentext> Schritttabelle::zeilenTexte() const
+{
+    if (drehung_)
+        return zeilen(drehVerlauf_, drehVerlauf_.schritte, DrehStartzeile, DrehSchrittText, DrehSchlusszeile);
+    return zeilen(verlauf_, verlauf_.schritte, Startzeile, SchrittText, Schlusszeile);
+}
+
+std::vector<std::string> Schritttabelle::csvKopf() const
+{
+    return drehung_ ? DrehSchrittCsvKopf() : SchrittCsvKopf();
+}
+
+std::vector<std::vector<std::string>> Schritttabelle::csvZeilen() const
+{
+    return drehung_ ? DrehSchrittCsvZeilen(drehVerlauf_) : SchrittCsvZeilen(verlauf_);
+}
+
 void Schritttabelle::setVerlauf(const CordicVerlauf& verlauf)
 {
     verlauf_ = verlauf;
-    const std::vector<SchrittZeile> rows = zeilen(verlauf_);
+    if (drehung_) {
+        drehung_ = false;
+        drehVerlauf_ = DrehVerlauf{};
+        retranslate();  // the mode's headings, tips and rows
+        setColumnWidths(false);
+        return;
+    }
+    zeilenSetzen();
+}
+
+void Schritttabelle::setDrehVerlauf(const DrehVerlauf& verlauf)
+{
+    drehVerlauf_ = verlauf;
+    if (!drehung_) {
+        drehung_ = true;
+        verlauf_ = CordicVerlauf{};
+        retranslate();
+        setColumnWidths(false);
+        return;
+    }
+    zeilenSetzen();
+}
+
+void Schritttabelle::zeilenSetzen()
+{
+    const std::vector<Zeilentext> rows = zeilenTexte();
     const int count = static_cast<int>(rows.size());
     setRowCount(count);
     for (int row = 0; row < count; ++row) {
-        const auto texts = cells(rows[static_cast<size_t>(row)]);
+        const Zeilentext& texts = rows[static_cast<size_t>(row)];
         for (int c = 0; c < kSpalten; ++c) {
             QTableWidgetItem* cell = item(row, c);
             if (!cell) {
@@ -199,7 +257,7 @@ void Schritttabelle::setVerlauf(const CordicVerlauf& verlauf)
                 cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
                 setItem(row, c, cell);
             }
-            cell->setText(QString::fromStdString(*texts[static_cast<size_t>(c)]));
+            cell->setText(QString::fromStdString(texts[static_cast<size_t>(c)]));
             if (cell->font().bold() != (row == count - 1)) {
                 QFont bold = cell->font();
                 bold.setBold(row == count - 1);
@@ -231,7 +289,8 @@ int Schritttabelle::setColumnWidths(bool growOnly)
     int tableWidth = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
     for (int c = 0; c < kSpalten; ++c) {
         const QString heading = horizontalHeaderItem(c) ? horizontalHeaderItem(c)->text() : QString();
-        const int w = std::max({metrics.horizontalAdvance(QString::fromUtf8(kWidest[c])),
+        const char* widest = (drehung_ ? kDrehWidest : kWidest)[c];
+        const int w = std::max({metrics.horizontalAdvance(QString::fromUtf8(widest)),
                                 headingMetrics.horizontalAdvance(heading), growOnly ? columnWidth(c) - 10 : 0}) +
                       10;
         setColumnWidth(c, w);
@@ -257,8 +316,20 @@ void Schritttabelle::changeEvent(QEvent* event)
 
 void Schritttabelle::retranslate()
 {
-    setHorizontalHeaderLabels(headings());
+    setHorizontalHeaderLabels(headings(drehung_));
     setColumnWidths(true);
+    const QString drehTips[kSpalten] = {
+        tr("Schritt k: Start vor dem ersten Schritt, 1 bis n die Mikrodrehungen, Ende die Korrektur durch den Rest."),
+        tr("Drehrichtung d des Schritts aus dem Vorzeichen von Z (↺ +1 gegen, ↻ −1 im Uhrzeigersinn), in der "
+           "Startzeile der Quadrant Q."),
+        tr("Der Winkel arctan(2^(1−k)) des Schritts in Grad, am Start der Winkel t im ersten Quadranten, am Ende "
+           "die Drehung um den Rest."),
+        tr("X nach dem Schritt, in der Startzeile X0 = K_n; in der Zeile Ende der korrigierte Kosinus."),
+        tr("Y nach dem Schritt, in der Startzeile Y0 = 0; in der Zeile Ende der korrigierte Sinus."),
+        tr("Z: der Winkel, um den noch zu drehen ist, in Bogenmaß; am Start Z0 = t·π/180, am Ende der Rest."),
+        tr("Der Kosinus bis hierher ((X, Y) um Q Vierteldrehungen gedreht) minus dem wahren cos θ."),
+        tr("Der Sinus bis hierher minus dem wahren sin θ."),
+    };
     const QString columnTips[kSpalten] = {
         tr("Schritt k: Start vor dem ersten Schritt, 1 bis n die Mikrodrehungen, Ende die Korrektur durch den Rest."),
         tr("Drehrichtung d des Schritts (↺ +1 gegen, ↻ −1 im Uhrzeigersinn), in der Startzeile der Quadrant Q."),
@@ -270,10 +341,13 @@ void Schritttabelle::retranslate()
         tr("K·X: die Länge, die das Programm nach diesem Schritt meldete."),
     };
     for (int c = 0; c < kSpalten; ++c)
-        horizontalHeaderItem(c)->setToolTip(columnTips[c]);
-    setToolTip(tr("Jeder Schritt der Messung; die gewählte Zeile zeigen Fächer, Zeiger, Diagramm und Formeln."));
+        horizontalHeaderItem(c)->setToolTip((drehung_ ? drehTips : columnTips)[c]);
+    setToolTip(drehung_ ? tr("Jeder Schritt der Drehung; die gewählte Zeile zeigen Fächer, Zeiger, Diagramm und "
+                             "Formeln.")
+                        : tr("Jeder Schritt der Messung; die gewählte Zeile zeigen Fächer, Zeiger, Diagramm und "
+                             "Formeln."));
     // The first column's words.
-    setVerlauf(CordicVerlauf(verlauf_));
+    zeilenSetzen();
 }
 
 QString Schritttabelle::gewaehlteZeilen() const
@@ -289,8 +363,8 @@ QString Schritttabelle::gewaehlteZeilen() const
             list << QString::fromStdString(t);
         return list.join(QLatin1Char('\t')) + QLatin1Char('\n');
     };
-    const std::vector<std::vector<std::string>> zeilenDaten = SchrittCsvZeilen(verlauf_);
-    QString text = join(SchrittCsvKopf());
+    const std::vector<std::vector<std::string>> zeilenDaten = csvZeilen();
+    QString text = join(csvKopf());
     for (int r : rows)
         if (r >= 0 && r < static_cast<int>(zeilenDaten.size()))
             text += join(zeilenDaten[static_cast<size_t>(r)]);
@@ -299,7 +373,7 @@ QString Schritttabelle::gewaehlteZeilen() const
 
 void Schritttabelle::speichern(const QString& fileName, CsvForm form) const
 {
-    CsvTabelleSchreiben(QFile::encodeName(fileName).toStdString(), SchrittCsvKopf(), SchrittCsvZeilen(verlauf_), form);
+    CsvTabelleSchreiben(QFile::encodeName(fileName).toStdString(), csvKopf(), csvZeilen(), form);
 }
 
 QSize Schritttabelle::bildGroesse() const
@@ -330,15 +404,15 @@ void Schritttabelle::zeichnen(QPainter& painter) const
         }
     };
     painter.setPen(Qt::black);
-    line(0, headings(), bold);
+    line(0, headings(drehung_), bold);
     painter.setPen(QPen(QColor(160, 160, 160), 0));
     painter.drawLine(QPointF(0, row - 0.5), QPointF(size.width(), row - 0.5));
     painter.setPen(Qt::black);
-    const std::vector<SchrittZeile> rows = zeilen(verlauf_);
+    const std::vector<Zeilentext> rows = zeilenTexte();
     for (size_t r = 0; r < rows.size(); ++r) {
         QStringList texts;
-        for (const std::string* t : cells(rows[r]))
-            texts << QString::fromStdString(*t);
+        for (const std::string& t : rows[r])
+            texts << QString::fromStdString(t);
         line(static_cast<int>(r + 1) * row, texts, r + 1 == rows.size() ? bold : font());
     }
 }

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "cordic/cordic_drehung.h"
 #include "cordic/cordic_schritte.h"
 #include "csv_zeile.h"
 
 #include <QTableWidget>
+#include <array>
+#include <string>
+#include <vector>
 
 class QPainter;
 
@@ -14,13 +18,17 @@ class Dialogs;
 // The step table: the start, a row a step, the closing row "Ende", in the
 // core's number texts. Choosing a row announces the step; its copy (Ctrl+C)
 // and its CSV are built from the trace, with the numbers cordic-schritte
-// --csv writes, never from the texts shown.
+// --csv writes, never from the texts shown. It shows a measurement or, in
+// rotation mode, a rotation: whichever was set last.
 class Schritttabelle : public QTableWidget {
     Q_OBJECT
 public:
     explicit Schritttabelle(QWidget* parent = nullptr);
 
     void setVerlauf(const CordicVerlauf& verlauf);  // n = 0: empty
+    // A rotation: k, the direction, the step angle, X, Y, the angle still
+    // to turn Z and the errors of cos and sin.
+    void setDrehVerlauf(const DrehVerlauf& verlauf);
     // Selects the step's row (0 the start, n + 1 "Ende") without announcing it.
     void waehlen(int schritt);
 
@@ -47,8 +55,15 @@ protected:
 private:
     void retranslate();
     int setColumnWidths(bool growOnly);
+    void zeilenSetzen();
+    // The rows shown, as text, in the mode shown.
+    std::vector<std::array<std::string, 8>> zeilenTexte() const;
+    std::vector<std::string> csvKopf() const;
+    std::vector<std::vector<std::string>> csvZeilen() const;
 
     CordicVerlauf verlauf_;
+    DrehVerlauf drehVerlauf_;
+    bool drehung_ = false;  // a rotation is shown
     bool choosing_ = false;  // the table selects its row itself
 };
 

@@ -28,13 +28,49 @@ Zeigerbild::Zeigerbild(QWidget* parent) : Ansicht(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+namespace {
+
+// Both modes' steps as the view keeps them: the start vector (x0, y0), then
+// each step's X and Y, direction and angle in degrees.
+template <class Schritte>
+void uebernehmen(std::vector<QPointF>& vektoren, std::vector<int>& richtungen, std::vector<double>& winkel, double x0,
+                 double y0, const Schritte& schritte)
+{
+    vektoren.assign(1, QPointF(x0, y0));
+    richtungen.clear();
+    winkel.clear();
+    for (const auto& s : schritte) {
+        vektoren.emplace_back(s.x, s.y);
+        richtungen.push_back(s.d);
+        winkel.push_back(s.agrad);
+    }
+}
+
+} // namespace
+
 void Zeigerbild::setVerlauf(const CordicVerlauf& verlauf)
 {
-    verlauf_ = verlauf;
+    n_ = verlauf.n;
+    uebernehmen(vektoren_, richtungen_, schrittwinkel_, verlauf.x0, verlauf.y0, verlauf.schritte);
+    korrektur_ = verlauf.korrektur;
+    fitBox();
+}
+
+void Zeigerbild::setDrehVerlauf(const DrehVerlauf& verlauf)
+{
+    n_ = verlauf.drehung.n;
+    uebernehmen(vektoren_, richtungen_, schrittwinkel_, verlauf.drehung.x0, 0.0, verlauf.schritte);
+    korrektur_ = verlauf.korrekturGrad;
+    fitBox();
+}
+
+// The box of the origin and every tip, with a margin: it sets the scale.
+void Zeigerbild::fitBox()
+{
     largest_ = 0;
     double left = 0, right = 0, bottom = 0, top = 0;
-    if (verlauf_.n > 0)
-        for (int k = 0; k <= verlauf_.n; ++k) {
+    if (n_ > 0)
+        for (int k = 0; k <= n_; ++k) {
             const QPointF v = vector(k);
             largest_ = std::max(largest_, std::hypot(v.x(), v.y()));
             left = std::min(left, v.x());
@@ -45,7 +81,7 @@ void Zeigerbild::setVerlauf(const CordicVerlauf& verlauf)
     const double margin = kTipMargin * largest_;
     if (!dragging_ || !box_.isValid())
         box_ = QRectF(QPointF(left - margin, bottom - margin), QPointF(right + margin, top + margin));
-    schritt_ = std::clamp(schritt_, 0, verlauf_.n + 1);
+    schritt_ = std::clamp(schritt_, 0, n_ + 1);
     update();
 }
 
@@ -60,10 +96,7 @@ void Zeigerbild::setSchritt(int schritt, double phase)
 
 QPointF Zeigerbild::vector(int k) const
 {
-    if (k <= 0)
-        return {verlauf_.x0, verlauf_.y0};
-    const CordicSchritt& s = verlauf_.schritte.at(static_cast<size_t>(std::min(k, verlauf_.n) - 1));
-    return {s.x, s.y};
+    return vektoren_.at(static_cast<size_t>(std::clamp(k, 0, n_)));
 }
 
 QString Zeigerbild::caption() const { return tr("Zeiger mit dem Längenzuwachs"); }
@@ -125,7 +158,7 @@ QPointF Zeigerbild::imPunkt(QPointF pixel) const
 
 void Zeigerbild::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || verlauf_.n == 0 || !box_.isValid())
+    if (event->button() != Qt::LeftButton || n_ == 0 || !box_.isValid())
         return;
     dragging_ = true;
     const QPointF at = imPunkt(event->position());
@@ -145,15 +178,15 @@ void Zeigerbild::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton || !dragging_)
         return;
     dragging_ = false;
-    setVerlauf(CordicVerlauf(verlauf_));  // the box fits the vectors again
+    fitBox();  // the box fits the vectors again
 }
 
 // The chosen step's vector; while a step turns in, the turn and the growth
 // so far from the vector before: its angle and length in proportion.
 QPointF Zeigerbild::drawnVector() const
 {
-    const int k = std::min(schritt_, verlauf_.n);
-    if (k == 0 || phase_ >= 1 || schritt_ > verlauf_.n)
+    const int k = std::min(schritt_, n_);
+    if (k == 0 || phase_ >= 1 || schritt_ > n_)
         return vector(k);
     const QPointF a = vector(k - 1), b = vector(k);
     const double from = std::atan2(a.y(), a.x()), to = std::atan2(b.y(), b.x());
@@ -164,7 +197,7 @@ QPointF Zeigerbild::drawnVector() const
 
 QPointF Zeigerbild::tip() const
 {
-    return verlauf_.n > 0 ? inPixeln(toDesign(drawnVector())) : QPointF();
+    return n_ > 0 ? inPixeln(toDesign(drawnVector())) : QPointF();
 }
 
 void Zeigerbild::paintEvent(QPaintEvent*)
@@ -179,7 +212,7 @@ void Zeigerbild::paintEvent(QPaintEvent*)
     const double width = design.width(), height = design.height();
     painter.drawText(QRectF(6, 4, width - 12, b.top - 4), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
                      caption());
-    if (verlauf_.n == 0 || !(largest_ > 0) || !std::isfinite(largest_) || !std::isfinite(box_.width()))
+    if (n_ == 0 || !(largest_ > 0) || !std::isfinite(largest_) || !std::isfinite(box_.width()))
         return;
     const double s = scale();
     const auto toPixels = [this](QPointF v) { return toDesign(v); };
@@ -197,7 +230,7 @@ void Zeigerbild::paintEvent(QPaintEvent*)
     painter.setPen(QPen(kStartkreis, 1));
     painter.drawArc(QRectF(origin.x() - r0, origin.y() - r0, 2 * r0, 2 * r0), -90 * 16, 180 * 16);
 
-    const int last = std::min(schritt_, verlauf_.n);
+    const int last = std::min(schritt_, n_);
     // The way the tip went so far.
     painter.setPen(QPen(kSpur, 1));
     for (int k = 0; k < last; ++k)
@@ -210,7 +243,7 @@ void Zeigerbild::paintEvent(QPaintEvent*)
     painter.drawPolyline(way);
 
     const QPointF tipNow = toPixels(drawnVector());
-    if (schritt_ >= 1 && schritt_ <= verlauf_.n) {
+    if (schritt_ >= 1 && schritt_ <= n_) {
         // The vector before the step and the step's turn as an arc.
         const QPointF before = toPixels(vector(schritt_ - 1));
         painter.setPen(QPen(kStartvektor, 1.5));
@@ -235,12 +268,14 @@ void Zeigerbild::paintEvent(QPaintEvent*)
     QString note;
     if (schritt_ == 0)
         note = tr("Startvektor (X0, Y0)");
-    else if (schritt_ > verlauf_.n)
-        note = endNote(QString::fromStdString(LesbarText(verlauf_.korrektur, 10)));
+    else if (schritt_ > n_)
+        note = endNote(QString::fromStdString(LesbarText(korrektur_, 10)));
     else {
-        const CordicSchritt& st = verlauf_.schritte[static_cast<size_t>(schritt_ - 1)];
-        note = tr("Schritt %1 dreht um %2%3°").arg(schritt_).arg(st.d > 0 ? QStringLiteral("+") : QStringLiteral("-"),
-                                                                QString::fromStdString(FestkommaText(st.agrad, 0, 6)));
+        const size_t i = static_cast<size_t>(schritt_ - 1);
+        note = tr("Schritt %1 dreht um %2%3°")
+                   .arg(schritt_)
+                   .arg(richtungen_[i] > 0 ? QStringLiteral("+") : QStringLiteral("-"),
+                        QString::fromStdString(FestkommaText(schrittwinkel_[i], 0, 6)));
     }
     painter.drawText(QRectF(6, height - b.bottom, width - 12, b.bottom - 2),
                      Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap, note);

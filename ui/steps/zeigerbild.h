@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "ansicht.h"
+#include "cordic/cordic_drehung.h"
 #include "cordic/cordic_schritte.h"
 
 #include <QPixmap>
+#include <vector>
 
 namespace cordic::ui {
 
@@ -12,7 +14,8 @@ namespace cordic::ui {
 // chosen step's angle as an arc from the vector before. While the window
 // plays, the last step turns in: `phase` runs from 0 (the vector before the
 // step) to 1 (the vector after it). "Ende" shows the last vector with the
-// correction by the residual. Draws only what it is given. A press or a
+// correction by the residual. Draws only what it is given: a measurement's
+// steps, or a rotation's (from (K_n, 0), before the quarter turns). A press or a
 // drag in it asks for the point under the pointer (the plane stands still
 // while the pointer is held).
 class Zeigerbild : public Ansicht {
@@ -21,6 +24,7 @@ public:
     explicit Zeigerbild(QWidget* parent = nullptr);
 
     void setVerlauf(const CordicVerlauf& verlauf);  // n = 0: nothing to draw
+    void setDrehVerlauf(const DrehVerlauf& verlauf);
     // schritt 0 the start, 1..n a step, n + 1 "Ende"; phase in [0, 1].
     void setSchritt(int schritt, double phase = 1);
     int schritt() const { return schritt_; }
@@ -47,6 +51,7 @@ protected:
 
 private:
     QPointF vector(int k) const;  // k = 0..n, from the trace
+    void fitBox();
     QPointF toDesign(QPointF v) const;
     double scale() const;
     QPointF drawnVector() const;
@@ -60,7 +65,14 @@ private:
     QString caption() const;
     QString endNote(const QString& turn) const;
 
-    CordicVerlauf verlauf_;
+    // What is drawn of the trace: the vector at the start and after each
+    // step (index k), each step's direction and angle in degrees (index
+    // k - 1), the closing turn in degrees.
+    int n_ = 0;
+    std::vector<QPointF> vektoren_;
+    std::vector<int> richtungen_;
+    std::vector<double> schrittwinkel_;
+    double korrektur_ = 0;
     double largest_ = 0;  // the longest vector of the trace
     QRectF box_;          // the origin and every vector's tip, in the plane: it sets the scale
     int schritt_ = 0;

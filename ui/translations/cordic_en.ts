@@ -304,6 +304,138 @@
         <source>Schranke arctan(2¹⁻ⁿ)</source>
         <translation>bound arctan(2¹⁻ⁿ)</translation>
     </message>
+    <message>
+        <source>Fehlerbild – Drehung</source>
+        <translation>Error atlas – rotation</translation>
+    </message>
+    <message>
+        <source>Farbskala des Fehlers: blau zu klein, rot zu groß, die Tiefe nach Zehnerpotenzen; weiß genau 0.</source>
+        <translation>Colour scale of the error: blue too small, red too large, the depth by powers of ten; white exactly 0.</translation>
+    </message>
+    <message>
+        <source>Je Zeile ein n, je Spalte ein Zehntelgrad θ: die Farbe ist der Kosinus der Drehung um θ minus cos θ. Ein Klick setzt diesen Winkel und dieses n im Hauptfenster.</source>
+        <translation>One row for each n, one column for each tenth of a degree θ: the colour is the cosine of the rotation by θ minus cos θ. A click sets this angle and this n in the main window.</translation>
+    </message>
+    <message>
+        <source>Je Zeile ein n, je Spalte ein Zehntelgrad θ: die Farbe ist der Sinus der Drehung um θ minus sin θ. Ein Klick setzt diesen Winkel und dieses n im Hauptfenster.</source>
+        <translation>One row for each n, one column for each tenth of a degree θ: the colour is the sine of the rotation by θ minus sin θ. A click sets this angle and this n in the main window.</translation>
+    </message>
+    <message>
+        <source>Je Zeile ein n, je Spalte ein Zehntelgrad θ: die Farbe ist der größere Betrag der Fehler von cos und sin nach der Korrektur durch den Rest. Ein Klick setzt diesen Winkel und dieses n im Hauptfenster.</source>
+        <translation>One row for each n, one column for each tenth of a degree θ: the colour is the larger size of the errors of cos and sin after the correction by the rest. A click sets this angle and this n in the main window.</translation>
+    </message>
+    <message>
+        <source>Farbskala des Fehlers, logarithmisch: je Farbstufe eine Zehnerpotenz; die dunkelste Farbe heißt 10⁻¹⁷ oder weniger, auch genau 0.</source>
+        <translation>Colour scale of the error, logarithmic: one power of ten for each colour step; the darkest colour means 10⁻¹⁷ or less, exactly 0 included.</translation>
+    </message>
+    <message>
+        <source>Der Fehler des Kosinus für jedes n und jedes Zehntelgrad als Farbbild</source>
+        <translation>The error of the cosine for every n and every tenth of a degree as a colour map</translation>
+    </message>
+    <message>
+        <source>Der Fehler des Sinus für jedes n und jedes Zehntelgrad als Farbbild</source>
+        <translation>The error of the sine for every n and every tenth of a degree as a colour map</translation>
+    </message>
+    <message>
+        <source>Der Fehler nach der Korrektur durch den Rest für jedes n und jedes Zehntelgrad</source>
+        <translation>The error after the correction by the rest for every n and every tenth of a degree</translation>
+    </message>
+    <message>
+        <source>Größter und RMS-Fehler von cos und sin über die 360 ganzen Grad je n, mit der Schranke</source>
+        <translation>Largest and RMS error of cos and sin over the 360 whole degrees for each n, with the bound</translation>
+    </message>
+    <message>
+        <source>Je n der größte und der RMS-Fehler von cos und sin über die 360 ganzen Grad, ohne und mit der Korrektur durch den Rest; gestrichelt die Schranke arctan(2^(1−n)).</source>
+        <translation>For each n the largest and the RMS error of cos and sin over the 360 whole degrees, without and with the correction by the rest; dashed the bound arctan(2^(1−n)).</translation>
+    </message>
+    <message>
+        <source>Der größte Fehler von cos und sin über die 360 ganzen Grad für einige n</source>
+        <translation>The largest error of cos and sin over the 360 whole degrees for some n</translation>
+    </message>
+    <message>
+        <source>n, Winkel und die Fehler von cos und sin der Zelle unter dem Mauszeiger</source>
+        <translation>n, angle and the errors of cos and sin of the cell under the mouse pointer</translation>
+    </message>
+    <message>
+        <source>Speichert die Zahlen der Farbbilder als CSV: n, Grad, die Fehler von cos und sin, ohne und mit der Korrektur</source>
+        <translation>Saves the numbers of the colour maps as CSV: n, degrees, the errors of cos and sin, without and with the correction</translation>
+    </message>
+    <message>
+        <source>Fehler von cos</source>
+        <translation>Error of cos</translation>
+    </message>
+    <message>
+        <source>Fehler von sin</source>
+        <translation>Error of sin</translation>
+    </message>
+    <message>
+        <source>korrigiert</source>
+        <translation>corrected</translation>
+    </message>
+    <message>
+        <source>Drehwinkel θ in Grad</source>
+        <translation>rotation angle θ in degrees</translation>
+    </message>
+    <message>
+        <source>Fehler des Kosinus: cos der Drehung um θ − cos θ</source>
+        <translation>Error of the cosine: cos of the rotation by θ − cos θ</translation>
+    </message>
+    <message>
+        <source>cos − cos θ</source>
+        <translation>cos − cos θ</translation>
+    </message>
+    <message>
+        <source>Fehler des Sinus: sin der Drehung um θ − sin θ</source>
+        <translation>Error of the sine: sin of the rotation by θ − sin θ</translation>
+    </message>
+    <message>
+        <source>sin − sin θ</source>
+        <translation>sin − sin θ</translation>
+    </message>
+    <message>
+        <source>Nach der Korrektur durch den Rest: der größere Fehler von cos und sin</source>
+        <translation>After the correction by the rest: the larger error of cos and sin</translation>
+    </message>
+    <message>
+        <source>Betrag</source>
+        <translation>size</translation>
+    </message>
+    <message>
+        <source>Fehler von cos und sin über n: die 360 ganzen Grad</source>
+        <translation>Error of cos and sin over n: the 360 whole degrees</translation>
+    </message>
+    <message>
+        <source>größter Fehler, korrigiert</source>
+        <translation>largest error, corrected</translation>
+    </message>
+    <message>
+        <source>RMS-Fehler, korrigiert</source>
+        <translation>RMS error, corrected</translation>
+    </message>
+    <message>
+        <source>Schranke arctan(2¹⁻ⁿ) in rad</source>
+        <translation>bound arctan(2¹⁻ⁿ) in rad</translation>
+    </message>
+    <message>
+        <source>Fehler von cos und sin</source>
+        <translation>Error of cos and sin</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Größter Fehler von cos und sin&lt;/b&gt;&lt;br&gt;über die 360 ganzen Grad,&lt;br&gt;ohne und mit Korrektur&lt;br&gt;&lt;br&gt;</source>
+        <translation>&lt;b&gt;Largest error of cos and sin&lt;/b&gt;&lt;br&gt;over the 360 whole degrees,&lt;br&gt;without and with correction&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Die Korrektur durch den Rest&lt;br&gt;dreht um den Winkel,&lt;br&gt;der noch fehlt:&lt;br&gt;ihr Fehler ist etwa&lt;br&gt;das halbe Quadrat des Rests</source>
+        <translation>The correction by the rest&lt;br&gt;turns by the angle&lt;br&gt;still missing:&lt;br&gt;its error is about&lt;br&gt;half the square of the rest</translation>
+    </message>
+    <message>
+        <source>n = %1   θ = %2   korrigiert: cos − cos θ = %3   sin − sin θ = %4</source>
+        <translation>n = %1   θ = %2   corrected: cos − cos θ = %3   sin − sin θ = %4</translation>
+    </message>
+    <message>
+        <source>n = %1   θ = %2   cos − cos θ = %3   sin − sin θ = %4</source>
+        <translation>n = %1   θ = %2   cos − cos θ = %3   sin − sin θ = %4</translation>
+    </message>
 </context>
 <context>
     <name>cordic::ui::Fehlerkarte</name>
@@ -609,6 +741,110 @@
         <source>Längenfehler K/K%1 − 1:</source>
         <translation>Length error K/K%1 − 1:</translation>
     </message>
+    <message>
+        <source>Noch kein Winkel.</source>
+        <translation>No angle yet.</translation>
+    </message>
+    <message>
+        <source>Start: Drehung um θ = %1°, n = %2</source>
+        <translation>Start: rotation by θ = %1°, n = %2</translation>
+    </message>
+    <message>
+        <source>θ = Q·90° + t (modulo 360°): Quadrant Q = %1,</source>
+        <translation>θ = Q·90° + t (modulo 360°): quadrant Q = %1,</translation>
+    </message>
+    <message>
+        <source>der Winkel im ersten Quadranten t = %1°</source>
+        <translation>the angle in the first quadrant t = %1°</translation>
+    </message>
+    <message>
+        <source>Z0 = t·π/180 = %1, in Bogenmaß</source>
+        <translation>Z0 = t·π/180 = %1, in radians</translation>
+    </message>
+    <message>
+        <source>Die Schritte drehen (X0, Y0) um Z0;</source>
+        <translation>The steps turn (X0, Y0) by Z0;</translation>
+    </message>
+    <message>
+        <source>danach dreht das Ergebnis um Q·90° = %1°</source>
+        <translation>then the result turns by Q·90° = %1°</translation>
+    </message>
+    <message>
+        <source>gegen den Uhrzeigersinn, exakt: cos und sin.</source>
+        <translation>counter-clockwise, exactly: cos and sin.</translation>
+    </message>
+    <message>
+        <source>Fehler des Startvektors: cos %1,</source>
+        <translation>Error of the start vector: cos %1,</translation>
+    </message>
+    <message>
+        <source>sin %1</source>
+        <translation>sin %1</translation>
+    </message>
+    <message>
+        <source>Schritt %1 von %2: Z%3 %4 0, also d%5 = %6, %7</source>
+        <translation>Step %1 of %2: Z%3 %4 0, so d%5 = %6, %7</translation>
+    </message>
+    <message>
+        <source>Fehler hier: cos %1, sin %2</source>
+        <translation>Error here: cos %1, sin %2</translation>
+    </message>
+    <message>
+        <source>Ende: die Korrektur durch den Rest Z%1 = %2</source>
+        <translation>End: the correction by the rest Z%1 = %2</translation>
+    </message>
+    <message>
+        <source>(X%1, Y%1) um Q = %2 Vierteldrehungen gedreht:</source>
+        <translation>(X%1, Y%1) turned by Q = %2 quarter turns:</translation>
+    </message>
+    <message>
+        <source>um den Rest weiter gedreht, in erster Ordnung:</source>
+        <translation>turned on by the rest, to first order:</translation>
+    </message>
+    <message>
+        <source>cos_k = cos − sin·Z%1</source>
+        <translation>cos_k = cos − sin·Z%1</translation>
+    </message>
+    <message>
+        <source>sin_k = sin + cos·Z%1</source>
+        <translation>sin_k = sin + cos·Z%1</translation>
+    </message>
+    <message>
+        <source>Fehler ohne sie: cos %1, sin %2</source>
+        <translation>Error without it: cos %1, sin %2</translation>
+    </message>
+    <message>
+        <source>mit ihr: cos %1, sin %2</source>
+        <translation>with it: cos %1, sin %2</translation>
+    </message>
+    <message>
+        <source>Startwert: die Verstärkung</source>
+        <translation>Start value: the gain</translation>
+    </message>
+    <message>
+        <source>der n = %1 Schritte im Voraus,</source>
+        <translation>of the n = %1 steps in advance,</translation>
+    </message>
+    <message>
+        <source>der Zeiger hat die Länge K%1.</source>
+        <translation>the vector has the length K%1.</translation>
+    </message>
+    <message>
+        <source>Gewachsen nach %1 Schritten</source>
+        <translation>Grown after %1 steps</translation>
+    </message>
+    <message>
+        <source>um den Faktor 1/K%1, mit</source>
+        <translation>by the factor 1/K%1, with</translation>
+    </message>
+    <message>
+        <source>K%1/K%1 = 1: der Einheitskreis.</source>
+        <translation>K%1/K%1 = 1: the unit circle.</translation>
+    </message>
+    <message>
+        <source>Fest in der Messung:</source>
+        <translation>Fixed in the measurement:</translation>
+    </message>
 </context>
 <context>
     <name>cordic::ui::Hauptfenster</name>
@@ -862,6 +1098,50 @@ Licence: GPL-3.0-or-later (GNU General Public License, version 3 or later).</tra
         <source>Winkelfehler</source>
         <translation>Angle error</translation>
     </message>
+    <message>
+        <source>cos, Schritt k</source>
+        <translation>cos, step k</translation>
+    </message>
+    <message>
+        <source>sin, Schritt k</source>
+        <translation>sin, step k</translation>
+    </message>
+    <message>
+        <source>cos, n Schritte</source>
+        <translation>cos, n steps</translation>
+    </message>
+    <message>
+        <source>sin, n Schritte</source>
+        <translation>sin, n steps</translation>
+    </message>
+    <message>
+        <source>Schranke in rad</source>
+        <translation>bound in rad</translation>
+    </message>
+    <message>
+        <source>Blau: der Betrag des Fehlers von cos (durchgezogen) und sin (gestrichelt) nach jedem Schritt k dieser Drehung. Türkis: die Fehler der ganzen Drehung mit n Schritten, für jedes n, und die Punkte das n des Hauptfensters. Rot: die Schranke. Orange: der gewählte Schritt, am Ende mit der Korrektur durch den Rest.</source>
+        <translation>Blue: the size of the error of cos (solid) and sin (dashed) after each step k of this rotation. Teal: the errors of the whole rotation with n steps, for every n, and the dots the main window’s n. Red: the bound. Orange: the chosen step, at the end with the correction by the rest.</translation>
+    </message>
+    <message>
+        <source>|Fehler|</source>
+        <translation>|error|</translation>
+    </message>
+    <message>
+        <source>Der Betrag der Fehler von cos und sin je Schritt k und je Anzahl n, mit der Schranke arctan(2^(1−n)) in Bogenmaß; die orangen Quadrate sind der gewählte Schritt. Ein Fehler von genau 0 steht auf der untersten Linie, 1e-18.</source>
+        <translation>The size of the errors of cos and sin for each step k and each count n, with the bound arctan(2^(1−n)) in radians; the orange squares are the chosen step. An error of exactly 0 stands on the lowest line, 1e-18.</translation>
+    </message>
+    <message>
+        <source>Fehler von cos und sin</source>
+        <translation>Error of cos and sin</translation>
+    </message>
+    <message>
+        <source>nach Schritt k</source>
+        <translation>after step k</translation>
+    </message>
+    <message>
+        <source>mit n Schritten</source>
+        <translation>with n steps</translation>
+    </message>
 </context>
 <context>
     <name>cordic::ui::Schrittfenster</name>
@@ -995,6 +1275,44 @@ Länge = %4    Winkel = %5</source>
         <translation>X = %1    Y = %2    n = %3
 Length = %4    Angle = %5</translation>
     </message>
+    <message>
+        <source>Die Zielrichtung θ (gestrichelt), die Vierteldrehungen zum Startvektor und der Zeiger nach jedem Schritt auf dem Einheitskreis, wie er sich auf θ zu dreht. Ein Klick auf einen Zeiger wählt seinen Schritt; Drücken und Ziehen daneben setzt den Winkel.</source>
+        <translation>The target direction θ (dashed), the quarter turns to the start vector and the vector after each step on the unit circle, turning towards θ. A click on a vector chooses its step; pressing and dragging beside them sets the angle.</translation>
+    </message>
+    <message>
+        <source>Der Zeiger (X, Y), wie die Schritte ihn rechnen, vor den Vierteldrehungen: er beginnt bei (K_n, 0) und wächst mit jedem Schritt bis zur Länge 1.</source>
+        <translation>The vector (X, Y) as the steps compute it, before the quarter turns: it starts at (K_n, 0) and grows with every step up to length 1.</translation>
+    </message>
+    <message>
+        <source>Der Winkel θ, die Anzahl n, cos, sin und der Rest wie im Hauptfenster.</source>
+        <translation>The angle θ, the count n, cos, sin and the rest as in the main window.</translation>
+    </message>
+    <message>
+        <source>K_n, mit dem die Drehung beginnt, die feste Konstante K der Messung daneben und die Verstärkung der Schritte bis hierher.</source>
+        <translation>K_n, which the rotation starts from, the measurement’s fixed constant K beside it, and the gain of the steps so far.</translation>
+    </message>
+    <message>
+        <source>θ = %1°    n = %2
+cos = %3    sin = %4    Rest = %5</source>
+        <translation>θ = %1°    n = %2
+cos = %3    sin = %4    rest = %5</translation>
+    </message>
+    <message>
+        <source>Fehler von cos und sin</source>
+        <translation>Error of cos and sin</translation>
+    </message>
+    <message>
+        <source>Rest Z/rad</source>
+        <translation>Rest Z/rad</translation>
+    </message>
+    <message>
+        <source>Fehler cos</source>
+        <translation>cos error</translation>
+    </message>
+    <message>
+        <source>Fehler sin</source>
+        <translation>sin error</translation>
+    </message>
 </context>
 <context>
     <name>cordic::ui::Schritttabelle</name>
@@ -1037,6 +1355,38 @@ Length = %4    Angle = %5</translation>
     <message>
         <source>Schritttabelle</source>
         <translation>Step table</translation>
+    </message>
+    <message>
+        <source>Drehrichtung d des Schritts aus dem Vorzeichen von Z (↺ +1 gegen, ↻ −1 im Uhrzeigersinn), in der Startzeile der Quadrant Q.</source>
+        <translation>The step’s direction d from the sign of Z (↺ +1 counter-clockwise, ↻ −1 clockwise), in the start row the quadrant Q.</translation>
+    </message>
+    <message>
+        <source>Der Winkel arctan(2^(1−k)) des Schritts in Grad, am Start der Winkel t im ersten Quadranten, am Ende die Drehung um den Rest.</source>
+        <translation>The step’s angle arctan(2^(1−k)) in degrees, at the start the angle t in the first quadrant, at the end the turn by the rest.</translation>
+    </message>
+    <message>
+        <source>X nach dem Schritt, in der Startzeile X0 = K_n; in der Zeile Ende der korrigierte Kosinus.</source>
+        <translation>X after the step, in the start row X0 = K_n; in the row End the corrected cosine.</translation>
+    </message>
+    <message>
+        <source>Y nach dem Schritt, in der Startzeile Y0 = 0; in der Zeile Ende der korrigierte Sinus.</source>
+        <translation>Y after the step, in the start row Y0 = 0; in the row End the corrected sine.</translation>
+    </message>
+    <message>
+        <source>Z: der Winkel, um den noch zu drehen ist, in Bogenmaß; am Start Z0 = t·π/180, am Ende der Rest.</source>
+        <translation>Z: the angle still to turn, in radians; at the start Z0 = t·π/180, at the end the rest.</translation>
+    </message>
+    <message>
+        <source>Der Kosinus bis hierher ((X, Y) um Q Vierteldrehungen gedreht) minus dem wahren cos θ.</source>
+        <translation>The cosine so far ((X, Y) turned by Q quarter turns) minus the true cos θ.</translation>
+    </message>
+    <message>
+        <source>Der Sinus bis hierher minus dem wahren sin θ.</source>
+        <translation>The sine so far minus the true sin θ.</translation>
+    </message>
+    <message>
+        <source>Jeder Schritt der Drehung; die gewählte Zeile zeigen Fächer, Zeiger, Diagramm und Formeln.</source>
+        <translation>Every step of the rotation; the fan, the vector, the plot and the formulas show the chosen row.</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,10 @@ bool DrehwinkelGueltig(double winkel);
 // fixed instead (the inverse gain of infinitely many steps, to 9 decimals).
 double InverseVerstaerkung(int n);
 
+// The measurement's fixed K, rounded to a double (CordicVerlauf's
+// konstante): what K_n is compared with.
+double Messkonstante();
+
 // One rotation, as the routine computes it:
 //   1. winkel' = fmod(winkel, 360), one turn added (one double rounding)
 //      where negative, 360 taken as 0;
