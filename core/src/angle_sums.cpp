@@ -26,7 +26,7 @@ double inQuarterTurns(double Z) { return dbl(2 * Extended(Z) / kPi); }
 namespace {
 
 // The sums of every pattern of k = 1..kTabledSteps steps, laid out as
-// angleSumWords() says. A word holds a double's bits plus one, so that 0
+// angleSumWords() says (and rotation mode's turns alike). A word holds a double's bits plus one, so that 0
 // (the bits of a NaN otherwise) means "not computed yet": the memory comes
 // zeroed from the system and is touched only where a pattern is asked for.
 // Threads that race for an entry compute the same bits; each word is read
@@ -38,7 +38,7 @@ double storedOr(uint64_t& slot, auto compute)
     if (const uint64_t stored = loadAngleSumWord(slot); stored != 0)
         return fromAngleSumWord(stored);
     const double value = compute();
-    std::atomic_ref<uint64_t>(slot).store(std::bit_cast<uint64_t>(value) + 1, std::memory_order_relaxed);
+    storeAngleSumWord(slot, value);
     return value;
 }
 
@@ -50,16 +50,28 @@ double tabledZ(uint32_t plus, int k)
     });
 }
 
+using Words = std::unique_ptr<uint64_t[], decltype(&std::free)>;
+
+// Two words for every entry, zeroed by the system.
+Words zeroedWords()
+{
+    auto* memory = static_cast<uint64_t*>(std::calloc(kEntries * 2, sizeof(uint64_t)));
+    if (memory == nullptr)
+        detail::fail<std::bad_alloc>();
+    return Words(memory, &std::free);
+}
+
 } // namespace
 
 uint64_t* angleSumWords()
 {
-    static const std::unique_ptr<uint64_t[], decltype(&std::free)> words = [] {
-        auto* memory = static_cast<uint64_t*>(std::calloc(kEntries * 2, sizeof(uint64_t)));
-        if (memory == nullptr)
-            detail::fail<std::bad_alloc>();
-        return std::unique_ptr<uint64_t[], decltype(&std::free)>(memory, &std::free);
-    }();
+    static const Words words = zeroedWords();
+    return words.get();
+}
+
+uint64_t* rotationTurnWords()
+{
+    static const Words words = zeroedWords();
     return words.get();
 }
 

@@ -58,6 +58,18 @@ inline uint64_t loadAngleSumWord(uint64_t& word)
 // The double a computed word holds.
 inline double fromAngleSumWord(uint64_t word) { return std::bit_cast<double>(word - 1); }
 
+// Keeps a computed double (never a NaN) in its word, written whole.
+inline void storeAngleSumWord(uint64_t& word, double value)
+{
+    std::atomic_ref<uint64_t>(word).store(std::bit_cast<uint64_t>(value) + 1, std::memory_order_relaxed);
+}
+
+// Rotation mode's turns start from (K_n, 0) and so depend on nothing but
+// the count and the directions as well: X and Y after n <= kTabledSteps
+// steps are kept in a table of the same layout, entry angleSumEntry(plus, n)
+// holding X in word 2e and Y in word 2e + 1 (cordic_routine.h fills it).
+uint64_t* rotationTurnWords();
+
 inline AngleSum angleSum(uint32_t plus, int n)
 {
     if (n <= kTabledSteps) {

@@ -9,6 +9,7 @@
 // records every step, so the two can never drift apart. Private to core/.
 
 #include "cordic/extended.h"
+#include "angle_in_doubles.h"
 #include "angle_sums.h"
 #include "step_angles.h"
 #include "turns.h"
@@ -156,13 +157,8 @@ inline constexpr std::array<double, kMaxIterations> kInverseGains = {
 // radians, to zero. Z = 0 of either sign turns counter-clockwise (D = +1).
 // Each step takes its angle off: Z := dbl(Z - D*a_k), one 80-bit
 // subtraction (D*a_k is exact), stored. Z does not depend on X and Y, so
-// the directions are all known before the turns.
-struct AngleToTurn {
-    uint32_t plus = 0;                // bit k-1: step k turns with D = +1
-    double rest = 0;                  // Z after the last step
-    std::array<double, kMaxSteps> z;  // Z after each step, when recorded
-};
-
+// the directions are all found before the turns. (AngleToTurn, the result,
+// is in angle_in_doubles.h.)
 template <bool kRecord>
 void driveAngle(double Z, int n, AngleToTurn& angle)
 {
@@ -189,6 +185,47 @@ void driveAngle(double Z, int n, AngleToTurn& angle)
     }
     angle.plus = plus;
     angle.rest = Z;
+}
+
+// The turns of rotation mode from (K_n, 0) with the directions `plus`. They
+// depend on nothing else, so up to kTabledSteps steps they are computed once
+// per process for each count and pattern (angle_sums.h), the first time it
+// is asked for, by the very turns a trace runs.
+template <bool kRecord>
+void rotationTurns(int n, uint32_t plus, Turns& turns)
+{
+    const double X0 = kInverseGains[static_cast<size_t>(n - 1)];
+    if constexpr (!kRecord) {
+        if (n <= kTabledSteps) {
+            uint64_t* words = rotationTurnWords() + 2 * angleSumEntry(plus, n);
+            const uint64_t X = loadAngleSumWord(words[0]);
+            const uint64_t Y = loadAngleSumWord(words[1]);
+            if (X != 0 && Y != 0) {
+                turns.X = fromAngleSumWord(X);
+                turns.Y = fromAngleSumWord(Y);
+                turns.plus = plus;
+                return;
+            }
+            turnGiven<false>(X0, 0.0, n, plus, turns);
+            storeAngleSumWord(words[0], turns.X);
+            storeAngleSumWord(words[1], turns.Y);
+            return;
+        }
+    }
+    turnGiven<kRecord>(X0, 0.0, n, plus, turns);
+}
+
+// The n steps of rotation mode from the angle Z: the directions from the
+// angle in doubles where its check vouches (angle_in_doubles.h), else in
+// extended; then the turns.
+template <bool kRecord>
+void turnToAngle(double Z, int n, AngleToTurn& angle, Turns& turns)
+{
+#if defined(CORDIC_TURNS_IN_DOUBLES)
+    if (!angleInDoubles<kRecord>(Z, n, angle))
+#endif
+        driveAngle<kRecord>(Z, n, angle);
+    rotationTurns<kRecord>(n, angle.plus, turns);
 }
 
 // The angle to turn, brought into the first quadrant.
@@ -250,9 +287,8 @@ RotationResult rotationRoutine(double theta, int n, Observer& observer)
 
     // 5. The steps: the directions from Z, then the measurement's turns.
     AngleToTurn angle;
-    driveAngle<Observer::kRecords>(r.reduced.Z, n, angle);
     Turns turns;
-    turnGiven<Observer::kRecords>(X0, 0.0, n, angle.plus, turns);
+    turnToAngle<Observer::kRecords>(r.reduced.Z, n, angle, turns);
     reportSteps(turns, n, observer, [&](int k) { return angle.z[static_cast<size_t>(k - 1)]; });
 
     // 6. Back by the quarter turns; the rest is Z.

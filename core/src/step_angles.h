@@ -16,4 +16,14 @@ namespace cordic::detail {
 // rounded once to the extended format.
 const std::array<Extended, kMaxIterations>& stepAngles();
 
+// The same angles, each split into two doubles whose exact sum it is: high is
+// the angle rounded to double, low = angle - high. The difference is exact
+// in extended and in double: both are multiples of the angle's 64-bit unit,
+// and it is at most half a unit of the double, 2^10 of those units, so it
+// has at most 11 bits. For the rotation's angle in doubles.
+struct StepAngleParts {
+    std::array<double, kMaxIterations> high, low;
+};
+const StepAngleParts& stepAngleParts();
+
 } // namespace cordic::detail

@@ -122,6 +122,24 @@ TEST(CordicDrehungAgainstMpfr, OverOneHundredThousandRandomAnglesAndCounts)
     }
 }
 
+// Angles whose rest after k steps is near zero: there a step's sum can
+// have more than 64 significant bits, and the angle in doubles leaves the
+// steps to extended. Each such angle with every count, traced.
+TEST(CordicDrehungAgainstMpfr, AnglesWhoseRestComesNearZero)
+{
+    std::mt19937_64 random(20261219);
+    std::uniform_real_distribution<double> degrees(-720.0, 720.0);
+    for (int i = 0; i < 200; ++i) {
+        const int k = kMinIterations + i % 20;
+        const double theta = degrees(random);
+        const double nearZero = theta - CordicDrehung(theta, k).rest * (180 / M_PI);
+        for (int n = kMinIterations; n <= kMaxIterations; ++n)
+            expectSameRotation(nearZero, n, i % 5 == 0);
+        if (HasFailure())
+            return;
+    }
+}
+
 TEST(CordicDrehung, KnownFigures)
 {
     const Drehung d = CordicDrehung(30.0, 16);
