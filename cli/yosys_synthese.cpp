@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <spawn.h>
 #include <sstream>
@@ -78,10 +79,20 @@ bool runQuietly(const std::string& folder, const std::vector<std::string>& argum
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     // In the folder, so that the programs' scripts name their files without
-    // a path (a space in TMPDIR would split yosys's commands).
+    // a path (a space in TMPDIR would split yosys's commands); and with the
+    // folder as TMPDIR, so that yosys's abc, which writes its scripts to
+    // TMPDIR with the full path, gets a path without one, and its scratch
+    // folders go where ours are cleared.
     posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    std::vector<char*> environment;
+    static char scratchHere[] = "TMPDIR=.";
+    for (char** e = environ; *e; ++e)
+        if (std::string_view(*e).rfind("TMPDIR=", 0) != 0)
+            environment.push_back(*e);
+    environment.push_back(scratchHere);
+    environment.push_back(nullptr);
     pid_t child;
-    const int error = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    const int error = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environment.data());
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0)
         return false;
@@ -187,9 +198,9 @@ Aufwand Synthetisieren(const FestkommaEntwurf& entwurf, const std::string& name,
     } catch (const EInOutError&) {
         // No scratch file, no synthesis: the report goes on without it.
     }
-    for (const char* file : {"design.v", "ice40.txt", "xilinx.txt", "design.json", "nextpnr.log"})
-        ::unlink((folder + "/" + file).c_str());
-    ::rmdir(folder.c_str());
+    // Whole, with what an interrupted yosys left in it.
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
     // Interrupted: the folder is gone; end as the signal would have.
     if (const int signal = stopSignal; signal != 0) {
         std::signal(signal, SIG_DFL);

@@ -195,8 +195,12 @@ struct FakeYosys {
 TEST(CordicHdlTool, SynthesisedInATemporaryFolderWithASpaceAndLeavesNothing)
 {
     // The stat file named after "tee -q -o NAME" in yosys's script, written
-    // where yosys runs: the folder.
-    const FakeYosys yosys("case \"$3\" in *'tee -q -o '*)\n"
+    // where yosys runs: the folder. As the real abc pass, it fails where
+    // TMPDIR has a space (abc's script names its files by their full path)
+    // and leaves a scratch folder in TMPDIR behind.
+    const FakeYosys yosys("case \"$TMPDIR\" in *' '*) exit 1 ;; esac\n"
+                          "mkdir -p \"$TMPDIR/yosys-abc-left\"\n"
+                          "case \"$3\" in *'tee -q -o '*)\n"
                           "    out=${3##*tee -q -o }; out=${out%% stat*}\n"
                           "    printf '  SB_LUT4  7\\n  SB_CARRY  3\\n  SB_DFFE  5\\n' >\"$out\" ;;\n"
                           "esac\n");
