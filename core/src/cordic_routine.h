@@ -11,6 +11,7 @@
 #include "cordic/extended.h"
 #include "angle_in_doubles.h"
 #include "angle_sums.h"
+#include "rotation_in_doubles.h"
 #include "step_angles.h"
 #include "turns.h"
 
@@ -239,9 +240,10 @@ struct ReducedAngle {
 // rest in radians.
 inline ReducedAngle reduceAngle(double theta)
 {
-    // fmod is exact. Below zero one turn is added, one double rounding; an
-    // angle a hair below zero gives 360, which is 0.
-    double reduced = std::fmod(theta, 360.0);
+    // fmod is exact (below a turn it is theta itself: no call). Below zero
+    // one turn is added, one double rounding; an angle a hair below zero
+    // gives 360, which is 0.
+    double reduced = std::fabs(theta) < 360.0 ? theta : std::fmod(theta, 360.0);
     if (reduced < 0) {
         reduced = reduced + 360.0;
         if (reduced == 360.0)
@@ -250,7 +252,13 @@ inline ReducedAngle reduceAngle(double theta)
     const int Q = reduced < 90 ? 0 : reduced < 180 ? 1 : reduced < 270 ? 2 : 3;
     // Exact: 90*Q <= reduced < 90*(Q + 1) <= 2*90*Q for Q >= 1 (Sterbenz).
     const double t = reduced - 90.0 * Q;
-    return {Q, t, dbl(Extended(t) * kPi / 180)};
+    // Z = dbl(ext(ext(t*pi) / 180)): in doubles where their check vouches.
+    double Z;
+#if defined(CORDIC_TURNS_IN_DOUBLES)
+    if (!radiansInDoubles(t, Z))
+#endif
+        Z = dbl(Extended(t) * kPi / 180);
+    return {Q, t, Z};
 }
 
 // (X, Y) turned counter-clockwise by Q quarter turns: exact.
