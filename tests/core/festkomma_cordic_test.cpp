@@ -239,14 +239,23 @@ TEST(RotationsCordic, RegistersHoldEveryValueForAnyDirections)
 TEST(RotationsCordic, AngleRegisterNeverWraps)
 {
     // Z starts in [0, 2^(A-2)) and stays within +-2^(A-2): every angle where
-    // A <= 16, a sample beyond, every step the largest n may take.
+    // A <= 16, a sample beyond, every step the largest n may take. Integers
+    // only, the same on every host: under an emulator every angle where
+    // A <= 12 and a tenth of the sample.
+#if defined(CORDIC_TESTS_UNDER_EMULATOR)
+    constexpr int kAlleBis = 12;
+    constexpr uint64_t kStichprobe = 2000;
+#else
+    constexpr int kAlleBis = 16;
+    constexpr uint64_t kStichprobe = 20000;
+#endif
     std::mt19937_64 random(26);
     for (int A = kFestkommaMinWinkelbits; A <= kFestkommaMaxWinkelbits; ++A) {
         const FestkommaEntwurf e{32, 16, A, kFestkommaMaxSchritte, Rundung::Abschneiden, FestkommaModus::Rotation};
         const int64_t quarter = int64_t{1} << (A - 2);
-        const uint64_t count = A <= 16 ? uint64_t{1} << A : 20000;
+        const uint64_t count = A <= kAlleBis ? uint64_t{1} << A : kStichprobe;
         for (uint64_t i = 0; i < count; ++i) {
-            const uint64_t angle = A <= 16 ? i : random() >> (64 - A);
+            const uint64_t angle = A <= kAlleBis ? i : random() >> (64 - A);
             for (const FestkommaSchritt& s : RotationsSchritte(e, angle).schritte)
                 if (s.z < -quarter || s.z > quarter) {
                     ADD_FAILURE() << "A " << A << " angle " << angle << " step " << s.k << ": Z " << s.z;
