@@ -31,6 +31,13 @@ const QColor kWhite(255, 255, 255);
 const QColor kRed(255, 0, 0);
 const QColor kBlue(0, 0, 255);
 
+// The four lines of numbers at the drawing's top left, 20 pixels apart.
+void vierZeilen(Canvas& canvas, const std::array<std::string, 4>& zeilen)
+{
+    for (size_t i = 0; i < zeilen.size(); ++i)
+        canvas.textOut(10, 10 + 20 * static_cast<int>(i), QString::fromStdString(zeilen[i]));
+}
+
 } // namespace
 
 TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
@@ -146,10 +153,7 @@ void TForm1::PBoxPaint(Canvas& canvas)
     canvas.setPenColor(kBlue);
     canvas.moveTo(f.W2, f.H2);
     canvas.lineTo(ende.x, ende.y);
-
-    const std::array<std::string, 4> zeilen = Messzeilen(m);
-    for (size_t i = 0; i < zeilen.size(); ++i)
-        canvas.textOut(10, 10 + 20 * static_cast<int>(i), QString::fromStdString(zeilen[i]));
+    vierZeilen(canvas, Messzeilen(m));
 }
 
 // Rotation mode's drawing over the same circle and axes: a thin line in the
@@ -171,9 +175,7 @@ void TForm1::paintRotation(Canvas& canvas) const
     canvas.lineTo(ende.x, ende.y);
 
     canvas.setFontSize(12);
-    const std::array<std::string, 4> zeilen = Drehzeilen(drehung_);
-    for (size_t i = 0; i < zeilen.size(); ++i)
-        canvas.textOut(10, 10 + 20 * static_cast<int>(i), QString::fromStdString(zeilen[i]));
+    vierZeilen(canvas, Drehzeilen(drehung_));
 }
 
 void TForm1::PunktSetzen(int X, int Y)
