@@ -70,37 +70,34 @@ bool angleInDoubles(double Z0, int n, AngleToTurn& angle)
 {
     constexpr double kHalfPi = 0x1.921fb54442d18p0;  // dbl(pi/2), the largest start
     constexpr double kGridShift = 0x1.8p2;            // 6: [4, 8) holds the multiples of 2^-50
-    constexpr double kNear = 0x1p-9;                  // |S| below kNear * high_k is too near zero
 
     if (!(Z0 >= 0 && Z0 <= kHalfPi))
         return false;
     const StepAngleParts& parts = stepAngleParts();
     double S = (Z0 + kGridShift) - kGridShift;
     double l = Z0 - S;
-    double Zk = Z0;
     uint32_t minus = 0;  // bit k-1: step k turned with D = -1
-    // The least |S_(k-1)| - kNear * high_k; a rounded difference keeps its sign.
+    // The least |S_(k-1)| - 2^-9 high_k; a rounded difference keeps its sign.
     double nearest = 1;
     for (int k = 1; k <= n; ++k) {
         const size_t i = static_cast<size_t>(k - 1);
-        const double high = parts.high[i];
-        const double margin = std::fabs(S) - kNear * high;
+        const double margin = std::fabs(S) - parts.near[i];
         nearest = margin < nearest ? margin : nearest;
         // The direction by S's sign; copysign keeps the chain from S to S in
         // the vector registers. D*high and D*low are exact.
         minus |= static_cast<uint32_t>(std::signbit(S)) << i;
         const double D = std::copysign(1.0, S);
-        S = S - std::copysign(high, S);  // exact (high > 0)
-        const double t = l - D * parts.low[i];  // exact
-        Zk = S + t;                             // rounded: Z_k
-        l = Zk - S;                             // exact
+        S = S - std::copysign(parts.high[i], S);  // exact (high > 0)
+        const double t = l - D * parts.low[i];     // exact
+        const double Zk = S + t;                   // rounded: Z_k
+        l = Zk - S;                                // exact
         if constexpr (kRecord)
             angle.z[i] = Zk;
     }
     if (!(nearest >= 0))
         return false;
     angle.plus = ~minus & ((uint32_t{2} << (n - 1)) - 1);
-    angle.rest = Zk;
+    angle.rest = S + l;  // Z_n again: exact
     return true;
 }
 

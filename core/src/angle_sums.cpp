@@ -26,12 +26,12 @@ double inQuarterTurns(double Z) { return dbl(2 * Extended(Z) / kPi); }
 namespace {
 
 // The sums of every pattern of k = 1..kTabledSteps steps, laid out as
-// angleSumWords() says (and rotation mode's turns alike). A word holds a double's bits plus one, so that 0
+// angleSumWords() says. A word holds a double's bits plus one, so that 0
 // (the bits of a NaN otherwise) means "not computed yet": the memory comes
 // zeroed from the system and is touched only where a pattern is asked for.
 // Threads that race for an entry compute the same bits; each word is read
 // and written whole.
-constexpr size_t kEntries = (size_t{2} << kTabledSteps) - 2;
+constexpr size_t kEntries = kAngleSumEntries;
 
 double storedOr(uint64_t& slot, auto compute)
 {
@@ -69,11 +69,7 @@ uint64_t* angleSumWords()
     return words.get();
 }
 
-uint64_t* rotationTurnWords()
-{
-    static const Words words = zeroedWords();
-    return words.get();
-}
+uint64_t rotationTurnTable[2 * kAngleSumEntries];
 
 double accumulatedAngle(uint32_t plus, int k)
 {

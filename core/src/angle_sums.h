@@ -64,11 +64,17 @@ inline void storeAngleSumWord(uint64_t& word, double value)
     std::atomic_ref<uint64_t>(word).store(std::bit_cast<uint64_t>(value) + 1, std::memory_order_relaxed);
 }
 
+// Entries of every pattern of k = 1..kTabledSteps steps.
+constexpr size_t kAngleSumEntries = (size_t{2} << kTabledSteps) - 2;
+
 // Rotation mode's turns start from (K_n, 0) and so depend on nothing but
 // the count and the directions as well: X and Y after n <= kTabledSteps
 // steps are kept in a table of the same layout, entry angleSumEntry(plus, n)
 // holding X in word 2e and Y in word 2e + 1 (cordic_routine.h fills it).
-uint64_t* rotationTurnWords();
+// Static storage, zero from the start: the system maps its pages as they are
+// touched, and a rotation reaches it without a call.
+extern uint64_t rotationTurnTable[2 * kAngleSumEntries];
+inline uint64_t* rotationTurnWords() { return rotationTurnTable; }
 
 inline AngleSum angleSum(uint32_t plus, int n)
 {

@@ -79,12 +79,34 @@ double InverseVerstaerkung(int n)
 
 double Messkonstante() { return dbl(detail::K); }
 
+namespace detail {
+
+Drehung plainRotation(double winkel, int n)
+{
+    NoSteps none;
+    return fromResult(winkel, n, rotationRoutine(winkel, n, none));
+}
+
+#if defined(CORDIC_ROTATION_V3)
+// flatten: every step inlined, so that all of it is compiled for v3.
+[[gnu::target("arch=x86-64-v3"), gnu::flatten]] Drehung rotationV3(double winkel, int n)
+{
+    NoSteps none;
+    return fromResult(winkel, n, rotationRoutine<NoSteps, true>(winkel, n, none));
+}
+#endif
+
+} // namespace detail
+
 Drehung CordicDrehung(double winkel, int n)
 {
     detail::checkIterations(n);
     checkAngle(winkel);
-    detail::NoSteps none;
-    return fromResult(winkel, n, detail::rotationRoutine(winkel, n, none));
+#if defined(CORDIC_ROTATION_V3)
+    if (detail::kProcessorHasV3)
+        return detail::rotationV3(winkel, n);
+#endif
+    return detail::plainRotation(winkel, n);
 }
 
 Einheitspunkt DrehReferenz(const Drehung& d)

@@ -8,6 +8,7 @@
 // away); the step traces run the very same code with an observer that
 // records every step, so the two can never drift apart. Private to core/.
 
+#include "cordic/cordic_drehung.h"
 #include "cordic/extended.h"
 #include "angle_in_doubles.h"
 #include "angle_sums.h"
@@ -238,12 +239,20 @@ struct ReducedAngle {
 
 // 1.-3. theta (finite, checked by the entry points) to quarter turns and the
 // rest in radians.
+template <bool kFma = false>
 inline ReducedAngle reduceAngle(double theta)
 {
-    // fmod is exact (below a turn it is theta itself: no call). Below zero
-    // one turn is added, one double rounding; an angle a hair below zero
-    // gives 360, which is 0.
-    double reduced = std::fabs(theta) < 360.0 ? theta : std::fmod(theta, 360.0);
+    // fmod(theta, 360) is exact. Below a turn it is theta itself; below two
+    // turns theta less a turn (exact: 360 <= |theta| < 720, Sterbenz), a
+    // zero with theta's sign as fmod gives it (-360 gives -0); no call.
+    const double size = std::fabs(theta);
+    double reduced = theta;
+    if (size >= 720.0)
+        reduced = std::fmod(theta, 360.0);
+    else if (size >= 360.0)
+        reduced = std::copysign(theta - std::copysign(360.0, theta), theta);
+    // Below zero one turn is added, one double rounding; an angle a hair
+    // below zero gives 360, which is 0.
     if (reduced < 0) {
         reduced = reduced + 360.0;
         if (reduced == 360.0)
@@ -255,7 +264,7 @@ inline ReducedAngle reduceAngle(double theta)
     // Z = dbl(ext(ext(t*pi) / 180)): in doubles where their check vouches.
     double Z;
 #if defined(CORDIC_TURNS_IN_DOUBLES)
-    if (!radiansInDoubles(t, Z))
+    if (!radiansInDoubles<kFma>(t, Z))
 #endif
         Z = dbl(Extended(t) * kPi / 180);
     return {Q, t, Z};
@@ -284,11 +293,20 @@ struct RotationResult {
 
 // Turns (K_n, 0) by theta degrees with n steps. The observer hears start(Q,
 // X0, Y0) and every step(k, D, P, a, X, Y, Z) with the angle still to turn.
-template <class Observer>
+// Whether the plain instruction set of the host multiplies and adds in one
+// rounding (std::fma is then one instruction); elsewhere the exact products
+// take Dekker's split.
+#if defined(__FMA__) || defined(__aarch64__)
+inline constexpr bool kFusedMultiplyAdd = true;
+#else
+inline constexpr bool kFusedMultiplyAdd = false;
+#endif
+
+template <class Observer, bool kFma = kFusedMultiplyAdd>
 RotationResult rotationRoutine(double theta, int n, Observer& observer)
 {
     RotationResult r;
-    r.reduced = reduceAngle(theta);
+    r.reduced = reduceAngle<kFma>(theta);
     // 4. Start from the inverse gain of the n steps on the x axis.
     const double X0 = kInverseGains[static_cast<size_t>(n - 1)];
     observer.start(r.reduced.Q, X0, 0.0);
@@ -310,5 +328,23 @@ RotationResult rotationRoutine(double theta, int n, Observer& observer)
     r.sinCorrected = dbl(Extended(r.sin) + Extended(r.cos) * r.rest);
     return r;
 }
+
+// The rotation without a trace, as CordicDrehung runs it (the count and the
+// angle checked). On x86-64 it is compiled twice: for the plain instruction
+// set, and for x86-64-v3 (AVX2 and FMA: three-operand instructions, so fewer
+// moves, and a product's exact error in one fused multiply-add instead of
+// Dekker's split). Both are the same steps and give the same bits (a test
+// runs both side by side); CordicDrehung takes the second where the
+// processor has it.
+Drehung plainRotation(double winkel, int n);
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && defined(CORDIC_TURNS_IN_DOUBLES)
+#define CORDIC_ROTATION_V3 1
+Drehung rotationV3(double winkel, int n);
+// Asked once, before main.
+inline const bool kProcessorHasV3 = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("x86-64-v3") != 0;
+}();
+#endif
 
 } // namespace cordic::detail

@@ -28,8 +28,13 @@ struct DoubleDouble {
 // a*b exactly (Dekker): each factor split into two halves of at most 26
 // significant bits, whose products are exact. Exact while nothing
 // overflows or falls below the normal range (the callers' bounds).
+template <bool kFma = false>
 inline DoubleDouble exactProduct(double a, double b)
 {
+    if constexpr (kFma) {
+        const double p = a * b;
+        return {p, std::fma(a, b, -p)};  // the product's error, exact
+    }
     constexpr double kSplit = 0x1.0000002p27;  // 2^27 + 1
     const double p = a * b;
     const double sa = kSplit * a;
@@ -84,11 +89,12 @@ inline constexpr double kRadiansPerDegreeLow = 0x1.5c71c71c71c72p-62;
 // and the high part, t*low rounded once and the sum rounded once, TwoSum
 // keeps the rest); the two 80-bit roundings stay within 2^-63 W of W. A
 // margin of 2^-61 |hi| covers both.
+template <bool kFma = false>
 inline bool radiansInDoubles(double t, double& Z)
 {
     if (!(t >= kLeastVouched && t < 90))
         return false;
-    const DoubleDouble p = exactProduct(t, kRadiansPerDegreeHigh);
+    const DoubleDouble p = exactProduct<kFma>(t, kRadiansPerDegreeHigh);
     const double w = p.lo + t * kRadiansPerDegreeLow;  // two roundings, each 2^-106 W at most
     const DoubleDouble v = exactSum(p.hi, w);
     if (!roundsSurelyTo(v, std::fabs(v.hi) * 0x1p-61))

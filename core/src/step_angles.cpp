@@ -19,18 +19,4 @@ const std::array<Extended, kMaxIterations>& stepAngles()
     return table;
 }
 
-const StepAngleParts& stepAngleParts()
-{
-    static const StepAngleParts parts = [] {
-        StepAngleParts p;
-        for (size_t i = 0; i < p.high.size(); ++i) {
-            const Extended& angle = stepAngles()[i];
-            p.high[i] = dbl(angle);
-            p.low[i] = dbl(angle - p.high[i]);  // exact, see the header
-        }
-        return p;
-    }();
-    return parts;
-}
-
 } // namespace cordic::detail

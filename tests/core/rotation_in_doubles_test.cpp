@@ -100,6 +100,40 @@ TEST(RotationInDoubles, DeclinedRotationsGiveTheReferenceBits)
     EXPECT_GT(found, 10 / kScale);
 }
 
+#if defined(CORDIC_ROTATION_V3)
+// The rotation compiled for x86-64-v3 (FMA's exact product) and for the
+// plain instruction set (Dekker's) over angles of every kind and every
+// count: the same bits in every member.
+TEST(RotationInDoubles, BothInstructionSetsGiveTheSameBits)
+{
+    if (!cordic::detail::kProcessorHasV3)
+        GTEST_SKIP() << "this processor has no x86-64-v3";
+    std::mt19937_64 random(20261220);
+    std::uniform_real_distribution<double> turns(-720.0, 720.0), range(-1e15, 1e15), exponent(-1074.0, 49.0);
+    std::vector<double> angles = {0.0, -0.0, 0x1p-1074, -0x1p-1074, -1e-20, 90.0, 180.0, 270.0, 360.0, -360.0,
+                                  std::nextafter(90.0, 0.0), std::nextafter(90.0, 180.0), 1e15, -1e15};
+    for (int i = 0; i < 40000 / kScale; ++i) {
+        switch (i % 3) {
+        case 0: angles.push_back(turns(random)); break;
+        case 1: angles.push_back(range(random)); break;
+        default: angles.push_back((i % 2 ? -1 : 1) * std::exp2(exponent(random))); break;
+        }
+    }
+    for (const double theta : angles) {
+        for (int n = cordic::kMinIterations; n <= cordic::kMaxIterations; ++n) {
+            const cordic::Drehung a = cordic::detail::plainRotation(theta, n);
+            const cordic::Drehung b = cordic::detail::rotationV3(theta, n);
+            const auto where = [&] { return "theta = " + std::to_string(theta) + ", n = " + std::to_string(n); };
+            ASSERT_EQ(a.quadrant, b.quadrant) << where();
+            for (auto member : {&cordic::Drehung::t, &cordic::Drehung::z0, &cordic::Drehung::x0, &cordic::Drehung::cos,
+                                &cordic::Drehung::sin, &cordic::Drehung::rest, &cordic::Drehung::cosKorrigiert,
+                                &cordic::Drehung::sinKorrigiert})
+                ASSERT_EQ(bits(a.*member), bits(b.*member)) << where();
+        }
+    }
+}
+#endif
+
 #endif
 
 } // namespace
