@@ -65,39 +65,77 @@ struct AngleToTurn {
 // A start below that bound (an angle within 0.09 degrees above a quarter
 // turn, or 0) and the rare step whose S comes that near zero are left to
 // extended. No NaN can arise from a start in [0, pi/2].
+namespace angle_detail {
+using turns_detail::Pair;
+using turns_detail::PairBits;
+// A step's constants side by side in both lanes, so that the steps below
+// take them as memory operands of the vector instructions.
+struct StepConstants {
+    Pair high, low, near;
+};
+inline constexpr std::array<StepConstants, kMaxSteps> kStepConstants = [] {
+    std::array<StepConstants, kMaxSteps> c{};
+    for (size_t i = 0; i < c.size(); ++i) {
+        const StepAngleParts& p = kStepAngleParts;
+        c[i] = {Pair{p.high[i], p.high[i]}, Pair{p.low[i], p.low[i]}, Pair{p.near[i], p.near[i]}};
+    }
+    return c;
+}();
+} // namespace angle_detail
+
 template <bool kRecord>
 bool angleInDoubles(double Z0, int n, AngleToTurn& angle)
 {
+    using angle_detail::Pair;
+    using angle_detail::PairBits;
     constexpr double kHalfPi = 0x1.921fb54442d18p0;  // dbl(pi/2), the largest start
     constexpr double kGridShift = 0x1.8p2;            // 6: [4, 8) holds the multiples of 2^-50
+    constexpr uint64_t kSignBit = uint64_t{1} << 63;
+    constexpr PairBits kSign = {kSignBit, kSignBit};
 
     if (!(Z0 >= 0 && Z0 <= kHalfPi))
         return false;
-    const StepAngleParts& parts = stepAngleParts();
-    double S = (Z0 + kGridShift) - kGridShift;
-    double l = Z0 - S;
+    // Both lanes hold the same values: the vector instructions keep signs in
+    // the vector registers (a scalar would pass through the integer ones),
+    // and only lane 0 is read.
+    //
+    // S_k = S_(k-1) - D_k*high_k with D_k the sign of S_(k-1) is kept as its
+    // size A and its sign bit: W := A - high is S_k with the sign of S_(k-1)
+    // taken off (the same exact subtraction), so A := |W| and the sign flips
+    // where W is negative. The chain from step to step is then one
+    // subtraction and one bit operation; S_k itself, W with the sign put
+    // back, is off it.
+    const Pair start = Pair{Z0, Z0} + kGridShift - kGridShift;  // >= 0
+    Pair A = start;
+    Pair l = Pair{Z0, Z0} - start;
+    PairBits sign = {0, 0};  // of S_(k-1)
+    Pair S = start;
     uint32_t minus = 0;  // bit k-1: step k turned with D = -1
     // The least |S_(k-1)| - 2^-9 high_k; a rounded difference keeps its sign.
-    double nearest = 1;
+    Pair nearest = {1.0, 1.0};
     for (int k = 1; k <= n; ++k) {
         const size_t i = static_cast<size_t>(k - 1);
-        const double margin = std::fabs(S) - parts.near[i];
+        const angle_detail::StepConstants& c = angle_detail::kStepConstants[i];
+        const Pair margin = A - c.near;
         nearest = margin < nearest ? margin : nearest;
-        // The direction by S's sign; copysign keeps the chain from S to S in
-        // the vector registers. D*high and D*low are exact.
-        minus |= static_cast<uint32_t>(std::signbit(S)) << i;
-        const double D = std::copysign(1.0, S);
-        S = S - std::copysign(parts.high[i], S);  // exact (high > 0)
-        const double t = l - D * parts.low[i];     // exact
-        const double Zk = S + t;                   // rounded: Z_k
-        l = Zk - S;                                // exact
+        minus |= static_cast<uint32_t>(sign[0] >> 63) << i;
+        const Pair W = A - c.high;  // exact
+        S = Pair(PairBits(W) ^ sign);
+        // D*low: low with its sign flipped by D's, exact.
+        const Pair t = l - Pair(PairBits(c.low) ^ sign);  // exact
+        const Pair Zk = S + t;  // rounded: Z_k
+        l = Zk - S;             // exact
         if constexpr (kRecord)
-            angle.z[i] = Zk;
+            angle.z[i] = Zk[0];
+        sign ^= PairBits(W) & kSign;
+        A = Pair(PairBits(W) & ~kSign);
     }
-    if (!(nearest >= 0))
+    // S_n = 0 (W = +0 whatever the sign before) is left to extended, where
+    // the sign of a zero follows the rules of the subtraction itself.
+    if (!(nearest[0] >= 0) || !(A[0] > 0))
         return false;
     angle.plus = ~minus & ((uint32_t{2} << (n - 1)) - 1);
-    angle.rest = S + l;  // Z_n again: exact
+    angle.rest = S[0] + l[0];  // Z_n again: exact
     return true;
 }
 
