@@ -14,10 +14,17 @@
 namespace cordic {
 namespace {
 
-void checkAngle(double winkel)
+[[noreturn, gnu::noinline, gnu::cold]] void angleOutOfRange(double winkel)
 {
-    if (!DrehwinkelGueltig(winkel))
-        detail::fail<std::out_of_range>("rotation angle " + KurzText(winkel) + " not finite or beyond ±1e15 degrees");
+    detail::fail<std::out_of_range>("rotation angle " + KurzText(winkel) + " not finite or beyond ±1e15 degrees");
+}
+
+// Out of line only where it throws: the check itself costs a rotation one
+// comparison (NaN and the infinities compare false).
+inline void checkAngle(double winkel)
+{
+    if (!(std::fabs(winkel) <= kGroessterDrehwinkel)) [[unlikely]]
+        angleOutOfRange(winkel);
 }
 
 Drehung fromResult(double winkel, int n, const detail::RotationResult& r)
