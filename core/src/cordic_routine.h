@@ -161,8 +161,10 @@ inline constexpr std::array<double, kMaxIterations> kInverseGains = {
 // subtraction (D*a_k is exact), stored. Z does not depend on X and Y, so
 // the directions are all found before the turns. (AngleToTurn, the result,
 // is in angle_in_doubles.h.)
+// Out of line: rare (where the doubles decline), and kept out of the
+// rotation's own frame and registers.
 template <bool kRecord>
-void driveAngle(double Z, int n, AngleToTurn& angle)
+[[gnu::noinline]] void driveAngle(double Z, int n, AngleToTurn& angle)
 {
     const std::array<Extended, kMaxIterations>& angles = stepAngles();
     uint32_t plus = 0;

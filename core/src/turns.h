@@ -282,9 +282,10 @@ void turn(double X, double Y, int n, Turns& turns)
 }
 
 // The turns with the directions given, in doubles where they can be vouched
-// for, else in extended.
+// for, else in extended. Out of line: rotation mode asks for them only
+// where its table has no entry yet, or beyond it.
 template <bool kRecord>
-void turnGiven(double X, double Y, int n, uint32_t plus, Turns& turns)
+[[gnu::noinline]] void turnGiven(double X, double Y, int n, uint32_t plus, Turns& turns)
 {
 #if defined(CORDIC_TURNS_IN_DOUBLES)
     if (turnInDoubles<kRecord, true>(X, Y, n, turns, plus))
