@@ -418,7 +418,7 @@ void Schrittdiagramm::retranslate()
 {
     aktuellesN_->setName(tr("n jetzt"));
     gewaehlt_->setName(tr("gewählter Schritt"));
-    axisK_->setTitleText(tr("Schritt k bzw. Anzahl n"));
+    axisK_->setTitleText(tr("k bzw. n"));
     if (drehung_) {
         jeSchritt_->setName(tr("cos, Schritt k"));
         jeSchrittSin_->setName(tr("sin, Schritt k"));
@@ -445,8 +445,8 @@ void Schrittdiagramm::retranslate()
     legende_->setToolTip(tr("Blau: der Fehler des Winkels nach jedem Schritt k dieser Messung, vor der Korrektur "
                             "durch den Rest. Türkis: der Fehler der ganzen Messung mit n Schritten, für jedes n, "
                             "und der Punkt das n des Hauptfensters. Rot: die Schranke. Orange: der gewählte Schritt."));
-    axisK_->setTitleText(tr("Schritt k bzw. Anzahl n"));
-    axisError_->setTitleText(tr("|Fehler| in Grad"));
+    axisK_->setTitleText(tr("k bzw. n"));
+    axisError_->setTitleText(tr("|Fehler|/°"));
     // No title: the axis and the legend say what it shows, and the plot
     // keeps its height where the window is small.
     view_->setToolTip(tr("Der Betrag des Winkelfehlers je Schritt k und je Anzahl n, mit der Schranke "

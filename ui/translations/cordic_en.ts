@@ -668,11 +668,11 @@
     </message>
     <message>
         <source>Drehwinkel des Hauptfensters: %1°</source>
-        <translation>Main window's rotation angle: %1°</translation>
+        <translation>Main window&apos;s rotation angle: %1°</translation>
     </message>
     <message>
         <source>Winkel des Punktes im Hauptfenster: %1°</source>
-        <translation>Angle of the main window's point: %1°</translation>
+        <translation>Angle of the main window&apos;s point: %1°</translation>
     </message>
     <message>
         <source>→ i_angle %1 = %2 LSB (%3 Bit) = %4°</source>
@@ -1159,14 +1159,6 @@ Licence: GPL-3.0-or-later (GNU General Public License, version 3 or later).</tra
         <translation>Blue: the angle&apos;s error after each step k of this measurement, before the correction by the residual. Teal: the error of the whole measurement with n steps, for every n, and the dot the main window&apos;s n. Red: the bound. Orange: the chosen step.</translation>
     </message>
     <message>
-        <source>Schritt k bzw. Anzahl n</source>
-        <translation>step k or count n</translation>
-    </message>
-    <message>
-        <source>|Fehler| in Grad</source>
-        <translation>|error| in degrees</translation>
-    </message>
-    <message>
         <source>Der Betrag des Winkelfehlers je Schritt k und je Anzahl n, mit der Schranke arctan(2^(1−n)); das orange Quadrat ist der gewählte Schritt. Ein Fehler von genau 0 steht auf der untersten Linie, 1e-18.</source>
         <translation>The magnitude of the angle error for each step k and each count n, with the bound arctan(2^(1−n)); the orange square is the chosen step. An error of exactly 0 stands on the lowest line, 1e-18.</translation>
     </message>
@@ -1217,6 +1209,14 @@ Licence: GPL-3.0-or-later (GNU General Public License, version 3 or later).</tra
     <message>
         <source>mit n Schritten</source>
         <translation>with n steps</translation>
+    </message>
+    <message>
+        <source>k bzw. n</source>
+        <translation>k or n</translation>
+    </message>
+    <message>
+        <source>|Fehler|/°</source>
+        <translation>|error|/°</translation>
     </message>
 </context>
 <context>
