@@ -30,7 +30,7 @@ struct AngleToTurn {
 
 #if defined(CORDIC_TURNS_IN_DOUBLES)
 
-// The step angle a_k = high_k + low_k exactly (stepAngleParts). Z is kept as
+// The step angle a_k = high_k + low_k exactly (kStepAngleParts). Z is kept as
 // S + l, exactly, with S a multiple of the unit of high_k's double:
 //     S := S - D*high_k      exact
 //     t := l - D*low_k       exact
@@ -69,15 +69,16 @@ namespace angle_detail {
 using turns_detail::Pair;
 using turns_detail::PairBits;
 // A step's constants side by side in both lanes, so that the steps below
-// take them as memory operands of the vector instructions.
+// take them as memory operands of the vector instructions: the angle's parts
+// and the check's bound 2^-9 * high (exact).
 struct StepConstants {
     Pair high, low, near;
 };
 inline constexpr std::array<StepConstants, kMaxSteps> kStepConstants = [] {
     std::array<StepConstants, kMaxSteps> c{};
     for (size_t i = 0; i < c.size(); ++i) {
-        const StepAngleParts& p = kStepAngleParts;
-        c[i] = {Pair{p.high[i], p.high[i]}, Pair{p.low[i], p.low[i]}, Pair{p.near[i], p.near[i]}};
+        const double high = kStepAngleParts.high[i], low = kStepAngleParts.low[i], near = 0x1p-9 * high;
+        c[i] = {Pair{high, high}, Pair{low, low}, Pair{near, near}};
     }
     return c;
 }();

@@ -31,8 +31,6 @@ namespace {
 // zeroed from the system and is touched only where a pattern is asked for.
 // Threads that race for an entry compute the same bits; each word is read
 // and written whole.
-constexpr size_t kEntries = kAngleSumEntries;
-
 double storedOr(uint64_t& slot, auto compute)
 {
     if (const uint64_t stored = loadAngleSumWord(slot); stored != 0)
@@ -55,7 +53,7 @@ using Words = std::unique_ptr<uint64_t[], decltype(&std::free)>;
 // Two words for every entry, zeroed by the system.
 Words zeroedWords()
 {
-    auto* memory = static_cast<uint64_t*>(std::calloc(kEntries * 2, sizeof(uint64_t)));
+    auto* memory = static_cast<uint64_t*>(std::calloc(kAngleSumEntries * 2, sizeof(uint64_t)));
     if (memory == nullptr)
         detail::fail<std::bad_alloc>();
     return Words(memory, &std::free);

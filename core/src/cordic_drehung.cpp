@@ -19,11 +19,10 @@ namespace {
     detail::fail<std::out_of_range>("rotation angle " + KurzText(winkel) + " not finite or beyond ±1e15 degrees");
 }
 
-// Out of line only where it throws: the check itself costs a rotation one
-// comparison (NaN and the infinities compare false).
+// Out of line only where it throws.
 inline void checkAngle(double winkel)
 {
-    if (!(std::fabs(winkel) <= kGroessterDrehwinkel)) [[unlikely]]
+    if (!DrehwinkelGueltig(winkel)) [[unlikely]]
         angleOutOfRange(winkel);
 }
 
@@ -72,11 +71,6 @@ private:
 
 } // namespace
 
-bool DrehwinkelGueltig(double winkel)
-{
-    return std::isfinite(winkel) && std::fabs(winkel) <= kGroessterDrehwinkel;
-}
-
 double InverseVerstaerkung(int n)
 {
     if (n < 1 || n > kMaxIterations)
@@ -88,18 +82,22 @@ double Messkonstante() { return dbl(detail::K); }
 
 namespace detail {
 
-Drehung plainRotation(double winkel, int n)
+namespace {
+template <bool kFma>
+Drehung withoutSteps(double winkel, int n)
 {
     NoSteps none;
-    return fromResult(winkel, n, rotationRoutine(winkel, n, none));
+    return fromResult(winkel, n, rotationRoutine<NoSteps, kFma>(winkel, n, none));
 }
+} // namespace
+
+Drehung plainRotation(double winkel, int n) { return withoutSteps<kFusedMultiplyAdd>(winkel, n); }
 
 #if defined(CORDIC_ROTATION_V3)
 // flatten: every step inlined, so that all of it is compiled for v3.
 [[gnu::target("arch=x86-64-v3"), gnu::flatten]] Drehung rotationV3(double winkel, int n)
 {
-    NoSteps none;
-    return fromResult(winkel, n, rotationRoutine<NoSteps, true>(winkel, n, none));
+    return withoutSteps<true>(winkel, n);
 }
 #endif
 

@@ -25,26 +25,26 @@ struct DoubleDouble {
     double hi, lo;
 };
 
-// a*b exactly (Dekker): each factor split into two halves of at most 26
-// significant bits, whose products are exact. Exact while nothing
-// overflows or falls below the normal range (the callers' bounds).
+// a*b exactly: the product's error in one fused multiply-add, or (Dekker)
+// from each factor split into two halves of at most 26 significant bits,
+// whose products are exact. Exact while nothing overflows or falls below
+// the normal range (the callers' bounds).
 template <bool kFma = false>
 inline DoubleDouble exactProduct(double a, double b)
 {
-    if constexpr (kFma) {
-        const double p = a * b;
-        return {p, std::fma(a, b, -p)};  // the product's error, exact
-    }
-    constexpr double kSplit = 0x1.0000002p27;  // 2^27 + 1
     const double p = a * b;
-    const double sa = kSplit * a;
-    const double aHigh = sa - (sa - a);
-    const double aLow = a - aHigh;
-    const double sb = kSplit * b;
-    const double bHigh = sb - (sb - b);
-    const double bLow = b - bHigh;
-    const double e = (((aHigh * bHigh - p) + aHigh * bLow) + aLow * bHigh) + aLow * bLow;
-    return {p, e};
+    if constexpr (kFma) {
+        return {p, std::fma(a, b, -p)};
+    } else {
+        constexpr double kSplit = 0x1.0000002p27;  // 2^27 + 1
+        const double sa = kSplit * a;
+        const double aHigh = sa - (sa - a);
+        const double aLow = a - aHigh;
+        const double sb = kSplit * b;
+        const double bHigh = sb - (sb - b);
+        const double bLow = b - bHigh;
+        return {p, (((aHigh * bHigh - p) + aHigh * bLow) + aLow * bHigh) + aLow * bLow};
+    }
 }
 
 // a + b exactly (Knuth's TwoSum, no order of sizes needed).

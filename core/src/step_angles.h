@@ -9,7 +9,6 @@
 #include "cordic/extended.h"
 
 #include <array>
-#include <cstddef>
 
 namespace cordic::detail {
 
@@ -26,11 +25,8 @@ const std::array<Extended, kMaxIterations>& stepAngles();
 // them afresh from stepAngles() on every backend.
 struct StepAngleParts {
     std::array<double, kMaxIterations> high, low;
-    // 2^-9 * high (exact): the rotation's check asks |Z| to stay above it.
-    std::array<double, kMaxIterations> near;
 };
-inline constexpr StepAngleParts kStepAngleParts = [] {
-    StepAngleParts p{
+inline constexpr StepAngleParts kStepAngleParts{
         {0x1.921fb54442d18p-1, 0x1.dac670561bb4fp-2, 0x1.f5b75f92c80ddp-3, 0x1.fd5ba9aac2f6ep-4,
          0x1.ff55bb72cfdeap-5, 0x1.ffd55bba97625p-6, 0x1.fff555bbb729bp-7, 0x1.fffd555bbba97p-8,
          0x1.ffff5555bbbb7p-9, 0x1.ffffd5555bbbcp-10, 0x1.fffff55555bbcp-11, 0x1.fffffd55555bcp-12,
@@ -41,12 +37,6 @@ inline constexpr StepAngleParts kStepAngleParts = [] {
         {0x1.1a8p-55, 0x1.a28p-56, 0x1.8a8p-57, -0x1.cdp-59, -0x1.c9p-60, -0x1.5fp-60, -0x1.22p-61,
          0x1.68p-63, 0x1.4cp-64, -0x1.5ap-64, -0x1.12p-65, -0x1.11p-66, -0x1.11p-67, -0x1.11p-68,
          0x1.6fp-69, 0x1.57p-70, 0x1.558p-71, 0x1.558p-72, 0x1.558p-73, 0x1.558p-74, 0x1.558p-75,
-         0x1.558p-76, 0x1.558p-77, 0x1.558p-78, 0x1.558p-79},
-        {}};
-    for (size_t i = 0; i < p.high.size(); ++i)
-        p.near[i] = 0x1p-9 * p.high[i];
-    return p;
-}();
-inline const StepAngleParts& stepAngleParts() { return kStepAngleParts; }
+         0x1.558p-76, 0x1.558p-77, 0x1.558p-78, 0x1.558p-79}};
 
 } // namespace cordic::detail

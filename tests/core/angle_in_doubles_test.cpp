@@ -80,7 +80,7 @@ TEST(AngleInDoubles, DeclineWhereZComesNearZero)
 {
     std::mt19937_64 random(20261219);
     std::uniform_real_distribution<double> degrees(0.0, 90.0);
-    const auto& parts = cordic::detail::stepAngleParts();
+    const auto& parts = cordic::detail::kStepAngleParts;
     int declined = 0;
     for (int i = 0; i < 400; ++i) {
         const int k = cordic::kMinIterations + i % 20;

@@ -30,7 +30,7 @@ TEST(StepAngles, TableHoldsTheArctangentComputedAfresh)
 TEST(StepAngles, PartsSumToTheAngleAndHalveStepByStep)
 {
     const auto& table = cordic::detail::stepAngles();
-    const auto& parts = cordic::detail::stepAngleParts();
+    const auto& parts = cordic::detail::kStepAngleParts;
     EXPECT_EQ(2 * parts.high[0], 0x1.921fb54442d18p0);
     for (size_t i = 0; i < table.size(); ++i) {
         SCOPED_TRACE("step " + std::to_string(i + 1));

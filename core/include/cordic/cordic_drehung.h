@@ -9,6 +9,7 @@
 #include "cordic/schrittbild.h"
 
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,9 @@ namespace cordic {
 constexpr double kGroessterDrehwinkel = 1e15;
 
 // Whether rotation mode takes the angle: finite and
-// |winkel| <= kGroessterDrehwinkel.
-bool DrehwinkelGueltig(double winkel);
+// |winkel| <= kGroessterDrehwinkel. Inline: a rotation checks it first
+// (NaN and the infinities fail the one comparison).
+inline bool DrehwinkelGueltig(double winkel) { return std::fabs(winkel) <= kGroessterDrehwinkel; }
 
 // K_n = 1 / prod_{j=0}^{n-1} sqrt(1 + 4^-j), the inverse gain of n steps,
 // correctly rounded to a double; 1 <= n <= kMaxIterations, else
